@@ -1,0 +1,126 @@
+// The window in memory: every control's state, the pictures on a PictureBoard, a virtual clock for
+// the timers, queued answers for the file dialogs, and a line printed for every message box, byte
+// sent, file saved and window opened. The console and the tests drive the core through it.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pictures/PictureBoard.h"
+#include "world/Form.h"
+
+namespace tobrik {
+
+class Core;
+
+class MemoryForm : public Form {
+ public:
+  explicit MemoryForm(const std::string& pictureFolder);
+
+  // Where the "notice:", "sent:", "saved:" and "opened:" lines go; by default they are collected in Printed.
+  std::function<void(const std::string&)> Print;
+  std::vector<std::string> Printed;
+
+  // The core whose timer handlers the virtual clock calls and whose receive event incoming bytes raise.
+  void Attach(Core* core) { core_ = core; }
+
+  // ---- Form --------------------------------------------------------------------------------
+  std::string Text(Ctl c) const override;
+  void SetText(Ctl c, const std::string& text) override;
+  bool Checked(Ctl c) const override;
+  void SetChecked(Ctl c, bool checked) override;
+  bool Visible(Ctl c) const override;
+  void SetVisible(Ctl c, bool visible) override;
+  int TrackPosition() const override;
+  void MemoClear() override;
+  void MemoAdd(const std::string& line) override;
+  void LogClear() override;
+  void LogAdd(const LogRow& row) override;
+  void LogScroll(int) override {}
+  void SetCell(Ctl grid, int column, int row, const std::string& text) override;
+  void LoadPicture(Ctl image, const std::string& file) override;
+  void DrawPicture(Ctl image, const std::string& file, int x, int y) override;
+  void Rectangle(Ctl image, int x1, int y1, int x2, int y2) override;
+  void SetPenColor(Ctl image, uint32_t rgb) override;
+  void MoveTo(Ctl image, int x, int y) override;
+  void LineTo(Ctl image, int x, int y) override;
+  void SavePicture(Ctl image, const std::string& path) override;
+  void PlaceControl(Ctl c, int left, int top) override;
+  bool TimerEnabled(Timer t) const override;
+  void SetTimerEnabled(Timer t, bool enabled) override;
+  int TimerInterval(Timer t) const override;
+  void SetTimerInterval(Timer t, int milliseconds) override;
+  void Notify(const std::string& text) override;
+  void NotifyError(const std::string& caption, const std::string& text) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  std::string SerialPortName() const override { return "COM1"; }
+  void SerialOpen() override {}
+  void SerialSetRTS(bool) override {}
+  void SerialWrite(const std::string& bytes) override;
+  std::string SerialRead(int count) override;
+  void SerialClose() override {}
+  void ShowWindow(SecondaryWindow w) override;
+  void HideWindow(SecondaryWindow) override {}
+  void ShowHelp(const std::string& helpFile) override;
+  void CloseMainWindow() override { closed_ = true; }
+  std::string ExecutableFolder() const override { return executableFolder_; }
+
+  // ---- what the console and the tests use ----------------------------------------------------
+  void SetTrackPosition(int position);
+  void QueueDialogAnswer(std::optional<std::string> path) { dialogAnswers_.push_back(std::move(path)); }
+  // Lets ms milliseconds pass: every enabled timer fires each time its interval elapses, in order of
+  // time, at equal times in the order AutoStepTimer, AutoStepTimerReal, RealTimer, ReleaseTimer.
+  void Advance(long long ms);
+  // Bytes arriving from the robot: they join the waiting bytes and raise one receive event.
+  void Receive(const std::string& bytes);
+  // Called with each byte written to the serial line (after the "sent:" line); the virtual robot's hook.
+  std::function<void(char)> OnSerialByte;
+
+  const std::vector<std::string>& Memo() const { return memo_; }
+  const std::vector<LogRow>& Log() const { return log_; }
+  const std::string& Cell(Ctl grid, int column, int row) const;
+  // For ArrayImage or ArrayModelImage: 11 rows, north first, of the last tile drawn on each interior
+  // cell since the background was set ('.', 'o', 'f', 'v', 't', 'd').
+  std::vector<std::string> Tiles(Ctl image) const;
+  const PictureBoard& Pictures() const { return board_; }
+  bool Closed() const { return closed_; }
+  std::string WaitingBytes() const { return rxBuffer_; }
+  long long Now() const { return now_; }
+
+ private:
+  struct ControlState {
+    std::string text;
+    bool visible = true;
+    bool checked = false;
+  };
+  struct TimerState {
+    bool enabled = false;
+    int interval = 0;
+    long long due = 0;  // virtual time of the next firing
+  };
+
+  void Emit(const std::string& line);
+  void Restart(Timer t);
+
+  Core* core_ = nullptr;
+  std::array<ControlState, ControlCount> controls_;
+  std::vector<std::string> memo_;
+  std::vector<LogRow> log_;
+  std::map<std::pair<int, int>, std::string> genotypeGrid_, scoreGrid_;
+  PictureBoard board_;
+  std::array<std::array<char, 11 * 11>, 2> tiles_{};
+  std::array<TimerState, TimerCount> timers_{};
+  long long now_ = 0;
+  std::deque<std::optional<std::string>> dialogAnswers_;
+  std::string rxBuffer_;
+  std::string executableFolder_;
+  bool closed_ = false;
+};
+
+}  // namespace tobrik

@@ -1,0 +1,116 @@
+// The genotype knowledge base: default and random genotypes, the genotype file and its grid.
+#include "knowledge/Genotype.h"
+
+#include <fstream>
+#include <string>
+
+#include "knowledge/Situation.h"
+#include "world/Core.h"
+#include "world/MazeFile.h"
+
+namespace tobrik {
+
+const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7, 1, 6, 3, 1, 8, 3, 2, 3,
+                                             1, 6, 5, 1, 2, 4, 2, 11, 1, 1, 1, 1, 8, 11, 2, 12};
+
+const std::vector<int>& RandomGenotypeCandidates(int s) {
+  static const std::array<std::vector<int>, 32> candidates = {{
+      {1, 3, 2, 5, 6, 7, 8},  // 0
+      {1, 3, 5, 6, 7},        // 1
+      {1, 2, 3, 5, 7},        // 2
+      {1, 3, 5, 7},           // 3
+      {2, 3, 7, 8},           // 4
+      {3, 7},                 // 5
+      {2, 3, 7},              // 6
+      {3, 7},                 // 7
+      {1, 2, 3, 6, 8},        // 8
+      {1, 3, 6},              // 9
+      {1, 2, 3},              // 10
+      {1, 3},                 // 11
+      {3, 8},                 // 12
+      {3},                    // 13
+      {2, 3},                 // 14
+      {3},                    // 15
+      {1, 2, 5, 6},           // 16
+      {1, 6, 5},              // 17
+      {1, 2, 5},              // 18
+      {1, 5},                 // 19
+      {2, 8},                 // 20
+      {4, 11, 12},            // 21
+      {2},                    // 22
+      {4, 11, 12},            // 23
+      {1, 2, 6, 8},           // 24
+      {1, 6},                 // 25
+      {1, 2},                 // 26
+      {1},                    // 27
+      {2, 8},                 // 28
+      {4, 11, 12},            // 29
+      {2},                    // 30
+      {4, 11, 12},            // 31
+  }};
+  return candidates[s];
+}
+
+int ReadGenotype(std::istream& in, std::array<int, 32>& genotype) {
+  ItemReader reader(in);
+  int read = 0;
+  for (; read < 32; ++read) {
+    int32_t gene;
+    if (!reader.ReadInt(gene)) break;
+    genotype[read] = gene;
+  }
+  return read;
+}
+
+void Core::InitializeGenotype() {
+  for (int s = 0; s < 32; ++s) S.Genotype[s] = DefaultGenotype[s];
+  S.GeneStats.fill(0);
+  RefreshGenotypeGrid();
+}
+
+void Core::GenerateRandomGenotype() {
+  S.Genotype[13] = 3;
+  S.Genotype[15] = 3;
+  S.Genotype[22] = 2;
+  S.Genotype[27] = 1;
+  S.Genotype[30] = 2;
+  for (int s : {21, 23, 29, 31, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 24, 25, 26, 28}) {
+    const auto& list = RandomGenotypeCandidates(s);
+    S.Genotype[s] = list[Random(static_cast<int>(list.size()))];
+  }
+  RefreshGenotypeGrid();
+}
+
+void Core::LoadGenotypeButtonClick() {
+  const auto path = form().OpenFileDialog(
+      {"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) {
+    form().Notify("Nepodarilo sa otvoriť súbor");
+  } else {
+    std::array<int, 32> genes;
+    for (int s = 0; s < 32; ++s) genes[s] = S.Genotype[s];
+    ReadGenotype(in, genes);
+    for (int s = 0; s < 32; ++s) S.Genotype[s] = genes[s];
+  }
+  InitializeRun();
+}
+
+void Core::RefreshGenotypeGrid() {
+  static const char* const headings[4] = {"Sit", "Kód", "Odz", "Výs"};
+  for (int row = 0; row < 4; ++row) form().SetCell(Ctl::GenotypeGrid, 0, row, headings[row]);
+  for (int c = 1; c <= 32; ++c) {
+    const int s = c - 1;
+    form().SetCell(Ctl::GenotypeGrid, c, 0, std::to_string(s));
+    form().SetCell(Ctl::GenotypeGrid, c, 1, std::to_string(S.Genotype[s]));
+    form().SetCell(Ctl::GenotypeGrid, c, 2, ManeuverCode(S.Genotype[s]));
+    form().SetCell(Ctl::GenotypeGrid, c, 3, std::to_string(S.GeneStats[s]));
+  }
+}
+
+void Core::GenotypeGridSelectCell(int column) {
+  if (column >= 1 && column <= 32) DrawSituationPicture(column - 1);
+}
+
+}  // namespace tobrik

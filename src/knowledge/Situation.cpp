@@ -1,0 +1,64 @@
+// Situation codes and the maneuver catalogue.
+#include "knowledge/Situation.h"
+
+#include <array>
+
+#include "world/Core.h"
+
+namespace tobrik {
+namespace {
+struct CatalogueEntry {
+  const char* code;
+  const char* description;
+};
+
+constexpr std::array<CatalogueEntry, 12> Catalogue = {{
+    {"F", "krok vpred"},
+    {"R", "otočenie doprava a krok vpred"},
+    {"L", "otočenie doľava a krok vpred"},
+    {"B", "krok vzad"},
+    {"FL", "krok vpred, otočenie doľava a krok vpred"},
+    {"FR", "krok vpred, otočenie doprava a krok vpred"},
+    {"LF", "otočenie doľava, krok vpred, otočenie doprava a krok vpred"},
+    {"RF", "otočenie doprava, krok vpred, otočenie doľava a krok vpred"},
+    {"LB", "otočenie doľava, krok vpred, otočenie doľava a krok vpred"},
+    {"RB", "otočenie doprava, krok vpred, otočenie doprava a krok vpred"},
+    {"BL", "krok vzad, otočenie doľava a krok vpred"},
+    {"BR", "krok vzad, otočenie doprava a krok vpred"},
+}};
+}  // namespace
+
+std::array<SensedCell, 5> SensedCells(Cell c, int heading) {
+  const int x = c.x, y = c.y;
+  switch (heading) {
+    case North:
+      return {{{1, {x + 1, y}}, {2, {x + 1, y + 1}}, {4, {x, y + 1}}, {8, {x - 1, y + 1}}, {16, {x - 1, y}}}};
+    case East:
+      return {{{1, {x, y - 1}}, {2, {x + 1, y - 1}}, {4, {x + 1, y}}, {8, {x + 1, y + 1}}, {16, {x, y + 1}}}};
+    case South:
+      return {{{1, {x - 1, y}}, {2, {x - 1, y - 1}}, {4, {x, y - 1}}, {8, {x + 1, y - 1}}, {16, {x + 1, y}}}};
+    case West:
+      return {{{1, {x, y + 1}}, {2, {x - 1, y + 1}}, {4, {x - 1, y}}, {8, {x - 1, y - 1}}, {16, {x, y - 1}}}};
+    default:
+      return {};
+  }
+}
+
+std::string ManeuverCode(int n) { return n >= 1 && n <= 12 ? Catalogue[n - 1].code : "!"; }
+
+std::string ManeuverDescription(int p) {
+  return p >= 101 && p <= 112 ? Catalogue[p - 101].description : "_out of code_ no such a movement";
+}
+
+int Core::ComputeSituationCode(int x, int y) const {
+  if (S.Heading < 1 || S.Heading > 4) return 0;
+  int code = 0;
+  for (const SensedCell& sensed : SensedCells({x, y}, S.Heading)) {
+    // Cells beyond the grid (only a robot poked onto the ring can sense them) count as blocked.
+    const bool blocked = !InGrid(sensed.cell.x, sensed.cell.y) || S.RobotMap[sensed.cell.x][sensed.cell.y] > 1;
+    if (blocked) code += sensed.weight;
+  }
+  return code;
+}
+
+}  // namespace tobrik

@@ -1,0 +1,167 @@
+// What the window's controls and menu items do: clicks, the method selection, the human test mode,
+// the secondary windows, help and picture export.
+#include <string>
+
+#include "world/Core.h"
+
+namespace tobrik {
+namespace {
+// Controls that the human test mode hides, in the order it hides them.
+constexpr Ctl TestModeHidden[] = {
+    Ctl::GenotypeGrid,       Ctl::LogListView,           Ctl::SuggestStep,          Ctl::ExplanationMemo,
+    Ctl::ExecuteStepButton,  Ctl::AutoStepCheckBox,      Ctl::AutoStepSpeedTrack,   Ctl::SpeedInfoLabel,
+    Ctl::InitializeGenotypeButton, Ctl::LoadGenotypeButton, Ctl::GenerateGenotypeButton, Ctl::PrimaryMethodGroup,
+    Ctl::RecoveryGroup,      Ctl::MetricsMethodGroup,    Ctl::GenotypeModifyInfoLabel, Ctl::ModifyAmmountLabel,
+};
+constexpr Ctl DirectionButtons[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
+
+// Sets field to the value of the first selected radio button of the group, in the order of values.
+void ReadSelection(Form& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
+  for (size_t i = 0; i < group.size(); ++i)
+    if (form.Checked(group[i])) field = firstValue + static_cast<int>(i);
+}
+}  // namespace
+
+void Core::ReadPrimaryMethod() { ReadSelection(form(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod); }
+void Core::ReadRecoveryMethod() { ReadSelection(form(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod); }
+void Core::ReadMetrics() { ReadSelection(form(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
+
+void Core::PrimaryMethodClick(int value) {
+  ReadPrimaryMethod();
+  switch (value) {
+    case 0:
+      form().SetVisible(Ctl::RecoveryGroup, false);
+      form().SetVisible(Ctl::MetricsMethodGroup, false);
+      break;
+    case 1:
+      form().SetVisible(Ctl::RecoveryGroup, true);
+      form().SetVisible(Ctl::RecoveryMethod1, true);
+      form().SetVisible(Ctl::RecoveryMethod2, true);
+      form().SetVisible(Ctl::MetricsMethodGroup, true);
+      break;
+    case 2:
+      form().SetVisible(Ctl::RecoveryGroup, true);
+      form().SetVisible(Ctl::MetricsMethodGroup, true);
+      form().SetVisible(Ctl::RecoveryMethod1, false);
+      form().SetVisible(Ctl::RecoveryMethod2, false);
+      SelectRadioButton(Ctl::RecoveryMethod3);
+      break;
+    case 3:
+      form().SetVisible(Ctl::RecoveryGroup, false);
+      form().SetVisible(Ctl::MetricsMethodGroup, true);
+      break;
+    default: break;
+  }
+}
+
+void Core::RecoveryMethodClick(int value) {
+  ReadRecoveryMethod();
+  form().SetVisible(Ctl::MetricsMethodGroup, value == 3);
+}
+
+void Core::MetricsClick(int) { ReadMetrics(); }
+
+void Core::SelectRadioButton(Ctl c) {
+  if (form().Checked(c)) return;
+  Click(c);
+}
+
+void Core::Click(Ctl c) {
+  const ControlInfo& info = Info(c);
+  if (info.kind == Kind::Radio) {
+    for (Ctl other : RadioGroupOf(c)) form().SetChecked(other, other == c);
+  } else if (info.kind == Kind::Check) {
+    form().SetChecked(c, !form().Checked(c));
+    return;  // the check boxes have no click handler
+  }
+  switch (c) {
+    // Buttons
+    case Ctl::SuggestStep: SuggestStepClick(); break;
+    case Ctl::ExecuteStepButton: ExecuteStepButtonClick(); break;
+    case Ctl::InitializeButton: case Ctl::Inicializcia1: InitializeButtonClick(); break;
+    case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: InitializeGenotypeButtonClick(); break;
+    case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: LoadGenotypeButtonClick(); break;
+    case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: GenerateGenotypeButtonClick(); break;
+    case Ctl::GenerateModelButton: GenerateModelButtonClick(); break;
+    case Ctl::HideModelButton: HideModelButtonClick(); break;
+    case Ctl::toggleitem: toggleitemClick(); break;
+    case Ctl::LoadArrayModelButton: case Ctl::Nahrajbludisko1: LoadArrayModelButtonClick(); break;
+    case Ctl::SaveArrayModelButton: case Ctl::Ulobludisko1: SaveArrayModelButtonClick(); break;
+    case Ctl::SaveAsImageButton: case Ctl::Ulobludiskoakoobrzok1: SaveAsImageButtonClick(); break;
+    case Ctl::TestArrayModel: case Ctl::Otestujbludisko1: TestArrayModelClick(); break;
+    case Ctl::UpButton: DirectionButtonClick(MoveNorth); break;
+    case Ctl::RightButton: DirectionButtonClick(MoveEast); break;
+    case Ctl::DownButton: DirectionButtonClick(MoveSouth); break;
+    case Ctl::LeftButton: DirectionButtonClick(MoveWest); break;
+    case Ctl::SuggestNextStepRandomButton: SuggestNextStepRandomButtonClick(); break;
+    case Ctl::SuggestNextStepGeneticButton: SuggestNextStepGeneticButtonClick(); break;
+    case Ctl::SuggestNextStepGradientButton: SuggestNextStepGradientButtonClick(); break;
+    case Ctl::SuggestNextStepTemporaryButton: SuggestNextStepTemporaryButtonClick(); break;
+    case Ctl::Button1: Button1Click(); break;
+    case Ctl::ProgressGraphImage: ProgressGraphImageClick(); break;
+    // Radio buttons
+    case Ctl::PrimaryMethod0: PrimaryMethodClick(0); break;
+    case Ctl::PrimaryMethod1: PrimaryMethodClick(1); break;
+    case Ctl::PrimaryMethod2: PrimaryMethodClick(2); break;
+    case Ctl::PrimaryMethod3: PrimaryMethodClick(3); break;
+    case Ctl::RecoveryMethod0: RecoveryMethodClick(0); break;
+    case Ctl::RecoveryMethod1: RecoveryMethodClick(1); break;
+    case Ctl::RecoveryMethod2: RecoveryMethodClick(2); break;
+    case Ctl::RecoveryMethod3: RecoveryMethodClick(3); break;
+    case Ctl::Metrics1: MetricsClick(1); break;
+    case Ctl::Metrics2: MetricsClick(2); break;
+    case Ctl::Metrics3: MetricsClick(3); break;
+    case Ctl::Metrics4: MetricsClick(4); break;
+    // Menu items that stand for a radio button: choosing one clicks its button.
+    case Ctl::Nhodnpohybopilec1: Click(Ctl::PrimaryMethod0); break;
+    case Ctl::Znalostitypugenotyp1: Click(Ctl::PrimaryMethod1); break;
+    case Ctl::Pohybvsmeregradientu1: Click(Ctl::PrimaryMethod2); break;
+    case Ctl::Vobadoasnchcieov1: Click(Ctl::PrimaryMethod3); break;
+    case Ctl::Nepouva1: Click(Ctl::RecoveryMethod0); break;
+    case Ctl::Rotciagnov1: Click(Ctl::RecoveryMethod1); break;
+    case Ctl::Nhodnmodifikciagnov1: Click(Ctl::RecoveryMethod2); break;
+    case Ctl::Vobadoasnhociea1: Click(Ctl::RecoveryMethod3); break;
+    case Ctl::Vzdialenoskrobotovi1: Click(Ctl::Metrics1); break;
+    case Ctl::Vzdialenoskcieu1: Click(Ctl::Metrics2); break;
+    case Ctl::Sumavzdialenostkrobotoviakcieu1: Click(Ctl::Metrics3); break;
+    case Ctl::Nhodnebezmetriky1: Click(Ctl::Metrics4); break;
+    // Help menu and the end
+    case Ctl::Ovldanie1: Ovldanie1Click(); break;
+    case Ctl::Popispolokbludiska1: Popispolokbludiska1Click(); break;
+    case Ctl::Oprograme1: Oprograme1Click(); break;
+    case Ctl::Koniec1: Koniec1Click(); break;
+    // The run switches have no click handler.
+    default: break;
+  }
+}
+
+void Core::HideModelButtonClick() {
+  const bool toTest = form().Visible(Ctl::ArrayModelImage);
+  form().SetVisible(Ctl::ArrayModelImage, !toTest);
+  form().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
+  form().SetText(Ctl::toggleitem, toTest ? "Zobraz model" : "Skry model (testovanie človekom)");
+  for (Ctl c : TestModeHidden) form().SetVisible(c, !toTest);
+  form().SetChecked(Ctl::BlindHolesCheckBox, !toTest);
+  form().SetChecked(Ctl::ZonesCheckBox, !toTest);
+  for (Ctl c : DirectionButtons) form().SetVisible(c, toTest);
+}
+
+void Core::DirectionButtonClick(int maneuver) {
+  if (S.Robot == S.Goal) {
+    form().Notify("Robot sa nachádza v cieli.");
+    return;
+  }
+  const Cell next = Neighbour(S.Robot, maneuver - 10);
+  if (InGrid(next.x, next.y) && S.RobotMap[next.x][next.y] == Obstacle) return;
+  S.PendingManeuver = maneuver;
+  ExecuteStepButtonClick();
+}
+
+void Core::SaveAsImageButtonClick() { form().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp"); }
+void Core::ProgressGraphImageClick() { form().SavePicture(Ctl::ProgressGraphImage, "graf.bmp"); }
+void Core::Oprograme1Click() { form().ShowWindow(SecondaryWindow::About); }
+void Core::Popispolokbludiska1Click() { form().ShowWindow(SecondaryWindow::Legend); }
+void Core::Ovldanie1Click() { form().ShowHelp(form().ExecutableFolder() + "/tobrik.hlp"); }
+void Core::Koniec1Click() { form().CloseMainWindow(); }
+
+}  // namespace tobrik

@@ -1,0 +1,161 @@
+// Maze generation, editing with the mouse, the goal and the three number fields.
+#include <string>
+
+#include "world/Core.h"
+
+namespace tobrik {
+namespace {
+constexpr const char* TooManyObstacles = "Príliš veľa prekážok.";
+constexpr const char* GoalOutOfRange = "Cieľ mimo rozsah.";
+constexpr const char* ObstacleOnGoal = "Nemožno umiestniť prekážku na pozíciu ceľa.";
+constexpr const char* GoalOnStart = "Pozor na tomto mieste je východisková pozícia robota.";
+constexpr const char* RingCellRefused = "Okraj bludiska je vždy prekážkou.";
+
+constexpr int Enter = 13;
+
+// Characters from the blank on that are not digits are discarded; digits and control keys pass.
+void FilterKey(int& key) {
+  if (key >= 32 && (key < '0' || key > '9')) key = 0;
+}
+}  // namespace
+
+void Core::ReadGoalFields() {
+  // Both fields are converted before the goal changes, so a field without an integer changes nothing.
+  const int x = StrToInt(form().Text(Ctl::XDestinationEdit));
+  const int y = StrToInt(form().Text(Ctl::YDestinationEdit));
+  if (InInterior(x, y) && !(x == 1 && y == 1)) {
+    S.Goal = {x, y};
+    return;
+  }
+  // Fields that name no possible goal (pasted text, or the start cell that SetGoal refused) give
+  // way to the goal in force, so the goal never leaves the interior nor covers the start cell.
+  if (InInterior(S.Goal.x, S.Goal.y)) {
+    form().SetText(Ctl::XDestinationEdit, std::to_string(S.Goal.x));
+    form().SetText(Ctl::YDestinationEdit, std::to_string(S.Goal.y));
+  }
+}
+
+void Core::GenerateMaze(int obstacles) {
+  ReadGoalFields();
+  for (int i = 0; i < GridSize; ++i) {
+    S.WorldGrid[i][0] = S.WorldGrid[i][12] = Obstacle;
+    S.WorldGrid[0][i] = S.WorldGrid[12][i] = Obstacle;
+  }
+  form().LoadPicture(Ctl::ArrayModelImage, "bludisko.bmp");
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y) S.WorldGrid[x][y] = Free;
+  // The cells that may take an obstacle: the interior less the start cell and the goal.
+  int eligible = 121 - 1 - (InInterior(S.Goal.x, S.Goal.y) && !(S.Goal == Cell{1, 1}) ? 1 : 0);
+  int placed = 0;
+  while (placed < obstacles && placed < eligible) {
+    const int x = Random(11) + 1;
+    const int y = Random(11) + 1;
+    if ((x == 1 && y == 1) || Cell{x, y} == S.Goal || S.WorldGrid[x][y] == Obstacle) continue;
+    DrawWorldObstacle(x, y);
+    S.WorldGrid[x][y] = Obstacle;
+    ++placed;
+  }
+  DrawGoalMarker();
+}
+
+void Core::GenerateModelButtonClick() {
+  ReadGoalFields();
+  const int n = StrToInt(form().Text(Ctl::ObstacleAmmountEdit));
+  GenerateMaze(n);
+  InitializeRun();
+}
+
+void Core::ToggleObstacle(int x, int y) {
+  if (!InInterior(x, y)) {
+    // The ring stays an obstacle, or the robot could walk off the grid.
+    form().Notify(RingCellRefused);
+    return;
+  }
+  if (Cell{x, y} == S.Goal) form().Notify(ObstacleOnGoal);
+  S.WorldGrid[x][y] = S.WorldGrid[x][y] == Obstacle ? Free : Obstacle;
+  DrawWorldMap();
+}
+
+void Core::SetGoal(int x, int y) {
+  if (InGrid(S.Goal.x, S.Goal.y)) S.RobotMap[S.Goal.x][S.Goal.y] = Unmapped;
+  if (x == 1 && y == 1) {
+    form().Notify(GoalOnStart);
+    return;
+  }
+  if (x < 1 || x > 11 || y < 1 || y > 11) {
+    form().Notify(GoalOutOfRange);
+    return;
+  }
+  form().SetText(Ctl::XDestinationEdit, std::to_string(x));
+  form().SetText(Ctl::YDestinationEdit, std::to_string(y));
+  DrawWorldMap();
+  DrawRobotMap();
+}
+
+void Core::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
+  int x = (X - 6) / 32 + 1;
+  int y = 11 - (Y - 6) / 32;
+  if (X < 5) x = 0;
+  if (Y < 5) y = 12;
+  if (button == MouseButton::Left) ToggleObstacle(x, y);
+  else if (button == MouseButton::Right) SetGoal(x, y);
+}
+
+void Core::ObstacleAmmountEditKeyPress(int& key) {
+  if (form().Text(Ctl::ObstacleAmmountEdit).empty()) form().SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (StrToInt(form().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+    form().Notify(TooManyObstacles);
+    form().SetText(Ctl::ObstacleAmmountEdit, "40");
+  }
+  FilterKey(key);
+  if (key == Enter) GenerateModelButtonClick();
+  form().SetText(Ctl::ObstacleAmmountEdit, std::to_string(StrToInt(form().Text(Ctl::ObstacleAmmountEdit))));
+}
+
+void Core::ObstacleAmmountEditExit() {
+  if (form().Text(Ctl::ObstacleAmmountEdit).empty()) form().SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (StrToInt(form().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+    form().Notify(TooManyObstacles);
+    form().SetText(Ctl::ObstacleAmmountEdit, "40");
+  }
+}
+
+namespace {
+// Shared body of the two goal fields' handlers; `field` is the one that has the key or loses the focus.
+void GoalFieldCheck(Form& form, Ctl field, const char* emptyText) {
+  if (form.Text(field).empty()) form.SetText(field, emptyText);
+  const int value = StrToInt(form.Text(field));
+  if (value > 11 || value < 1) {
+    form.Notify(GoalOutOfRange);
+    form.SetText(field, "11");
+  }
+}
+}  // namespace
+
+void Core::XDestinationEditKeyPress(int& key) {
+  GoalFieldCheck(form(), Ctl::XDestinationEdit, "11");
+  FilterKey(key);
+  if (key == Enter)
+    SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  form().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::XDestinationEdit))));
+}
+
+void Core::YDestinationEditKeyPress(int& key) {
+  GoalFieldCheck(form(), Ctl::YDestinationEdit, "11");
+  FilterKey(key);
+  if (key == Enter)
+    SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  form().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::YDestinationEdit))));
+}
+
+void Core::XDestinationEditExit() {
+  GoalFieldCheck(form(), Ctl::XDestinationEdit, "0");
+  SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+}
+
+void Core::YDestinationEditExit() {
+  GoalFieldCheck(form(), Ctl::YDestinationEdit, "0");
+  SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+}
+
+}  // namespace tobrik
