@@ -70,6 +70,8 @@ class MemoryForm : public Form {
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override { closed_ = true; }
   std::string ExecutableFolder() const override { return executableFolder_; }
+  void FileWritten(const std::string& path) override { Emit("saved: " + path); }
+  void SetExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
 
   // ---- what the console and the tests use ----------------------------------------------------
   void SetTrackPosition(int position);
@@ -79,8 +81,11 @@ class MemoryForm : public Form {
   void Advance(long long ms);
   // Bytes arriving from the robot: they join the waiting bytes and raise one receive event.
   void Receive(const std::string& bytes);
-  // Called with each byte written to the serial line (after the "sent:" line); the virtual robot's hook.
-  std::function<void(char)> OnSerialByte;
+  // Called with each byte written to the serial line (after the "sent:" line); the virtual robot's
+  // hook. What it returns arrives later as a receive event of its own (DeliverReplies).
+  std::function<std::string(char)> OnSerialByte;
+  // Delivers the replies queued by OnSerialByte, each as its own receive event, until none is left.
+  void DeliverReplies();
 
   const std::vector<std::string>& Memo() const { return memo_; }
   const std::vector<LogRow>& Log() const { return log_; }
@@ -119,6 +124,7 @@ class MemoryForm : public Form {
   long long now_ = 0;
   std::deque<std::optional<std::string>> dialogAnswers_;
   std::string rxBuffer_;
+  std::deque<std::string> replies_;
   std::string executableFolder_;
   bool closed_ = false;
 };

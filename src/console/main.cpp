@@ -1,1 +1,132 @@
-int main() { return 0; }
+// tobrik-cli: reads commands from the script files, or from standard input, and prints what the
+// window would show.
+#include <clocale>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+
+namespace {
+
+constexpr const char* Usage = R"(Použitie: tobrik-cli [VOĽBY] [SKRIPT...]
+
+Tobrik bez okna: spustí sa ako hlavné okno programu, potom číta príkazy zo
+skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
+
+Voľby:
+  --seed N                 semienko generátora náhodných čísel (inak aktuálny čas)
+  --decimal-separator C    znak medzi celou a desatinnou časťou čísla (inak podľa jazyka systému)
+  --images DIR             priečinok obrázkov (inak Images vedľa programu)
+  --help, --version
+
+Príkazy (jeden na riadok, # začína komentár):
+  click NAME | key NAME K | text NAME [TEXT] | leave NAME | track P
+  mouse left|right|middle X Y | dialog PATH | dialog cancel | advance MS
+  rx HEX... | robot on|off | seed N | poke FIELD VALUE...
+  state | memo | log | map robot|world | genotype | show NAME | timers | tiles IMAGE
+
+Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
+)";
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
+}
+
+// The decimal separator of the user's locale, as the window would use it.
+char32_t LocaleDecimalSeparator() {
+  std::setlocale(LC_NUMERIC, "");
+  const char* point = std::localeconv()->decimal_point;
+  const char32_t separator = (point && point[0] && !(point[0] & 0x80)) ? static_cast<unsigned char>(point[0]) : U'.';
+  std::setlocale(LC_NUMERIC, "C");
+  return separator;
+}
+
+char32_t DecodeSeparator(const std::string& text) {
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+  if (text.size() == 1 && b[0] < 0x80) return b[0];
+  if (text.size() == 2 && (b[0] & 0xE0) == 0xC0) return ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
+  if (text.size() == 3 && (b[0] & 0xF0) == 0xE0) return ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
+  throw std::invalid_argument("--decimal-separator takes one character");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
+  std::string images = ExecutableFolder() + "/Images";
+  char32_t separator = LocaleDecimalSeparator();
+  std::vector<std::string> scripts;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string arg = argv[i];
+      auto value = [&]() -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+        return argv[++i];
+      };
+      if (arg == "--help" || arg == "-h") {
+        std::cout << Usage;
+        return 0;
+      } else if (arg == "--version") {
+        std::cout << "tobrik-cli 4.0\n";
+        return 0;
+      } else if (arg == "--seed") {
+        seed = static_cast<uint32_t>(std::stoul(value()));
+      } else if (arg == "--decimal-separator") {
+        separator = DecodeSeparator(value());
+      } else if (arg == "--images") {
+        images = value();
+      } else if (arg.size() > 1 && arg[0] == '-') {
+        throw std::invalid_argument("unknown option " + arg);
+      } else {
+        scripts.push_back(arg);
+      }
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+  tobrik::SetDecimalSeparator(separator);
+
+  tobrik::Console console(images, seed, std::cout);
+  try {
+    console.Start();
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "error: " << e.what() << "\n";
+    return 2;
+  }
+
+  auto run = [&](std::istream& in) -> int {
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      try {
+        if (!console.Execute(line)) return 0;
+      } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
+      }
+    }
+    return -1;
+  };
+  if (scripts.empty()) {
+    const int status = run(std::cin);
+    return status < 0 ? 0 : status;
+  }
+  for (const auto& script : scripts) {
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "error: cannot read " << script << "\n";
+      return 2;
+    }
+    const int status = run(in);
+    if (status >= 0) return status;
+  }
+  return 0;
+}

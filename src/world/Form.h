@@ -103,6 +103,9 @@ class Form {
 
   // Folder of the executable (help file) and of the picture files.
   virtual std::string ExecutableFolder() const = 0;
+
+  // A file the program has just written (a maze file); the console reports it.
+  virtual void FileWritten(const std::string& /*path*/) {}
 };
 
 }  // namespace tobrik

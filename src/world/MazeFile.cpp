@@ -92,6 +92,7 @@ void Core::SaveArrayModelButtonClick() {
   WriteMaze(out, S.Goal, S.WorldGrid);
   out.close();
   if (!out) throw PlatformError("Súbor \"" + *path + "\" sa nepodarilo zapísať");
+  form().FileWritten(*path);
 }
 
 void Core::LoadArrayModelButtonClick() {

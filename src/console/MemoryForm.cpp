@@ -1,0 +1,208 @@
+#include "console/MemoryForm.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "world/Core.h"
+
+namespace tobrik {
+namespace {
+int TileRow(Ctl image) { return image == Ctl::ArrayImage ? 0 : 1; }
+
+char TileLetter(const std::string& file) {
+  if (file == "obstacle.bmp") return 'o';
+  if (file == "free.bmp") return 'f';
+  if (file == "useless.bmp") return 'v';
+  if (file == "temp.bmp") return 't';
+  if (file == "destination.bmp") return 'd';
+  return '.';
+}
+}  // namespace
+
+MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder) {
+  for (int i = 0; i < ControlCount; ++i) {
+    const ControlInfo& info = Info(static_cast<Ctl>(i));
+    controls_[i] = {std::string(info.caption), info.visible, info.checked};
+  }
+  for (auto& rows : tiles_) rows.fill('.');
+  timers_[static_cast<int>(Timer::AutoStepTimerReal)].interval = 5000;
+  timers_[static_cast<int>(Timer::RealTimer)].interval = 5000;
+  timers_[static_cast<int>(Timer::ReleaseTimer)] = {true, 10000, 10000};
+  executableFolder_ = std::filesystem::path(pictureFolder).parent_path().string();
+  Print = [this](const std::string& line) { Printed.push_back(line); };
+}
+
+void MemoryForm::Emit(const std::string& line) {
+  if (Print) Print(line);
+}
+
+std::string MemoryForm::Text(Ctl c) const { return controls_[static_cast<int>(c)].text; }
+void MemoryForm::SetText(Ctl c, const std::string& text) { controls_[static_cast<int>(c)].text = text; }
+bool MemoryForm::Checked(Ctl c) const { return controls_[static_cast<int>(c)].checked; }
+void MemoryForm::SetChecked(Ctl c, bool checked) { controls_[static_cast<int>(c)].checked = checked; }
+bool MemoryForm::Visible(Ctl c) const { return controls_[static_cast<int>(c)].visible; }
+void MemoryForm::SetVisible(Ctl c, bool visible) { controls_[static_cast<int>(c)].visible = visible; }
+int MemoryForm::TrackPosition() const { return std::stoi(Text(Ctl::AutoStepSpeedTrack)); }
+
+void MemoryForm::SetTrackPosition(int position) {
+  position = std::clamp(position, 10, 5000);  // the track bar keeps its position within its range
+  SetText(Ctl::AutoStepSpeedTrack, std::to_string(position));
+}
+
+void MemoryForm::MemoClear() { memo_.clear(); }
+void MemoryForm::MemoAdd(const std::string& line) { memo_.push_back(line); }
+void MemoryForm::LogClear() { log_.clear(); }
+void MemoryForm::LogAdd(const LogRow& row) { log_.push_back(row); }
+
+void MemoryForm::SetCell(Ctl grid, int column, int row, const std::string& text) {
+  (grid == Ctl::GenotypeGrid ? genotypeGrid_ : scoreGrid_)[{column, row}] = text;
+}
+
+const std::string& MemoryForm::Cell(Ctl grid, int column, int row) const {
+  static const std::string empty;
+  const auto& cells = grid == Ctl::GenotypeGrid ? genotypeGrid_ : scoreGrid_;
+  const auto it = cells.find({column, row});
+  return it == cells.end() ? empty : it->second;
+}
+
+void MemoryForm::LoadPicture(Ctl image, const std::string& file) {
+  board_.Load(image, file);
+  if (image == Ctl::ArrayImage || image == Ctl::ArrayModelImage) tiles_[TileRow(image)].fill('.');
+}
+
+void MemoryForm::DrawPicture(Ctl image, const std::string& file, int x, int y) {
+  board_.Draw(image, file, x, y);
+  if (image != Ctl::ArrayImage && image != Ctl::ArrayModelImage) return;
+  const int cx = (x + 27) / 32;
+  const int cy = (357 - y) / 32;
+  if (cx >= 1 && cx <= 11 && cy >= 1 && cy <= 11 && (x + 27) % 32 == 0 && (357 - y) % 32 == 0)
+    tiles_[TileRow(image)][(11 - cy) * 11 + (cx - 1)] = TileLetter(file);
+}
+
+std::vector<std::string> MemoryForm::Tiles(Ctl image) const {
+  std::vector<std::string> rows;
+  const auto& t = tiles_[TileRow(image)];
+  for (int r = 0; r < 11; ++r) rows.emplace_back(t.begin() + r * 11, t.begin() + r * 11 + 11);
+  return rows;
+}
+
+void MemoryForm::Rectangle(Ctl image, int x1, int y1, int x2, int y2) { board_.Rectangle(image, x1, y1, x2, y2); }
+void MemoryForm::SetPenColor(Ctl image, uint32_t rgb) { board_.SetPenColor(image, rgb); }
+void MemoryForm::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
+void MemoryForm::LineTo(Ctl image, int x, int y) { board_.LineTo(image, x, y); }
+
+void MemoryForm::SavePicture(Ctl image, const std::string& path) {
+  board_.Save(image, path);
+  Emit("saved: " + path);
+}
+
+void MemoryForm::PlaceControl(Ctl, int, int) {}
+
+bool MemoryForm::TimerEnabled(Timer t) const { return timers_[static_cast<int>(t)].enabled; }
+int MemoryForm::TimerInterval(Timer t) const { return timers_[static_cast<int>(t)].interval; }
+
+void MemoryForm::Restart(Timer t) {
+  TimerState& timer = timers_[static_cast<int>(t)];
+  timer.due = now_ + timer.interval;
+}
+
+// Like the classic timer, a change of the enabled flag or of the interval restarts the countdown;
+// setting the value it already has changes nothing.
+void MemoryForm::SetTimerEnabled(Timer t, bool enabled) {
+  TimerState& timer = timers_[static_cast<int>(t)];
+  if (timer.enabled == enabled) return;
+  timer.enabled = enabled;
+  Restart(t);
+}
+
+void MemoryForm::SetTimerInterval(Timer t, int milliseconds) {
+  TimerState& timer = timers_[static_cast<int>(t)];
+  if (timer.interval == milliseconds) return;
+  timer.interval = milliseconds;
+  Restart(t);
+}
+
+void MemoryForm::Advance(long long ms) {
+  const long long end = now_ + std::max(0LL, ms);
+  while (true) {
+    int next = -1;
+    for (int i = 0; i < TimerCount; ++i) {
+      const TimerState& timer = timers_[i];
+      if (!timer.enabled || timer.interval <= 0 || timer.due > end) continue;
+      if (next < 0 || timer.due < timers_[next].due) next = i;
+    }
+    if (next < 0 || closed_) break;
+    TimerState& timer = timers_[next];
+    now_ = timer.due;
+    timer.due = now_ + timer.interval;
+    if (!core_) continue;
+    try {
+      core_->OnTimer(static_cast<Timer>(next));
+    } catch (const PlatformError& e) {
+      Emit(std::string("notice: ") + e.what());
+    }
+    DeliverReplies();
+  }
+  now_ = end;
+}
+
+void MemoryForm::Notify(const std::string& text) { Emit("notice: " + text); }
+void MemoryForm::NotifyError(const std::string&, const std::string& text) { Emit("notice: " + text); }
+
+std::optional<std::string> MemoryForm::OpenFileDialog(const FileDialogRequest&) {
+  if (dialogAnswers_.empty()) return std::nullopt;
+  auto answer = dialogAnswers_.front();
+  dialogAnswers_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> MemoryForm::SaveFileDialog(const FileDialogRequest& request) {
+  return OpenFileDialog(request);
+}
+
+void MemoryForm::SerialWrite(const std::string& bytes) {
+  for (char c : bytes) {
+    Emit(std::string("sent: ") + c);
+    if (OnSerialByte) {
+      std::string reply = OnSerialByte(c);
+      if (!reply.empty()) replies_.push_back(std::move(reply));
+    }
+  }
+}
+
+std::string MemoryForm::SerialRead(int count) {
+  const size_t n = std::min(rxBuffer_.size(), static_cast<size_t>(std::max(0, count)));
+  std::string bytes = rxBuffer_.substr(0, n);
+  rxBuffer_.erase(0, n);
+  return bytes;
+}
+
+void MemoryForm::Receive(const std::string& bytes) {
+  rxBuffer_ += bytes;
+  if (!core_ || rxBuffer_.empty()) return;
+  try {
+    core_->ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
+  } catch (const PlatformError& e) {
+    Emit(std::string("notice: ") + e.what());
+  }
+}
+
+void MemoryForm::DeliverReplies() {
+  // A robot that keeps answering cannot hold the console forever: each reply answers one command.
+  for (int guard = 0; !replies_.empty() && guard < 100000; ++guard) {
+    std::string reply = std::move(replies_.front());
+    replies_.pop_front();
+    Receive(reply);
+  }
+}
+
+void MemoryForm::ShowWindow(SecondaryWindow w) {
+  Emit(w == SecondaryWindow::About ? "opened: TAboutBox" : "opened: TForm7");
+}
+
+void MemoryForm::ShowHelp(const std::string& helpFile) {
+  if (std::filesystem::exists(helpFile)) Emit("opened: help");
+  else Emit("notice: Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
+}
+
+}  // namespace tobrik
