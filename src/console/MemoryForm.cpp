@@ -24,6 +24,7 @@ MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder)
     const ControlInfo& info = Info(static_cast<Ctl>(i));
     controls_[i] = {std::string(info.caption), info.visible, info.checked};
   }
+  memo_.emplace_back(Info(Ctl::ExplanationMemo).caption);
   for (auto& rows : tiles_) rows.fill('.');
   timers_[static_cast<int>(Timer::AutoStepTimerReal)].interval = 5000;
   timers_[static_cast<int>(Timer::RealTimer)].interval = 5000;

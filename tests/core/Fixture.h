@@ -1,0 +1,43 @@
+// A started program behind the in-memory form, as the tests of the core use it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/MemoryForm.h"
+#include "world/Core.h"
+
+namespace tobrik::test {
+
+class Program {
+ public:
+  explicit Program(uint32_t seed = 1) : form(TOBRIK_PICTURES), core(form) {
+    form.Attach(&core);
+    core.Construct(seed);
+    form.Printed.clear();
+  }
+  SharedState& S() { return core.S; }
+
+  // Interior free, ring obstacle, nothing mapped but the start cell, robot at (1, 1) facing north.
+  void EmptyMaze() {
+    for (int x = 0; x < GridSize; ++x)
+      for (int y = 0; y < GridSize; ++y) S().WorldGrid[x][y] = InInterior(x, y) ? Free : Obstacle;
+  }
+  // Marks the listed cells as obstacles in the true maze.
+  void Walls(std::initializer_list<Cell> cells) {
+    for (Cell c : cells) S().WorldGrid[c.x][c.y] = Obstacle;
+  }
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> out;
+    for (const auto& line : form.Printed)
+      if (line.rfind("notice: ", 0) == 0) out.push_back(line.substr(8));
+    return out;
+  }
+
+  MemoryForm form;
+  Core core;
+};
+
+}  // namespace tobrik::test

@@ -1,0 +1,479 @@
+// Start-up, the maze file, reachability, the number fields, situation codes, the genotype and the
+// step record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Fixture.h"
+#include "knowledge/Genotype.h"
+#include "knowledge/Situation.h"
+#include "world/MazeFile.h"
+
+namespace tobrik::test {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("tobrik-test-" + name)).string();
+}
+
+TEST(Startup, ResetRunOnTheEmptyMaze) {
+  Program p;
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y) {
+      const bool ring = !InInterior(x, y);
+      EXPECT_EQ(p.S().WorldGrid[x][y], ring ? Obstacle : Free);
+      const int mapped = ring ? Obstacle : (x == 1 && y == 1) ? Free : Unmapped;
+      EXPECT_EQ(p.S().RobotMap[x][y], mapped);
+    }
+  EXPECT_EQ(p.S().Robot, (Cell{1, 1}));
+  EXPECT_EQ(p.S().Heading, North);
+  EXPECT_EQ(p.S().Metrics, 1);
+  EXPECT_EQ(p.S().PrimaryMethod, 1);
+  EXPECT_EQ(p.S().RecoveryMethod, 1);
+  EXPECT_EQ(p.S().TemporaryGoal, (Cell{11, 11}));
+  EXPECT_EQ(p.form.Text(Ctl::DistanceLabel), "14.15");
+  EXPECT_EQ(p.form.Text(Ctl::MinStepsLabel), "20");
+}
+
+TEST(Startup, ResetKeepsThePendingManeuverAndTakesTheOldGoalAsTemporaryGoal) {
+  Program p;
+  p.S().PendingManeuver = 105;
+  p.form.SetText(Ctl::XDestinationEdit, "5");
+  p.form.SetText(Ctl::YDestinationEdit, "7");
+  p.core.InitializeRun();
+  EXPECT_EQ(p.S().PendingManeuver, 105);
+  EXPECT_EQ(p.S().TemporaryGoal, (Cell{11, 11}));
+  EXPECT_EQ(p.S().Goal, (Cell{5, 7}));
+}
+
+TEST(Random, ZeroAndOne) {
+  Program p;
+  EXPECT_EQ(p.core.Random(0), 0);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(p.core.Random(1), 0);
+}
+
+TEST(Numbers, RoundingAndGeneralFormat) {
+  EXPECT_EQ(FormatReal(RoundUpToHundredths(14.142136f)), "14.15");
+  EXPECT_EQ(FormatReal(RoundUpToHundredths(1.0f)), "1");
+  EXPECT_EQ(FormatReal(RoundUpToHundredths(1.4142135f)), "1.42");
+  EXPECT_EQ(FormatReal(RoundUpToHundredths(static_cast<float>(std::sqrt(181.0)))), "13.46");
+  EXPECT_EQ(FormatReal(RoundUpToHundredths(static_cast<float>(std::sqrt(26.0)))), "5.1");
+  SetDecimalSeparator(U',');
+  EXPECT_EQ(FormatReal(13.46), "13,46");
+  SetDecimalSeparator(U'.');
+  EXPECT_EQ(PositionCode(2, 1), 15);
+  EXPECT_EQ(PositionCode(1, 2), 27);
+}
+
+TEST(Numbers, StrictIntegerConversion) {
+  EXPECT_EQ(StrToInt("007"), 7);
+  EXPECT_EQ(StrToInt("-12"), -12);
+  for (const char* bad : {"", "abc", "1 2", "12a", "+", "99999999999"}) EXPECT_THROW(StrToInt(bad), PlatformError) << bad;
+}
+
+// ---- maze file --------------------------------------------------------------------------------
+
+TEST(MazeFile, EmptyMazeIs393BytesAndLoadsBack) {
+  Program p;
+  const std::string path = TempPath("empty.blu");
+  p.form.QueueDialogAnswer(path);
+  p.core.SaveArrayModelButtonClick();
+  const std::string bytes = Slurp(path);
+  ASSERT_EQ(bytes.size(), 393u);
+  EXPECT_EQ(bytes.substr(0, 31), "bludisk 1\r\nXCiel 11 YCiel 11 \r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), "2 2 ");
+
+  const Grid before = p.S().WorldGrid;
+  p.S().WorldGrid[5][5] = Obstacle;
+  p.form.QueueDialogAnswer(path);
+  p.core.LoadArrayModelButtonClick();
+  EXPECT_EQ(p.S().WorldGrid, before);
+  EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
+}
+
+struct LoadCase {
+  std::string name, contents;
+  Cell goal;
+  std::vector<std::pair<Cell, int>> cells;
+  bool refused;
+};
+
+class MazeLoading : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(MazeLoading, ReadsWhatItCan) {
+  const LoadCase& c = GetParam();
+  Program p;
+  // The maze in memory before the load: an obstacle at (3, 9), row 9.
+  p.S().WorldGrid[3][9] = Obstacle;
+  const std::string path = TempPath(c.name + ".blu");
+  std::ofstream(path, std::ios::binary) << c.contents;
+  p.form.QueueDialogAnswer(path);
+  p.S().StepCount = 7;
+  p.core.LoadArrayModelButtonClick();
+  EXPECT_EQ(p.S().StepCount, 0) << "the run is reset in every case";
+  EXPECT_EQ(p.S().Goal, c.goal);
+  EXPECT_EQ(p.S().TemporaryGoal, c.goal);
+  EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), std::to_string(c.goal.x));
+  for (const auto& [cell, code] : c.cells) EXPECT_EQ(p.S().WorldGrid[cell.x][cell.y], code) << cell.x << "," << cell.y;
+  EXPECT_EQ(!p.Notices().empty(), c.refused);
+  for (int i = 0; i < GridSize; ++i) {
+    EXPECT_EQ(p.S().WorldGrid[i][0], Obstacle);
+    EXPECT_EQ(p.S().WorldGrid[0][i], Obstacle);
+  }
+}
+
+std::string Rows(int from, int to, const std::string& sep, int obstacleX = -1) {
+  std::string out;
+  for (int y = from; y <= to; ++y) {
+    out += sep;
+    for (int x = 0; x < 13; ++x) out += (!InInterior(x, y) || x == obstacleX) ? "2 " : "1 ";
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MazeLoading,
+    ::testing::Values(
+        LoadCase{"lf", "bludisk 1\nXCiel 5 YCiel 7 " + Rows(0, 12, "\n", 4), {5, 7}, {{{4, 3}, Obstacle}, {{3, 9}, Free}}, false},
+        LoadCase{"blanks", "bludisk   1\n\n XCiel\t5   YCiel 7  " + Rows(0, 12, "\n  ", 4), {5, 7}, {{{4, 3}, Obstacle}}, false},
+        // Ends after the fifth row: rows 0-4 replaced, the rest keep the old maze.
+        LoadCase{"short", "bludisk 1\r\nXCiel 6 YCiel 6 " + Rows(0, 4, "\r\n", 2), {6, 6}, {{{2, 3}, Obstacle}, {{3, 9}, Obstacle}}, false},
+        LoadCase{"garbage", "bludisk 1\r\nXCiel 6 YCiel 6 2 2 x 1", {6, 6}, {{{3, 9}, Obstacle}}, false},
+        LoadCase{"longwords", std::string(40, 'w') + " 1 " + std::string(300, 'q') + " 8 Y 9" + Rows(0, 12, "\n"), {8, 9}, {{{3, 9}, Free}}, false},
+        // Codes other than 1 and 2, and a free ring, become obstacles.
+        LoadCase{"codes", "bludisk 1 XCiel 4 YCiel 4" + std::string(" 1 7 0 12") + Rows(0, 12, "\n").substr(8), {4, 4}, {{{1, 0}, Obstacle}}, false},
+        // Goals that cannot be: refused with a message, the old maze and goal stay.
+        LoadCase{"outside", "bludisk 1 XCiel 40 YCiel 7" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
+        LoadCase{"start", "bludisk 1 XCiel 1 YCiel 1" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
+        LoadCase{"huge", "bludisk 1 XCiel 99999999999999999999 YCiel 7", {11, 11}, {{{3, 9}, Obstacle}}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {
+  Program p;
+  p.S().StepCount = 3;
+  p.core.LoadArrayModelButtonClick();  // no answer queued: cancelled
+  EXPECT_EQ(p.S().StepCount, 3);
+  p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
+  p.core.LoadArrayModelButtonClick();
+  EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nepodarilo sa otvoriť súbor"});
+  EXPECT_EQ(p.S().StepCount, 0);
+  p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
+  p.core.SaveArrayModelButtonClick();
+  EXPECT_EQ(p.Notices().size(), 2u);
+}
+
+// ---- reachability ----------------------------------------------------------------------------
+
+TEST(Reachability, ThreeAnswers) {
+  Program p;
+  EXPECT_EQ(p.core.TestReachability(), 1);
+  p.core.InitializeRun();
+  p.Walls({{10, 11}, {11, 10}});
+  EXPECT_EQ(p.core.TestReachability(), 0) << "goal enclosed";
+  p.EmptyMaze();
+  p.core.InitializeRun();
+  p.Walls({{2, 1}, {1, 2}});
+  EXPECT_EQ(p.core.TestReachability(), 0) << "start enclosed";
+}
+
+TEST(Reachability, AfterStandingOnTheGoalItIsReached) {
+  Program p;
+  p.S().Robot = {11, 10};
+  p.S().RobotMap[11][10] = Free;
+  p.S().PendingManeuver = MoveNorth;
+  p.core.ExecuteInModel();
+  ASSERT_EQ(p.S().Robot, (Cell{11, 11}));
+  p.core.TestArrayModelClick();
+  EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko má riešenie"});
+}
+
+TEST(Reachability, VirtualObstacleAcrossTheCorridor) {
+  Program p;
+  for (int y = 1; y <= 11; ++y)
+    if (y != 6) p.S().WorldGrid[6][y] = Obstacle;
+  p.core.InitializeRun();
+  EXPECT_EQ(p.core.TestReachability(), 1);
+  p.core.InitializeRun();
+  p.S().RobotMap[6][6] = VirtualObstacle;
+  EXPECT_EQ(p.core.TestReachability(), 0);
+}
+
+// ---- editing ------------------------------------------------------------------------------------
+
+TEST(Editing, GenerateFortyObstaclesNeverOnStartOrGoal) {
+  for (uint32_t seed : {1u, 2u, 3u, 99u}) {
+    Program p(seed);
+    p.core.GenerateMaze(40);
+    int count = 0;
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 11; ++y) count += p.S().WorldGrid[x][y] == Obstacle;
+    EXPECT_EQ(count, 40);
+    EXPECT_EQ(p.S().WorldGrid[1][1], Free);
+    EXPECT_EQ(p.S().WorldGrid[11][11], Free);
+  }
+}
+
+TEST(Editing, MouseOnCellsGoalStartAndRing) {
+  Program p;
+  p.core.ArrayModelImageMouseDown(MouseButton::Right, 40, 40);
+  EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
+  EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "2");
+  EXPECT_EQ(p.form.Text(Ctl::YDestinationEdit), "10");
+  EXPECT_EQ(p.S().RobotMap[2][10], Unmapped);
+
+  p.core.ArrayModelImageMouseDown(MouseButton::Left, 40, 40);  // the goal cell
+  EXPECT_EQ(p.Notices().back(), "Nemožno umiestniť prekážku na pozíciu ceľa.");
+  EXPECT_EQ(p.S().WorldGrid[2][10], Free);
+
+  p.core.ArrayModelImageMouseDown(MouseButton::Right, 10, 340);  // (1, 1)
+  EXPECT_EQ(p.Notices().back(), "Pozor na tomto mieste je východisková pozícia robota.");
+  EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
+
+  p.core.ArrayModelImageMouseDown(MouseButton::Left, 2, 2);  // the ring
+  EXPECT_EQ(p.S().WorldGrid[0][12], Obstacle);
+  p.core.ArrayModelImageMouseDown(MouseButton::Left, 359, 200);
+  EXPECT_EQ(p.S().WorldGrid[12][5], Obstacle);
+
+  p.core.ArrayModelImageMouseDown(MouseButton::Left, 10, 340);  // the start cell toggles
+  EXPECT_EQ(p.S().WorldGrid[1][1], Obstacle);
+  p.core.ArrayModelImageMouseDown(MouseButton::Middle, 100, 100);
+  EXPECT_EQ(p.S().WorldGrid[3][8], Free);
+}
+
+TEST(Editing, FieldsKeyFilterAndLimits) {
+  Program p;
+  p.form.SetText(Ctl::ObstacleAmmountEdit, "50");
+  int key = 13;
+  p.core.ObstacleAmmountEditKeyPress(key);
+  EXPECT_EQ(p.Notices(), std::vector<std::string>{"Príliš veľa prekážok."});
+  EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "40");
+  int obstacles = 0;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y) obstacles += p.S().WorldGrid[x][y] == Obstacle;
+  EXPECT_EQ(obstacles, 40);
+
+  for (int typed : {225, int('a'), int(' '), int('-')}) {
+    key = typed;
+    p.core.XDestinationEditKeyPress(key);
+    EXPECT_EQ(key, 0);
+  }
+  for (int typed : {int('7'), 8}) {
+    key = typed;
+    p.core.XDestinationEditKeyPress(key);
+    EXPECT_EQ(key, typed);
+  }
+
+  p.form.SetText(Ctl::XDestinationEdit, "");
+  p.form.SetText(Ctl::YDestinationEdit, "4");
+  p.core.XDestinationEditExit();
+  EXPECT_EQ(p.Notices().back(), "Cieľ mimo rozsah.");
+  EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
+  EXPECT_EQ(p.S().Goal, (Cell{11, 4}));
+
+  p.form.SetText(Ctl::ObstacleAmmountEdit, "007");
+  key = '1';
+  p.core.ObstacleAmmountEditKeyPress(key);
+  EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "7");
+
+  p.form.SetText(Ctl::YDestinationEdit, "x1");
+  key = '1';
+  EXPECT_THROW(p.core.YDestinationEditKeyPress(key), PlatformError);
+}
+
+TEST(Editing, FieldsThatNameNoGoalGiveWayToTheGoalInForce) {
+  Program p;
+  p.form.SetText(Ctl::XDestinationEdit, "1");
+  p.form.SetText(Ctl::YDestinationEdit, "1");
+  p.core.DrawWorldMap();
+  EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
+  EXPECT_EQ(p.S().RobotMap[1][1], Free);
+  p.form.SetText(Ctl::XDestinationEdit, "500");
+  p.core.DrawWorldMap();
+  EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
+  EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
+}
+
+// ---- knowledge ----------------------------------------------------------------------------------
+
+struct SituationCase {
+  int heading;
+  std::vector<std::pair<Cell, int>> map;
+  int code;
+};
+
+class Situations : public ::testing::TestWithParam<SituationCase> {};
+
+TEST_P(Situations, FromTheRobotsOwnMap) {
+  Program p;
+  p.S().Heading = GetParam().heading;
+  for (const auto& [cell, code] : GetParam().map) p.S().RobotMap[cell.x][cell.y] = code;
+  EXPECT_EQ(p.core.ComputeSituationCode(1, 1), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Situations,
+    ::testing::Values(SituationCase{North, {}, 24}, SituationCase{East, {}, 3}, SituationCase{South, {}, 15},
+                      SituationCase{West, {}, 30}, SituationCase{North, {{{1, 2}, VirtualObstacle}}, 28},
+                      SituationCase{North, {{{2, 2}, Obstacle}, {{2, 1}, Obstacle}}, 27},
+                      SituationCase{7, {}, 0}));
+
+TEST(Situations, UnmappedCountsOpenWhateverTheTrueMazeHolds) {
+  Program p;
+  p.S().WorldGrid[1][2] = Obstacle;
+  EXPECT_EQ(p.core.ComputeSituationCode(1, 1), 24);
+}
+
+TEST(Catalogue, TextsOutsideTheCatalogue) {
+  EXPECT_EQ(ManeuverCode(0), "!");
+  EXPECT_EQ(ManeuverCode(13), "!");
+  EXPECT_EQ(ManeuverDescription(100), "_out of code_ no such a movement");
+  EXPECT_EQ(ManeuverDescription(10), "_out of code_ no such a movement");
+  EXPECT_EQ(ManeuverDescription(102), "otočenie doprava a krok vpred");
+}
+
+TEST(Genotype, DefaultGridAndRandomGenotype) {
+  Program p;
+  std::string row1;
+  for (int c = 1; c <= 32; ++c) row1 += p.form.Cell(Ctl::GenotypeGrid, c, 1) + " ";
+  EXPECT_EQ(row1, "1 5 1 7 7 3 7 7 1 6 3 1 8 3 2 3 1 6 5 1 2 4 2 11 1 1 1 1 8 11 2 12 ");
+  p.S().GeneStats[3] = 4;
+  p.form.SetText(Ctl::ModifyAmmountLabel, "2 krát");
+  for (int round = 0; round < 50; ++round) {
+    p.core.GenerateRandomGenotype();
+    for (int s = 0; s < 32; ++s) {
+      const auto& list = RandomGenotypeCandidates(s);
+      EXPECT_NE(std::find(list.begin(), list.end(), p.S().Genotype[s]), list.end()) << "situation " << s;
+    }
+  }
+  EXPECT_EQ(p.S().Genotype[13], 3);
+  EXPECT_EQ(p.S().Genotype[22], 2);
+  EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 4, 3), "4");
+  EXPECT_EQ(p.form.Text(Ctl::ModifyAmmountLabel), "2 krát");
+}
+
+TEST(Genotype, FileReading) {
+  std::array<int, 32> genes{};
+  genes.fill(-1);
+  std::istringstream ten("9 9 9 9 9\n9\t9 9 9 9");
+  EXPECT_EQ(ReadGenotype(ten, genes), 10);
+  EXPECT_EQ(genes[9], 9);
+  EXPECT_EQ(genes[10], -1);
+  std::istringstream forty(std::string(40 * 2, ' ').replace(0, 0, "0 +2 -3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 77 77 77 77 77 77 77 77"));
+  EXPECT_EQ(ReadGenotype(forty, genes), 32);
+  EXPECT_EQ(genes[0], 0);
+  EXPECT_EQ(genes[1], 2);
+  EXPECT_EQ(genes[2], -3);
+  EXPECT_EQ(genes[31], 8);
+  std::istringstream huge("1 2 99999999999 4");
+  genes.fill(-1);
+  EXPECT_EQ(ReadGenotype(huge, genes), 2);
+  EXPECT_EQ(genes[2], -1);
+}
+
+TEST(Genotype, LoadShowsBangForGenesOutsideTheCatalogueAndResetsTheRun) {
+  Program p;
+  const std::string path = TempPath("genes.pop");
+  std::ofstream(path) << "0 1 2";
+  p.S().StepCount = 5;
+  p.core.LoadGenotypeButtonClick();  // cancelled
+  EXPECT_EQ(p.S().StepCount, 5);
+  p.form.QueueDialogAnswer(path);
+  p.core.LoadGenotypeButtonClick();
+  EXPECT_EQ(p.S().StepCount, 0);
+  EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 1), "0");
+  EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 2), "!");
+  EXPECT_EQ(p.S().Genotype[3], 7);
+}
+
+// ---- step record --------------------------------------------------------------------------------
+
+// Records positions given as codes straight into the cycle window.
+bool CycleAfter(Program& p, const std::vector<int>& positions) {
+  for (int code : positions) {
+    p.S().Robot = {code % 13, code / 13};
+    p.core.RecordStep();
+  }
+  return p.S().CycleDetected;
+}
+
+TEST(StepRecord, CycleDetection) {
+  const int a = 14, b = 15, c = 16, d = 17, e = 18;
+  {
+    Program p;
+    EXPECT_FALSE(CycleAfter(p, {a, b, a, b, a}));
+    EXPECT_TRUE(CycleAfter(p, {b}));
+    EXPECT_EQ(p.S().CycleWindowLength, 0);
+  }
+  {
+    Program p;
+    EXPECT_FALSE(CycleAfter(p, {a, b, c, d, e, a, b, c}));
+    EXPECT_TRUE(CycleAfter(p, {d}));
+  }
+  {
+    Program p;
+    EXPECT_FALSE(CycleAfter(p, {a, a, a, a}));
+    EXPECT_TRUE(CycleAfter(p, {a}));
+  }
+}
+
+TEST(StepRecord, LogRowsByMethodAndDistance) {
+  Program p;
+  p.S().SituationHistory[0] = 24;
+  p.S().SituationHistoryCount = 1;
+  p.S().Robot = {1, 2};
+  p.core.RecordStep();
+  p.S().Robot = {11, 10};
+  p.core.RecordStep();
+  p.S().PrimaryMethod = 2;
+  p.core.RecordStep();
+  p.S().PrimaryMethod = 1;
+  p.S().TemporaryGoalActive = 1;
+  p.S().Robot = {5, 5};
+  p.core.RecordStep();
+  const auto& log = p.form.Log();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].cells, (std::array<std::optional<std::string>, 4>{"1", "27", "24", "13.46"}));
+  EXPECT_EQ(log[1].cells, (std::array<std::optional<std::string>, 4>{"2", "141", std::nullopt, std::nullopt}));
+  EXPECT_EQ(log[2].cells, (std::array<std::optional<std::string>, 4>{"3", "141", "---", std::nullopt}));
+  EXPECT_EQ(log[3].cells, (std::array<std::optional<std::string>, 4>{"4", "70", "---", "8.49"}));
+}
+
+TEST(StepRecord, NeverWritesPastTheLastSlot) {
+  Program p;
+  p.S().StepCount = LastHistorySlot - 1;
+  p.S().CycleWindowLength = 0;
+  p.core.RecordStep();
+  EXPECT_EQ(p.S().StepCount, LastHistorySlot);
+  p.core.RecordStep();
+  p.core.RecordStep();
+  EXPECT_EQ(p.S().StepCount, LastHistorySlot);
+  EXPECT_EQ(p.Notices().size(), 2u);
+  EXPECT_EQ(p.form.Log().size(), 1u);
+}
+
+TEST(StepRecord, GraphPointsAndExport) {
+  Program p;
+  // After the reset the pen waits at (5, 0); d = 10 is plotted at y = 29 for step 1 (x = 6).
+  p.S().Goal = {11, 11};
+  p.S().Robot = {1, 11};
+  p.core.RecordStep();
+  const QImage& graph = p.form.Pictures().Picture(Ctl::ProgressGraphImage);
+  EXPECT_EQ(graph.size(), QSize(225, 105));
+  EXPECT_EQ(QColor(graph.pixel(6, 29)), QColor(Qt::black));
+  EXPECT_EQ(QColor(graph.pixel(100, 50)), QColor(Qt::white));
+  const std::string path = TempPath("graf.bmp");
+  std::filesystem::remove(path);
+  p.form.SavePicture(Ctl::ProgressGraphImage, path);
+  p.form.SavePicture(Ctl::ProgressGraphImage, path);
+  EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(225, 105));
+}
+
+}  // namespace
+}  // namespace tobrik::test
