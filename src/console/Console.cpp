@@ -4,10 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#if __has_include("robotlink/VirtualRobot.h")
 #include "robotlink/VirtualRobot.h"
-#define TOBRIK_HAVE_ROBOT 1
-#endif
 
 namespace tobrik {
 namespace {
@@ -84,9 +81,6 @@ Console::Console(const std::string& pictureFolder, uint32_t seed, std::ostream& 
 }
 
 Console::~Console() = default;
-#ifndef TOBRIK_HAVE_ROBOT
-class VirtualRobot {};
-#endif
 
 void Console::PrintLine(const std::string& line) { out_ << line << '\n'; }
 
@@ -196,10 +190,8 @@ void Console::Action(const std::vector<std::string>& words, const std::string& l
 }
 
 void Console::RobotOn() {
-#ifdef TOBRIK_HAVE_ROBOT
   robot_ = std::make_unique<VirtualRobot>(core_.S.WorldGrid, core_.S.Robot, core_.S.Heading);
   form_.OnSerialByte = [this](char c) { return robot_->Answer(c); };
-#endif
 }
 
 void Console::Poke(const std::vector<std::string>& words) {

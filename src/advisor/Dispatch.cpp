@@ -1,0 +1,77 @@
+// The advisor's entry points and the opening that every strategy's request shares.
+#include <cstdint>
+
+#include "advisor/Advisor.h"
+
+namespace tobrik {
+
+void Core::SuggestStepClick() {
+  DrawRobotMap();
+  RunSelectedStrategy();
+}
+
+void Core::RunSelectedStrategy() {
+  // One test after the other; no strategy changes PrimaryMethod, so exactly one runs.
+  if (S.PrimaryMethod == 0) SuggestNextStepRandomButtonClick();
+  if (S.PrimaryMethod == 1) SuggestNextStepGeneticButtonClick();
+  if (S.PrimaryMethod == 2) SuggestNextStepGradientButtonClick();
+  if (S.PrimaryMethod == 3) SuggestNextStepTemporaryButtonClick();
+}
+
+void Core::StepIntoAdjacentTarget(int tx, int ty) {
+  // Compared in 64 bits: a position set by hand may lie at the very end of the integer range.
+  const int64_t x = S.Robot.x, y = S.Robot.y;
+  if (tx == x + 1 && ty == y) {
+    S.PendingManeuver = MoveEast;
+  } else if (tx == x && ty == y + 1) {
+    S.PendingManeuver = MoveNorth;
+  } else if (tx == x - 1 && ty == y) {
+    S.PendingManeuver = MoveWest;
+  } else if (tx == x && ty == y - 1) {
+    S.PendingManeuver = MoveSouth;
+  }
+}
+
+namespace advisor {
+
+void RunDeadEndDetectors(Core& core) {
+  if (core.form().Checked(Ctl::BlindHolesCheckBox)) core.MarkBlindCorridors();
+  if (core.form().Checked(Ctl::ZonesCheckBox)) core.MarkBlindZones();
+}
+
+bool StopAtGoal(Core& core) {
+  if (!(core.S.Robot == core.S.Goal)) return false;
+  core.StopAutoStepping();
+  core.form().MemoClear();
+  core.form().MemoAdd(text::RobotOnGoal);
+  core.form().Notify(text::RobotReachedGoal);
+  return true;
+}
+
+bool RobotEnclosed(const Core& core) {
+  const Cell r = core.S.Robot;
+  return IsBlocked(core.S, {r.x + 1, r.y}) && IsBlocked(core.S, {r.x - 1, r.y}) && IsBlocked(core.S, {r.x, r.y - 1}) &&
+         IsBlocked(core.S, {r.x, r.y + 1});
+}
+
+bool ReportEnclosedRobot(Core& core) {
+  if (!RobotEnclosed(core)) return false;
+  core.StopAutoStepping();
+  core.form().Notify(text::NoSolutionMaze);
+  return true;
+}
+
+void ReportStepLimit(Core& core) {
+  if (core.S.StepCount <= 500) return;
+  core.StopAutoStepping();
+  core.form().Notify(text::StepLimit);
+}
+
+void AddHeadingSentence(Core& core) { AddDirectionSentence(core, text::HeadingSentences, core.S.Heading); }
+
+void AddDirectionSentence(Core& core, const char* const (&sentences)[4], int direction) {
+  if (direction >= 1 && direction <= 4) core.form().MemoAdd(sentences[direction - 1]);
+}
+
+}  // namespace advisor
+}  // namespace tobrik

@@ -1,0 +1,228 @@
+// The genotype strategy: face the best direction toward the target, then use the gene of the robot's
+// situation; recover from a cycle by rewriting a gene or by steering to a temporary goal.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "advisor/Advisor.h"
+#include "knowledge/Situation.h"
+
+namespace tobrik {
+namespace {
+using namespace advisor;
+
+// Gene rotations: for each situation the cycle of genes, each replaced by the next one (the last by the
+// first); a gene not in the cycle is replaced by a random gene. Five situations have one fixed gene
+// whatever the current gene is (0 where there is none).
+const std::array<std::vector<int>, 32> RotationCycles = {{
+    {1, 2, 3, 5, 6, 7, 8},  // 0
+    {1, 7, 6, 5, 2},        // 1
+    {1, 7, 5, 3, 2},        // 2
+    {1, 7, 5, 2},           // 3
+    {2, 8, 7, 3},           // 4
+    {2, 7},                 // 5
+    {2, 7, 3},              // 6
+    {2, 7},                 // 7
+    {1, 8, 6, 3, 2},        // 8
+    {1, 6, 2},              // 9
+    {1, 3, 2},              // 10
+    {1, 2},                 // 11
+    {2, 8},                 // 12
+    {},                     // 13
+    {2, 3},                 // 14
+    {},                     // 15
+    {1, 6, 5, 3},           // 16
+    {1, 5, 6},              // 17
+    {1, 5, 3},              // 18
+    {1, 5},                 // 19
+    {3, 8},                 // 20
+    {4, 12, 11},            // 21
+    {},                     // 22
+    {4, 12, 11},            // 23
+    {1, 8, 6, 3},           // 24
+    {1, 6},                 // 25
+    {1, 3},                 // 26
+    {},                     // 27
+    {3, 8},                 // 28
+    {4, 12, 11},            // 29
+    {},                     // 30
+    {4, 12, 11},            // 31
+}};
+constexpr std::array<int, 32> FixedRotation = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2,
+                                               0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 3, 0};
+
+// Preference among equally good directions for each heading: the faced direction first.
+constexpr int DirectionPreference[4][4] = {{1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 2, 3}};
+
+// Counts the situation met at a newly reached position. The history keeps the codes in its 999 slots;
+// once they are all taken, the newest code replaces the one in the last slot, so the last entry always
+// names the situation the robot was last in (the one gene recovery rewrites and the step log shows).
+void CountSituation(SharedState& s, int code) {
+  Increment(s.GeneStats[code]);
+  const int used = s.SituationHistoryCount < 0 ? 0 : s.SituationHistoryCount;
+  if (used < HistorySlots) {
+    s.SituationHistory[used] = code;
+    s.SituationHistoryCount = used + 1;
+  } else {
+    s.SituationHistory[LastHistorySlot] = code;
+    s.SituationHistoryCount = HistorySlots;
+  }
+}
+
+// The gene that recovery rewrites: that of the last counted situation. Before any situation has been
+// counted in this run (the cycle arose under another method), the robot's present situation is taken.
+int LastSituation(const Core& core) {
+  const SharedState& s = core.S;
+  if (s.SituationHistoryCount >= 1) {
+    const int last = s.SituationHistoryCount > HistorySlots ? LastHistorySlot : s.SituationHistoryCount - 1;
+    const int code = s.SituationHistory[last];
+    if (code >= 0 && code < 32) return code;
+  }
+  return core.ComputeSituationCode(s.Robot.x, s.Robot.y);
+}
+
+// Turn toward the best direction, or use the knowledge base when the robot already faces it.
+void KnowledgeStep(Core& core, Cell target, bool temporary) {
+  SharedState& s = core.S;
+  Form& form = core.form();
+  form.MemoClear();
+  AddHeadingSentence(core);
+  const int code = core.ComputeSituationCode(s.Robot.x, s.Robot.y);
+  form.MemoAdd(text::InSituation + std::to_string(code));
+  const int d = core.BestDirection(target.x, target.y);
+  if (d >= 1 && d <= 4) {
+    const float distance = static_cast<float>(CellDistance(Neighbour(s.Robot, d), target));
+    if (temporary)
+      form.MemoAdd(text::BestDirectionToTemporaryGoal[d - 1] + CellText(target) + text::WouldDropTo +
+                   ShownDistance(distance));
+    else
+      form.MemoAdd(text::BestDirectionToGoal[d - 1] + ShownDistance(distance));
+  }
+  if (d == s.Heading) {
+    // A gene from a file may be any integer; the maneuver number wraps as a 32-bit integer would.
+    s.PendingManeuver = static_cast<int32_t>(100LL + s.Genotype[code]);
+    form.MemoAdd(text::UseKnowledge + std::to_string(s.PendingManeuver) + " - " +
+                 ManeuverDescription(s.PendingManeuver));
+  } else {
+    form.MemoAdd(text::TurnFirst);
+    s.PendingManeuver = d;
+  }
+}
+
+// Gene recovery: rewrites the gene of the last counted situation by rotation or at random.
+void RewriteGene(Core& core, bool atRandom) {
+  SharedState& s = core.S;
+  const int g = LastSituation(core);
+  core.form().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
+  s.Genotype[g] = atRandom ? core.RandomGene() : core.RotateGene(g);
+  Increment(s.GeneModificationCount);
+  core.form().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
+  s.CycleDetected = 0;
+  s.PendingManeuver = NoMove;
+}
+
+void RecoverFromCycle(Core& core) {
+  switch (core.S.RecoveryMethod) {
+    case 0:
+      core.StopAutoStepping();
+      core.form().Notify(text::NoRecovery);
+      break;
+    case 1: RewriteGene(core, false); break;
+    case 2: RewriteGene(core, true); break;
+    case 3: EnterTemporaryGoalMode(core); break;
+    default: break;  // no such method: the cycle stays reported and nothing else happens
+  }
+}
+}  // namespace
+
+int Core::BestDirection(int tx, int ty) const {
+  if (S.Heading < 1 || S.Heading > 4) return 0;
+  float distance[5] = {};
+  for (int d = North; d <= West; ++d) distance[d] = static_cast<float>(CellDistance(Neighbour(S.Robot, d), {tx, ty}));
+  float m = 15.0f;
+  for (int d = North; d <= West; ++d)
+    if (distance[d] < m) m = distance[d];
+  for (int d : DirectionPreference[S.Heading - 1])
+    if (distance[d] == m) return d;
+  return 0;
+}
+
+int Core::RotateGene(int code) {
+  if (code < 0 || code >= 32) return RandomGene();
+  if (FixedRotation[code] != 0) return FixedRotation[code];
+  const std::vector<int>& cycle = RotationCycles[code];
+  for (size_t i = 0; i < cycle.size(); ++i)
+    if (cycle[i] == S.Genotype[code]) return cycle[(i + 1) % cycle.size()];
+  return RandomGene();
+}
+
+int Core::RandomGene() { return Random(12) + 1; }
+
+void Core::SuggestNextStepGeneticButtonClick() {
+  RunDeadEndDetectors(*this);
+  if (StopAtGoal(*this)) return;
+  ReportEnclosedRobot(*this);
+  ReportStepLimit(*this);
+  ArmAutoStepTimers();
+  const Cell robot = S.Robot;
+
+  // A cycle while steering to a temporary goal: step into it, or choose another one.
+  if (S.TemporaryGoalActive && S.CycleDetected) {
+    if (CellDistance(robot, S.TemporaryGoal) == 1) {
+      form().MemoAdd(text::OneStepFromTemporaryGoal);
+      StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+      S.TemporaryGoalActive = 0;
+      return;
+    }
+    ReplaceTemporaryGoal(*this);
+    return;
+  }
+
+  // Steering to a temporary goal.
+  if (S.TemporaryGoalActive && !S.CycleDetected) {
+    form().MemoClear();
+    if (S.TemporaryGoal == NoTemporaryGoal) {
+      form().MemoAdd(text::NoSolutionHere);
+      StopAutoStepping();
+      // and on toward the goal itself
+    } else {
+      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+      if (CellDistance(robot, S.TemporaryGoal) == 1) {
+        form().MemoAdd(text::OneStepFromTemporaryGoal);
+        StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+      } else if (robot == S.TemporaryGoal) {
+        form().MemoClear();
+        form().MemoAdd(text::ReachedTemporaryGoal);
+        S.TemporaryGoalCount = 0;
+        S.PendingManeuver = NoMove;
+        S.TemporaryGoalActive = 0;
+      } else {
+        S.PendingManeuver = NoManeuver;
+        DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+        KnowledgeStep(*this, S.TemporaryGoal, true);
+      }
+      return;
+    }
+  }
+
+  // Toward the goal.
+  const double toGoal = CellDistance(robot, S.Goal);
+  if (toGoal == 1) {
+    form().MemoAdd(text::OneStepFromGoal);
+    StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
+  } else if (S.CycleDetected) {
+    form().MemoAdd(text::CycleOccurred);
+    RecoverFromCycle(*this);
+  } else if (toGoal > 1) {
+    S.PendingManeuver = NoManeuver;
+    DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+    if (S.StepExecuted) {
+      S.StepExecuted = 0;
+      CountSituation(S, ComputeSituationCode(robot.x, robot.y));
+    }
+    KnowledgeStep(*this, S.Goal, false);
+  }
+}
+
+}  // namespace tobrik

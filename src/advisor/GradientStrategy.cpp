@@ -1,0 +1,112 @@
+// The gradient strategy: move into the open neighbour nearest to the target; recover from a cycle by
+// steering to a temporary goal.
+#include "advisor/Advisor.h"
+
+namespace tobrik {
+namespace {
+using namespace advisor;
+
+constexpr float BlockedCost = 999.0f;
+constexpr float UnmappedBonus = 0.01f;
+}  // namespace
+
+int Core::GradientDirection(int x, int y) const {
+  const Cell target = S.TemporaryGoalActive ? S.TemporaryGoal : S.Goal;
+  float cost[5] = {};
+  for (int d = North; d <= West; ++d) {
+    const Cell n = Neighbour({x, y}, d);
+    cost[d] = static_cast<float>(CellDistance(n, target));
+    const int code = MapCode(S, n);
+    if (code > 1) cost[d] = BlockedCost;
+    if (code == Unmapped) cost[d] = cost[d] - UnmappedBonus;  // an unmapped cell beats a free one at the same distance
+  }
+  float best = 99.0f;
+  for (int d = North; d <= West; ++d)
+    if (cost[d] < best) best = cost[d];
+  for (int d = North; d <= West; ++d)
+    if (cost[d] == best) return 10 + d;
+  return NoDirection;
+}
+
+void Core::SuggestNextStepGradientButtonClick() {
+  RunDeadEndDetectors(*this);
+  if (StopAtGoal(*this)) return;
+  ReportEnclosedRobot(*this);
+  form().MemoClear();
+  ReportStepLimit(*this);
+  ArmAutoStepTimers();
+  const Cell robot = S.Robot;
+
+  // A cycle while steering to a temporary goal: step into it, or choose another one.
+  if (S.TemporaryGoalActive && S.CycleDetected) {
+    if (CellDistance(robot, S.TemporaryGoal) == 1) {
+      form().MemoAdd(text::OneStepFromTemporaryGoal);
+      StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+      S.TemporaryGoalActive = 0;
+      return;
+    }
+    ReplaceTemporaryGoal(*this);
+    return;
+  }
+
+  // Steering to a temporary goal.
+  if (S.TemporaryGoalActive && !S.CycleDetected) {
+    form().MemoClear();
+    if (S.TemporaryGoal == NoTemporaryGoal) {
+      form().MemoAdd(text::NoSolutionHere);
+      StopAutoStepping();
+      // and on toward the goal itself
+    } else {
+      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+      if (CellDistance(robot, S.TemporaryGoal) == 1) {
+        form().MemoAdd(text::OneStepFromTemporaryGoal);
+        StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+      } else if (robot == S.TemporaryGoal) {
+        form().MemoClear();
+        form().MemoAdd(text::ReachedTemporaryGoal);
+        S.PendingManeuver = NoMove;
+        S.TemporaryGoalActive = 0;
+        S.TemporaryGoalCount = 0;
+      } else {
+        DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+        AddHeadingSentence(*this);
+        S.PendingManeuver = GradientDirection(robot.x, robot.y);
+        AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
+      }
+      return;
+    }
+  }
+
+  // Toward the goal.
+  const double toGoal = CellDistance(robot, S.Goal);
+  if (toGoal == 1) {
+    form().MemoAdd(text::OneStepFromGoal);
+    StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
+  } else if (S.CycleDetected) {
+    form().MemoAdd(text::CycleOccurred);
+    switch (S.RecoveryMethod) {
+      case 0:
+        StopAutoStepping();
+        form().Notify(text::NoRecovery);
+        break;
+      case 1:
+      case 2:
+        // The gene methods need a genotype; the temporary goal takes over for good.
+        S.RecoveryMethod = 3;
+        form().MemoAdd(text::GeneMethodsUnusable);
+        SelectRadioButton(Ctl::RecoveryMethod3);
+        EnterTemporaryGoalMode(*this);
+        break;
+      case 3: EnterTemporaryGoalMode(*this); break;
+      default: break;  // no such method: the cycle stays reported and nothing else happens
+    }
+  } else if (toGoal > 1 && !S.TemporaryGoalActive) {
+    DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+    form().MemoClear();
+    AddHeadingSentence(*this);
+    S.PendingManeuver = GradientDirection(robot.x, robot.y);
+    AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
+  }
+}
+
+}  // namespace tobrik

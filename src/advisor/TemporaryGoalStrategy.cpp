@@ -1,0 +1,92 @@
+// The temporary-goal strategy: always steer along the gradient toward a temporary goal on the edge of
+// the explored region, and choose a new one when it is reached, found blocked or when the robot cycles.
+#include "advisor/Advisor.h"
+
+namespace tobrik {
+namespace {
+using namespace advisor;
+
+// A temporary goal the robot has found blocked; one beyond the grid can never be reached either.
+bool TemporaryGoalBlocked(const SharedState& s) {
+  return !(s.TemporaryGoal == NoTemporaryGoal) && IsBlocked(s, s.TemporaryGoal);
+}
+}  // namespace
+
+void Core::SuggestNextStepTemporaryButtonClick() {
+  if (S.StepCount == 0) {
+    ChooseTemporaryGoal();
+    form().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
+  }
+  if (TemporaryGoalBlocked(S)) {
+    ChooseTemporaryGoal();
+    form().MemoAdd(text::SubstituteGoalTaken + CellText(S.TemporaryGoal));
+  }
+  S.TemporaryGoalActive = 1;
+  RunDeadEndDetectors(*this);
+  if (StopAtGoal(*this)) return;
+  const Cell robot = S.Robot;
+  if (CellDistance(robot, S.Goal) == 1) {
+    form().MemoAdd(text::OneStepFromGoal);
+    StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
+    return;
+  }
+  ReportEnclosedRobot(*this);
+  form().MemoClear();
+  ReportStepLimit(*this);
+  ArmAutoStepTimers();
+
+  // Arrival: the next temporary goal is chosen at once.
+  if (robot == S.TemporaryGoal) {
+    form().MemoClear();
+    form().MemoAdd(text::ReachedTemporaryGoal);
+    S.TemporaryGoalCount = 0;
+    S.PendingManeuver = NoMove;
+    ChooseTemporaryGoal();
+    S.CycleDetected = 0;
+    form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+    return;
+  }
+
+  if (S.CycleDetected) {
+    if (CellDistance(robot, S.TemporaryGoal) != 1) {
+      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+      ChooseTemporaryGoal();
+      form().MemoAdd(text::NewSubstituteGoal + CellText(S.TemporaryGoal));
+      Increment(S.TemporaryGoalCount);
+      S.CycleDetected = 0;
+      if (S.TemporaryGoal == NoTemporaryGoal) {
+        form().MemoAdd(text::NoSolutionHere);
+        StopAutoStepping();
+        form().Notify(text::NoSolutionMaze);
+      } else {
+        form().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
+      }
+      S.PendingManeuver = NoMove;
+    } else {
+      // CycleDetected stays raised until the arrival.
+      form().MemoAdd(text::OneStepFromTemporaryGoal);
+      StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+    }
+    return;
+  }
+
+  form().MemoClear();
+  if (S.TemporaryGoal == NoTemporaryGoal) {
+    form().MemoAdd(text::NoSolutionHere);
+    StopAutoStepping();
+    form().Notify(text::NoSolutionMaze);
+    return;
+  }
+  form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+  if (CellDistance(robot, S.TemporaryGoal) == 1) {
+    form().MemoAdd(text::OneStepFromTemporaryGoal);
+    StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
+    return;
+  }
+  DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+  AddHeadingSentence(*this);
+  S.PendingManeuver = GradientDirection(robot.x, robot.y);  // toward the temporary goal: the flag is raised
+  AddDirectionSentence(*this, text::TemporaryGoalDirections, S.PendingManeuver - 10);
+}
+
+}  // namespace tobrik

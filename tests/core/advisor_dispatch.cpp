@@ -1,0 +1,140 @@
+// What every strategy shares: the dispatch, the goal reached, the step limit and the arming of
+// automatic stepping; and requests on positions that only a hand-set state reaches.
+#include <gtest/gtest.h>
+
+#include "AdvisorHelpers.h"
+
+namespace tobrik::test {
+namespace {
+
+const std::string StepLimit = "Robot nedorazil do cieľa ani po 500 krokoch, algoritmus je pravdepodobne príliš slabý.";
+
+class EveryStrategy : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryStrategy, RobotOnTheGoalEndsTheRequest) {
+  Program p;
+  p.S().PrimaryMethod = GetParam();
+  p.S().Robot = p.S().Goal;
+  p.S().PendingManeuver = 42;
+  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.SuggestStepClick();
+  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot sa nachádza v cieli"});
+  ASSERT_FALSE(p.Notices().empty());
+  EXPECT_EQ(p.Notices().back(), "Robot dorazil do cieľa.");
+  EXPECT_FALSE(p.form.Checked(Ctl::AutoStepCheckBox));
+  EXPECT_EQ(p.S().PendingManeuver, 42);
+}
+
+TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
+  for (int steps : {500, 501, 998, 999, 5000}) {
+    Program p;
+    p.S().PrimaryMethod = GetParam();
+    p.S().StepCount = steps;
+    p.S().Robot = {5, 5};
+    p.S().PendingManeuver = 0;
+    p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+    p.core.SuggestStepClick();
+    EXPECT_EQ(Contains(p.Notices(), StepLimit), steps > 500) << steps;
+    EXPECT_EQ(p.form.Checked(Ctl::AutoStepCheckBox), steps <= 500) << steps;
+    EXPECT_EQ(p.form.TimerEnabled(Timer::AutoStepTimer), steps <= 500) << steps;
+    EXPECT_NE(p.S().PendingManeuver, 0) << steps;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::Values(0, 1, 2, 3));
+
+TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
+  Program p;
+  p.core.Click(Ctl::PrimaryMethod2);
+  p.S().Robot = {5, 5};
+  p.S().StepCount = 7;
+  p.core.SuggestStepClick();
+  EXPECT_EQ(p.form.Text(Ctl::StepCounterLabel), "7");
+  EXPECT_EQ(p.form.Memo(),
+            (std::vector<std::string>{"Robot je orientovaný na sever",
+                                      "Navrhujem ísť na sever, takto sa priblížim k cieľu najviac ako je to možné."}));
+  EXPECT_EQ(p.S().SituationHistoryCount, 0);  // the genotype strategy did not run
+}
+
+TEST(Dispatch, AnUnknownMethodRunsNothing) {
+  Program p;
+  p.S().PrimaryMethod = 7;
+  p.form.MemoAdd("before");
+  p.core.RunSelectedStrategy();
+  EXPECT_EQ(p.form.Memo().back(), "before");
+  EXPECT_EQ(p.S().PendingManeuver, 0);
+}
+
+TEST(Dispatch, ARequestArmsAutomaticSteppingInTheModel) {
+  Program p;
+  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.form.SetTrackPosition(4000);
+  p.core.SuggestStepClick();
+  EXPECT_TRUE(p.form.TimerEnabled(Timer::AutoStepTimer));
+  EXPECT_EQ(p.form.TimerInterval(Timer::AutoStepTimer), 1000);
+  EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimerReal));
+}
+
+TEST(StepIntoAdjacentTarget, TheMoveIntoEachNeighbourAndNothingElse) {
+  Program p;
+  p.S().Robot = {5, 5};
+  const std::pair<Cell, int> cases[] = {
+      {{6, 5}, MoveEast}, {{5, 6}, MoveNorth}, {{4, 5}, MoveWest}, {{5, 4}, MoveSouth}};
+  for (auto [target, move] : cases) {
+    p.S().PendingManeuver = 0;
+    p.core.StepIntoAdjacentTarget(target.x, target.y);
+    EXPECT_EQ(p.S().PendingManeuver, move);
+  }
+  p.S().PendingManeuver = 7;
+  for (Cell far : {Cell{6, 6}, Cell{5, 5}, Cell{99, 99}}) {
+    p.core.StepIntoAdjacentTarget(far.x, far.y);
+    EXPECT_EQ(p.S().PendingManeuver, 7);
+  }
+}
+
+// Positions that only a hand-set state reaches: the robot on the ring or beyond the grid, temporary
+// goals and goals that are no cells, counters beyond their arrays. No request may read or write outside
+// the grid or the histories (a build with bounds-checked containers aborts if one does).
+struct OddState {
+  const char* name;
+  Cell robot, goal, temporary;
+  int steps, situations;
+};
+
+std::ostream& operator<<(std::ostream& os, const OddState& c) { return os << c.name; }
+
+class OddStates : public ::testing::TestWithParam<OddState> {};
+
+TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
+  const OddState& c = GetParam();
+  // Each recovery method goes with one metric: together they cover both lists.
+  for (int method = 0; method <= 3; ++method)
+    for (int recovery = 0; recovery <= 3; ++recovery)
+      for (int flags = 0; flags < 4; ++flags) {
+        Program p;
+        p.S().PrimaryMethod = method;
+        p.S().RecoveryMethod = recovery;
+        p.S().Metrics = recovery + 1;
+        p.S().Robot = c.robot;
+        p.S().Goal = c.goal;
+        p.S().TemporaryGoal = c.temporary;
+        p.S().StepCount = c.steps;
+        p.S().SituationHistoryCount = c.situations;
+        p.S().TemporaryGoalCount = 5;
+        p.S().CycleDetected = flags & 1;
+        p.S().TemporaryGoalActive = (flags >> 1) & 1;
+        for (int request = 0; request < 3; ++request) p.core.RunSelectedStrategy();
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OddStates,
+                         ::testing::Values(OddState{"robot_on_the_ring_corner", {0, 0}, {11, 11}, {11, 11}, 3, 0},
+                                           OddState{"robot_on_the_east_ring", {12, 6}, {11, 11}, {11, 6}, 3, 998},
+                                           OddState{"robot_beyond_the_grid", {-4, 30}, {11, 11}, {5, 5}, 0, 999},
+                                           OddState{"temporary_goal_not_a_cell", {5, 5}, {11, 11}, {50, -2}, 1, 5000},
+                                           OddState{"no_temporary_goal", {5, 5}, {11, 11}, {99, 99}, 999, -3},
+                                           OddState{"goal_beyond_the_grid", {5, 5}, {40, 40}, {99, 99}, 1200, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tobrik::test
