@@ -1,0 +1,62 @@
+// tobrik: the main window of the expert system, with the about box and the legend beside it.
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <clocale>
+#include <ctime>
+#include <iostream>
+#include <string_view>
+
+#include "ui/CommandLine.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TAboutBox.h"
+#include "ui/TForm1.h"
+#include "ui/TForm7.h"
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::cout << tobrik::CommandLineUsage().toStdString();
+      return 0;
+    }
+  }
+  if (const auto message = tobrik::MissingDisplayMessage()) {
+    std::cerr << message->toStdString();
+    return 1;
+  }
+
+  QApplication application(argc, argv);
+  // Qt has taken its own options (-platform, -style, ...) out of the arguments by now.
+  const tobrik::CommandLine options = tobrik::ParseCommandLine(QApplication::arguments().mid(1));
+  if (!options.error.isEmpty()) {
+    std::cerr << "tobrik: " << options.error.toStdString() << "\n\n" << tobrik::CommandLineUsage().toStdString();
+    return 2;
+  }
+  QApplication::setApplicationName(tobrik::ApplicationTitle);
+  QApplication::setApplicationVersion(QStringLiteral("4.0"));
+  // Real numbers are written by the logic with the decimal separator of the user's locale, while
+  // the C library keeps formatting numbers the classic way.
+  std::setlocale(LC_NUMERIC, "C");
+  const QString separator = QLocale::system().decimalPoint();
+  if (separator.size() == 1) tobrik::SetDecimalSeparator(separator.front().unicode());
+
+  tobrik::WindowOptions window;
+  window.pictureFolder = QDir(options.images.value_or(QApplication::applicationDirPath() + "/Images"))
+                             .absolutePath().toStdString();
+  window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
+  window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+  try {
+    tobrik::TForm1 form1(window);
+    tobrik::TAboutBox aboutBox(window.pictureFolder, &form1);
+    tobrik::TForm7 form7(window.pictureFolder, &form1);
+    form1.SetSecondaryWindows(&aboutBox, &form7);
+    form1.show();
+    return application.exec();
+  } catch (const std::exception& e) {
+    // The start-up failed (a picture that cannot be read, ...): show why and end.
+    std::cerr << "tobrik: " << e.what() << "\n";
+    tobrik::MessageBoxes::Show(nullptr, tobrik::ApplicationTitle, QString::fromUtf8(e.what()),
+                               tobrik::MessageBoxes::Icon::Error);
+    return 1;
+  }
+}

@@ -1,0 +1,65 @@
+#include "ui/CommandLine.h"
+
+#include <QtGlobal>
+
+namespace tobrik {
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine result;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      result.help = true;
+      continue;
+    }
+    if (argument != "--port" && argument != "--seed" && argument != "--images") {
+      result.error = QStringLiteral("neznámy argument: %1").arg(argument);
+      return result;
+    }
+    if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+      result.error = QStringLiteral("%1 potrebuje hodnotu").arg(argument);
+      return result;
+    }
+    const QString value = arguments[++i];
+    if (argument == "--port") {
+      result.port = value;
+    } else if (argument == "--images") {
+      result.images = value;
+    } else {
+      bool ok = false;
+      const qulonglong seed = value.toULongLong(&ok);
+      if (!ok || seed > 0xFFFFFFFFull) {
+        result.error = QStringLiteral("--seed potrebuje celé číslo od 0 do 4294967295, nie %1").arg(value);
+        return result;
+      }
+      result.seed = static_cast<uint32_t>(seed);
+    }
+  }
+  return result;
+}
+
+QString CommandLineUsage() {
+  return QStringLiteral(
+      "Použitie: tobrik [--port NÁZOV] [--seed N] [--images PRIEČINOK]\n"
+      "\n"
+      "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta\n"
+      "                       (predvolený: COM1 vo Windows, ttyS0 v Linuxe)\n"
+      "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
+      "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu)\n"
+      "  --help               táto nápoveda\n");
+}
+
+std::optional<QString> MissingDisplayMessage() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    return QStringLiteral(
+        "tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY nie sú nastavené).\n"
+        "Spustite okno na virtuálnej obrazovke:  xvfb-run -a build/bin/tobrik\n"
+        "alebo použite program bez okna:         build/bin/tobrik-cli\n");
+  }
+#endif
+  return std::nullopt;
+}
+
+}  // namespace tobrik

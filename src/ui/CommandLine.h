@@ -1,0 +1,27 @@
+// The window program's command line: tobrik [--port NAME] [--seed N] [--images DIR] [--help].
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace tobrik {
+
+struct CommandLine {
+  std::optional<QString> port;    // serial port of the robot, a device name or a path
+  std::optional<uint32_t> seed;   // seed of the random generator
+  std::optional<QString> images;  // folder of the picture files
+  bool help = false;
+  QString error;  // empty when the arguments were understood
+};
+
+// arguments: without the program's name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+QString CommandLineUsage();
+
+// Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM on a system that needs one), the
+// text that tells the user what to do instead; nullopt when a display can be expected.
+std::optional<QString> MissingDisplayMessage();
+
+}  // namespace tobrik

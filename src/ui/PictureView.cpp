@@ -1,0 +1,30 @@
+#include "ui/PictureView.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace tobrik {
+
+PictureView::PictureView(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setContentsMargins(0, 0, 0, 0);
+  setMargin(0);
+}
+
+void PictureView::SetPicture(const QImage& picture) { setPixmap(QPixmap::fromImage(picture)); }
+
+void PictureView::mousePressEvent(QMouseEvent* event) {
+  const QPoint pixel = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  emit Pressed(event->button(), pixel);
+  event->accept();
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = leftDown_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) leftDown_ = false;
+  event->accept();
+  if (click) emit Clicked();
+}
+
+}  // namespace tobrik

@@ -1,0 +1,44 @@
+// The robot's serial line on QSerialPort: 2400 baud, 8 data bits, no parity, 1 stop bit, no flow
+// control, DTR low. Only moves bytes; what they mean is the robot link's business in the core.
+#pragma once
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace tobrik {
+
+class SerialLink : public QObject {
+  Q_OBJECT
+
+ public:
+  // name: a device name ("ttyS0", "COM1") or a path ("/dev/pts/3").
+  explicit SerialLink(QString name, QObject* parent = nullptr);
+
+  // "COM1" on Windows, "ttyS0" elsewhere: the first serial port of the machine.
+  static QString DefaultPortName();
+
+  const QString& PortName() const { return name_; }
+  bool IsOpen() const { return port_.isOpen(); }
+
+  // Opens the port with the line settings; PlatformError when it cannot be opened.
+  void Open();
+  // Raises or lowers RTS. A line without modem control (a pseudo-terminal) ignores it.
+  void SetRTS(bool on);
+  // Writes the bytes; on a port that is not open nothing happens.
+  void Write(const std::string& bytes);
+  // Reads up to count waiting bytes.
+  std::string Read(int count);
+  void Close();
+
+  // Called on the user-interface thread when bytes arrive, with the number of bytes waiting.
+  std::function<void(int)> OnReceived;
+
+ private:
+  QString name_;
+  QSerialPort port_;
+};
+
+}  // namespace tobrik

@@ -1,0 +1,78 @@
+#include "ui/TAboutBox.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tobrik {
+
+TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("O programe"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(298, 213);
+  setModal(false);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  // The panel: a lowered outer bevel around a raised inner one.
+  Panel1 = new QFrame(this);
+  Panel1->setGeometry(8, 8, 281, 161);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+  auto* inner = new QFrame(Panel1);
+  inner->setGeometry(1, 1, 279, 159);
+  inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  inner->setLineWidth(1);
+
+  ProgramIcon = new QLabel(inner);
+  ProgramIcon->setGeometry(7, 7, 65, 57);
+  const QImage photo(QString::fromStdString(pictureFolder + "/robotphoto.jpg"));
+  if (!photo.isNull())
+    ProgramIcon->setPixmap(QPixmap::fromImage(photo.scaled(65, 57, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+
+  QFont big = font;
+  big.setPixelSize(13);
+  big.setBold(true);
+  ProductName = new QLabel(QStringLiteral("Tobrik"), inner);
+  ProductName->setFont(big);
+  ProductName->setGeometry(87, 15, 180, 18);
+  Version = new QLabel(QStringLiteral("4.0"), inner);
+  Version->setGeometry(87, 39, 180, 14);
+  Copyright = new QLabel(QStringLiteral("Vývojový tím projektu Tobrik"), inner);
+  Copyright->setGeometry(7, 79, 265, 14);
+  Years = new QLabel(QStringLiteral("2024 – 2026"), inner);
+  Years->setGeometry(7, 97, 265, 14);
+  Comments = new QLabel(QStringLiteral("kontakt: správca projektu Tobrik"), inner);
+  Comments->setWordWrap(true);
+  Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Comments->setGeometry(7, 115, 265, 38);
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setGeometry(111, 180, 75, 25);
+  OKButton->setDefault(true);
+  OKButton->setAutoDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() {
+  setResult(QDialog::Accepted);
+  hide();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred on the screen each time it appears.
+  if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace tobrik

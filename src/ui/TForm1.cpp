@@ -1,0 +1,663 @@
+#include "ui/TForm1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PictureView.h"
+
+namespace tobrik {
+namespace {
+
+constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
+                          Ctl::RobotImage};
+constexpr Ctl Edits[] = {Ctl::ObstacleAmmountEdit, Ctl::XDestinationEdit, Ctl::YDestinationEdit};
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont ArialFont(int pixels, bool bold = false) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// A 32 x 32 arrow for a direction button; angle 0 points up, 90 right and so on.
+QIcon ArrowIcon(qreal angle) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(16, 16);
+  painter.rotate(angle);
+  QPainterPath arrow;
+  arrow.moveTo(0, -13);
+  arrow.lineTo(12, 1);
+  arrow.lineTo(5, 1);
+  arrow.lineTo(5, 13);
+  arrow.lineTo(-5, 13);
+  arrow.lineTo(-5, 1);
+  arrow.lineTo(-12, 1);
+  arrow.closeSubpath();
+  painter.setPen(QPen(QColor(20, 40, 90), 1.5));
+  painter.setBrush(QColor(40, 110, 200));
+  painter.drawPath(arrow);
+  return QIcon(pixmap);
+}
+
+qreal ArrowAngle(Ctl c) {
+  switch (c) {
+    case Ctl::RightButton: return 90;
+    case Ctl::DownButton: return 180;
+    case Ctl::LeftButton: return 270;
+    default: return 0;
+  }
+}
+
+// The character a key press types, as the key-press handlers see it: Enter 13, Backspace 8, a
+// printable character its code point; -1 for keys that type nothing (arrows, Tab, Delete, ...).
+int CharacterCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return -1;
+    default: break;
+  }
+  const QList<uint> code = event.text().toUcs4();
+  return code.isEmpty() ? -1 : static_cast<int>(code.first());
+}
+
+// Draws a grid cell's text 2 pixels from its left edge, without padding or ellipsis, so that the
+// narrow columns of the genotype table show their short texts whole.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.canConvert<QBrush>()) painter->fillRect(option.rect, background.value<QBrush>());
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
+    painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+TForm1::TForm1(const WindowOptions& options, QWidget* parent)
+    : QMainWindow(parent), board_(options.pictureFolder), core_(*this), serial_(options.portName) {
+  setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
+  const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
+  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  setFont(ArialFont(11));
+
+  // The client area has a fixed size; the menu bar comes on top of it.
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(975, 736);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  client->setPalette(palette);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+
+  BuildControls();
+  BuildMenu();
+
+  for (int i = 0; i < TimerCount; ++i) timers_[i] = new ClassicTimer(this);
+  TimerOf(Timer::AutoStepTimerReal).SetInterval(5000);
+  TimerOf(Timer::RealTimer).SetInterval(5000);
+  TimerOf(Timer::ReleaseTimer).SetInterval(10000);
+  TimerOf(Timer::ReleaseTimer).SetEnabled(true);
+
+  ConnectHandlers();
+  move(29, 2);
+
+  // The start-up: an error here leaves the constructor and the program does not start.
+  core_.Construct(options.seed);
+  RefreshPictures();
+  FormCreate();
+  RefreshPictures();
+}
+
+TForm1::~TForm1() {
+  // Nothing may reach the core once it is gone.
+  for (ClassicTimer* timer : timers_) timer->OnTimer = nullptr;
+  serial_.OnReceived = nullptr;
+  for (Ctl edit : Edits) widgets_[Index(edit)]->removeEventFilter(this);
+}
+
+void TForm1::BuildControls() {
+  QWidget* client = centralWidget();
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    const ControlInfo& info = Info(c);
+    if (info.kind == Kind::Menu || info.kind == Kind::MenuItem) continue;
+    QWidget* parent = info.parent == Ctl::None ? client : widgets_[Index(info.parent)];
+    const QString caption = Utf8(info.caption);
+    QWidget* widget = nullptr;
+    switch (info.kind) {
+      case Kind::Image: {
+        auto* view = new PictureView(parent);
+        view->SetPicture(board_.Picture(c));
+        widget = view;
+        break;
+      }
+      case Kind::Label: widget = new QLabel(caption, parent); break;
+      case Kind::ListView: {
+        auto* list = new QTreeWidget(parent);
+        list->setColumnCount(4);
+        list->setHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Pozícia"), QStringLiteral("Situácia"),
+                               QStringLiteral("Vzdialenosť")});
+        list->setRootIsDecorated(false);
+        list->setItemsExpandable(false);
+        list->setUniformRowHeights(true);
+        list->setAllColumnsShowFocus(true);
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionsMovable(false);
+        const int widths[4] = {34, 48, 50, 70};  // "Situácia" keeps a list column's default width
+        for (int column = 0; column < 4; ++column) list->header()->resizeSection(column, widths[column]);
+        widget = list;
+        break;
+      }
+      case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        if (const std::string_view hint = HintOf(c); !hint.empty()) {
+          button->setToolTip(Utf8(hint));
+          button->setIcon(ArrowIcon(ArrowAngle(c)));
+          button->setIconSize(QSize(32, 32));
+        }
+        widget = button;
+        break;
+      }
+      case Kind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setFont(ArialFont(9));
+        memo->setPlainText(caption);
+        widget = memo;
+        break;
+      }
+      case Kind::Radio: {
+        // The core keeps each group exclusive, so Qt must not do it on its own.
+        auto* radio = new QRadioButton(caption, parent);
+        radio->setAutoExclusive(false);
+        radio->setChecked(info.checked);
+        widget = radio;
+        break;
+      }
+      case Kind::Check: {
+        auto* check = new QCheckBox(caption, parent);
+        check->setChecked(info.checked);
+        widget = check;
+        break;
+      }
+      case Kind::Track: {
+        auto* track = new QSlider(Qt::Horizontal, parent);
+        track->setRange(10, 5000);
+        track->setValue(caption.toInt());
+        track->setSingleStep(2);
+        track->setPageStep(100);
+        track->setTickInterval(5000);
+        track->setTickPosition(QSlider::TicksBelow);
+        widget = track;
+        break;
+      }
+      case Kind::Group: widget = new QGroupBox(caption, parent); break;
+      case Kind::Grid: {
+        const bool genotype = c == Ctl::GenotypeGrid;
+        auto* grid = new QTableWidget(genotype ? 4 : 13, genotype ? 33 : 13, parent);
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+          header->setMinimumSectionSize(1);
+          header->setSectionResizeMode(QHeaderView::Fixed);
+        }
+        // A section holds the cell and its grid line.
+        grid->horizontalHeader()->setDefaultSectionSize(genotype ? 22 : 15);
+        grid->verticalHeader()->setDefaultSectionSize(genotype ? 13 : 15);
+        grid->setItemDelegate(new GridCellDelegate(grid));
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::NoSelection);
+        grid->setFocusPolicy(Qt::NoFocus);
+        grid->setFont(genotype ? ArialFont(8, true) : ArialFont(7));
+        // A display-only grid: disabled, but its numbers stay as legible as in an enabled one.
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+        grid->setPalette(palette);
+        if (genotype) grid->setEnabled(false);
+        widget = grid;
+        break;
+      }
+      case Kind::Edit: widget = new QLineEdit(caption, parent); break;
+      case Kind::ListBox: widget = new QListWidget(parent); break;
+      case Kind::Menu:
+      case Kind::MenuItem: break;
+    }
+    widget->setObjectName(Utf8(info.name));
+    if (info.width > 0 && info.height > 0) {
+      widget->setGeometry(info.left, info.top, info.width, info.height);
+      // The indicator of a radio button or check box takes a few pixels more here than the captions
+      // were sized for; the control grows to the right rather than cutting its caption.
+      if ((info.kind == Kind::Radio || info.kind == Kind::Check) && widget->sizeHint().width() > info.width)
+        widget->resize(widget->sizeHint().width(), info.height);
+    } else {
+      widget->adjustSize();
+      widget->move(info.left, info.top);
+    }
+    widgets_[i] = widget;
+    visible_[i] = info.visible;
+    if (!info.visible) widget->hide();
+  }
+  const QWidget* code = widgets_[Index(Ctl::CodeLabel)];
+  codeLabelRight_ = code->x() + code->width();
+}
+
+void TForm1::BuildMenu() {
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    const ControlInfo& info = Info(c);
+    const QString caption = Utf8(info.caption);
+    if (info.kind == Kind::Menu) {
+      QMenu* menu =
+          info.parent == Ctl::None ? menuBar()->addMenu(caption) : menus_[Index(info.parent)]->addMenu(caption);
+      menu->setObjectName(Utf8(info.name));
+      menus_[i] = menu;
+    } else if (info.kind == Kind::MenuItem) {
+      QAction* action = menus_[Index(info.parent)]->addAction(caption);
+      action->setObjectName(Utf8(info.name));
+      actions_[i] = action;
+    } else {
+      continue;
+    }
+    visible_[i] = info.visible;
+  }
+}
+
+void TForm1::ConnectHandlers() {
+  struct Binding {
+    Ctl control;
+    void (TForm1::*handler)();
+  };
+  static const Binding bindings[] = {
+      {Ctl::SuggestStep, &TForm1::SuggestStepClick},
+      {Ctl::ExecuteStepButton, &TForm1::ExecuteStepButtonClick},
+      {Ctl::InitializeButton, &TForm1::InitializeButtonClick},
+      {Ctl::InitializeGenotypeButton, &TForm1::InitializeGenotypeButtonClick},
+      {Ctl::LoadGenotypeButton, &TForm1::LoadGenotypeButtonClick},
+      {Ctl::GenerateGenotypeButton, &TForm1::GenerateGenotypeButtonClick},
+      {Ctl::GenerateModelButton, &TForm1::GenerateModelButtonClick},
+      {Ctl::HideModelButton, &TForm1::HideModelButtonClick},
+      {Ctl::LoadArrayModelButton, &TForm1::LoadArrayModelButtonClick},
+      {Ctl::SaveArrayModelButton, &TForm1::SaveArrayModelButtonClick},
+      {Ctl::SaveAsImageButton, &TForm1::SaveAsImageButtonClick},
+      {Ctl::TestArrayModel, &TForm1::TestArrayModelClick},
+      {Ctl::UpButton, &TForm1::UpButtonClick},
+      {Ctl::RightButton, &TForm1::RightButtonClick},
+      {Ctl::DownButton, &TForm1::DownButtonClick},
+      {Ctl::LeftButton, &TForm1::LeftButtonClick},
+      {Ctl::SuggestNextStepRandomButton, &TForm1::SuggestNextStepRandomButtonClick},
+      {Ctl::SuggestNextStepGeneticButton, &TForm1::SuggestNextStepGeneticButtonClick},
+      {Ctl::SuggestNextStepGradientButton, &TForm1::SuggestNextStepGradientButtonClick},
+      {Ctl::SuggestNextStepTemporaryButton, &TForm1::SuggestNextStepTemporaryButtonClick},
+      {Ctl::Button1, &TForm1::Button1Click},
+      {Ctl::SimulateRadioButton, &TForm1::SimulateRadioButtonClick},
+      {Ctl::RealityRadioButton, &TForm1::RealityRadioButtonClick},
+      {Ctl::PrimaryMethod0, &TForm1::PrimaryMethod0Click},
+      {Ctl::PrimaryMethod1, &TForm1::PrimaryMethod1Click},
+      {Ctl::PrimaryMethod2, &TForm1::PrimaryMethod2Click},
+      {Ctl::PrimaryMethod3, &TForm1::PrimaryMethod3Click},
+      {Ctl::RecoveryMethod0, &TForm1::RecoveryMethod0Click},
+      {Ctl::RecoveryMethod1, &TForm1::RecoveryMethod1Click},
+      {Ctl::RecoveryMethod2, &TForm1::RecoveryMethod2Click},
+      {Ctl::RecoveryMethod3, &TForm1::RecoveryMethod3Click},
+      {Ctl::Metrics1, &TForm1::Metrics1Click},
+      {Ctl::Metrics2, &TForm1::Metrics2Click},
+      {Ctl::Metrics3, &TForm1::Metrics3Click},
+      {Ctl::Metrics4, &TForm1::Metrics4Click},
+      {Ctl::Inicializcia1, &TForm1::Inicializcia1Click},
+      {Ctl::Koniec1, &TForm1::Koniec1Click},
+      {Ctl::Nahrajbludisko1, &TForm1::Nahrajbludisko1Click},
+      {Ctl::Ulobludisko1, &TForm1::Ulobludisko1Click},
+      {Ctl::Ulobludiskoakoobrzok1, &TForm1::Ulobludiskoakoobrzok1Click},
+      {Ctl::Otestujbludisko1, &TForm1::Otestujbludisko1Click},
+      {Ctl::Nahrajgenotyp1, &TForm1::Nahrajgenotyp1Click},
+      {Ctl::Inicializujgenotyp1, &TForm1::Inicializujgenotyp1Click},
+      {Ctl::Generujnhodngenotyp1, &TForm1::Generujnhodngenotyp1Click},
+      {Ctl::Nhodnpohybopilec1, &TForm1::Nhodnpohybopilec1Click},
+      {Ctl::Znalostitypugenotyp1, &TForm1::Znalostitypugenotyp1Click},
+      {Ctl::Pohybvsmeregradientu1, &TForm1::Pohybvsmeregradientu1Click},
+      {Ctl::Vobadoasnchcieov1, &TForm1::Vobadoasnchcieov1Click},
+      {Ctl::Nepouva1, &TForm1::Nepouva1Click},
+      {Ctl::Rotciagnov1, &TForm1::Rotciagnov1Click},
+      {Ctl::Nhodnmodifikciagnov1, &TForm1::Nhodnmodifikciagnov1Click},
+      {Ctl::Vobadoasnhociea1, &TForm1::Vobadoasnhociea1Click},
+      {Ctl::Vzdialenoskrobotovi1, &TForm1::Vzdialenoskrobotovi1Click},
+      {Ctl::Vzdialenoskcieu1, &TForm1::Vzdialenoskcieu1Click},
+      {Ctl::Sumavzdialenostkrobotoviakcieu1, &TForm1::Sumavzdialenostkrobotoviakcieu1Click},
+      {Ctl::Nhodnebezmetriky1, &TForm1::Nhodnebezmetriky1Click},
+      {Ctl::toggleitem, &TForm1::toggleitemClick},
+      {Ctl::Ovldanie1, &TForm1::Ovldanie1Click},
+      {Ctl::Popispolokbludiska1, &TForm1::Popispolokbludiska1Click},
+      {Ctl::Oprograme1, &TForm1::Oprograme1Click},
+  };
+  for (const Binding& binding : bindings) {
+    if (QAction* action = Action(binding.control)) {
+      connect(action, &QAction::triggered, this, binding.handler);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(Widget(binding.control))) {
+      connect(button, &QAbstractButton::clicked, this, binding.handler);
+    }
+  }
+  // Check boxes have no handler: a click toggles the tick, which the logic reads when it runs.
+
+  auto* maze = static_cast<PictureView*>(Widget(Ctl::ArrayModelImage));
+  connect(maze, &PictureView::Pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
+    if (button == Qt::LeftButton) ArrayModelImageMouseDown(MouseButton::Left, pixel.x(), pixel.y());
+    else if (button == Qt::RightButton) ArrayModelImageMouseDown(MouseButton::Right, pixel.x(), pixel.y());
+    else if (button == Qt::MiddleButton) ArrayModelImageMouseDown(MouseButton::Middle, pixel.x(), pixel.y());
+  });
+  auto* graph = static_cast<PictureView*>(Widget(Ctl::ProgressGraphImage));
+  connect(graph, &PictureView::Clicked, this, &TForm1::ProgressGraphImageClick);
+
+  for (Ctl edit : Edits) Widget(edit)->installEventFilter(this);
+
+  TimerOf(Timer::AutoStepTimer).OnTimer = [this] { AutoStepTimerTimer(); };
+  TimerOf(Timer::AutoStepTimerReal).OnTimer = [this] { AutoStepTimerRealTimer(); };
+  TimerOf(Timer::RealTimer).OnTimer = [this] { RealTimerTimer(); };
+  TimerOf(Timer::ReleaseTimer).OnTimer = [this] { ReleaseTimerTimer(); };
+  serial_.OnReceived = [this](int count) { ComPort1RxChar(count); };
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  Ctl edit = Ctl::None;
+  for (Ctl c : Edits)
+    if (watched == Widget(c)) edit = c;
+  if (edit == Ctl::None) return QMainWindow::eventFilter(watched, event);
+
+  if (event->type() == QEvent::KeyPress) {
+    // The handler sees the character before the field does, and may discard it (key 0).
+    const int typed = CharacterCode(*static_cast<QKeyEvent*>(event));
+    if (typed < 0) return false;
+    int key = typed;
+    bool completed = false;
+    if (edit == Ctl::ObstacleAmmountEdit) completed = ObstacleAmmountEditKeyPress(key);
+    else if (edit == Ctl::XDestinationEdit) completed = XDestinationEditKeyPress(key);
+    else completed = YDestinationEditKeyPress(key);
+    if (!completed || key == 0 || key == 13) return true;  // nothing to insert
+    if (key != typed) {
+      const char32_t replacement = static_cast<char32_t>(key);
+      static_cast<QLineEdit*>(Widget(edit))->insert(QString::fromUcs4(&replacement, 1));
+      return true;
+    }
+    return false;  // the field inserts the character itself
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // Another window coming forward (a message box, a menu) is not leaving the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    if (edit == Ctl::ObstacleAmmountEdit) ObstacleAmmountEditExit();
+    else if (edit == Ctl::XDestinationEdit) XDestinationEditExit();
+    else YDestinationEditExit();
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_)})
+    if (window) window->hide();
+  event->accept();
+}
+
+void TForm1::SetSecondaryWindows(QWidget* aboutBox, QWidget* legend) {
+  aboutBox_ = aboutBox;
+  legend_ = legend;
+}
+
+void TForm1::ShowError(const std::string& text) {
+  MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::Error);
+}
+
+void TForm1::MarkDirty(Ctl image) { dirty_[Index(image)] = true; }
+
+void TForm1::RefreshPictures() {
+  for (Ctl image : Images) {
+    if (!dirty_[Index(image)]) continue;
+    dirty_[Index(image)] = false;
+    static_cast<PictureView*>(Widget(image))->SetPicture(board_.Picture(image));
+  }
+}
+
+void TForm1::AdjustLabel(Ctl c) {
+  QWidget* label = Widget(c);
+  label->adjustSize();
+  if (c == Ctl::CodeLabel) label->move(codeLabelRight_ - label->width(), label->y());
+}
+
+// ---- Form: controls --------------------------------------------------------------------------------
+
+std::string TForm1::Text(Ctl c) const {
+  switch (Info(c).kind) {
+    case Kind::Label: return static_cast<QLabel*>(Widget(c))->text().toStdString();
+    case Kind::Button:
+    case Kind::Radio:
+    case Kind::Check: return static_cast<QAbstractButton*>(Widget(c))->text().toStdString();
+    case Kind::Group: return static_cast<QGroupBox*>(Widget(c))->title().toStdString();
+    case Kind::Edit: return static_cast<QLineEdit*>(Widget(c))->text().toStdString();
+    case Kind::Memo: return static_cast<QPlainTextEdit*>(Widget(c))->toPlainText().toStdString();
+    case Kind::Track: return std::to_string(static_cast<QSlider*>(Widget(c))->value());
+    case Kind::Menu: return Menu(c)->title().toStdString();
+    case Kind::MenuItem: return Action(c)->text().toStdString();
+    default: return {};
+  }
+}
+
+void TForm1::SetText(Ctl c, const std::string& text) {
+  const QString value = Utf8(text);
+  switch (Info(c).kind) {
+    case Kind::Label:
+      static_cast<QLabel*>(Widget(c))->setText(value);
+      AdjustLabel(c);
+      break;
+    case Kind::Button:
+    case Kind::Radio:
+    case Kind::Check: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
+    case Kind::Group: static_cast<QGroupBox*>(Widget(c))->setTitle(value); break;
+    case Kind::Edit: {
+      // An unchanged text is left alone, so the cursor stays where the user is typing.
+      auto* edit = static_cast<QLineEdit*>(Widget(c));
+      if (edit->text() != value) edit->setText(value);
+      break;
+    }
+    case Kind::Memo: static_cast<QPlainTextEdit*>(Widget(c))->setPlainText(value); break;
+    case Kind::Track: static_cast<QSlider*>(Widget(c))->setValue(value.toInt()); break;
+    case Kind::Menu: Menu(c)->setTitle(value); break;
+    case Kind::MenuItem: Action(c)->setText(value); break;
+    default: break;
+  }
+}
+
+bool TForm1::Checked(Ctl c) const {
+  const auto* button = qobject_cast<const QAbstractButton*>(Widget(c));
+  return button && button->isChecked();
+}
+
+void TForm1::SetChecked(Ctl c, bool checked) {
+  // Only toggled() follows from this, never clicked(): no handler runs.
+  if (auto* button = qobject_cast<QAbstractButton*>(Widget(c))) button->setChecked(checked);
+}
+
+bool TForm1::Visible(Ctl c) const { return visible_[Index(c)]; }
+
+void TForm1::SetVisible(Ctl c, bool visible) {
+  visible_[Index(c)] = visible;
+  if (QWidget* widget = Widget(c)) widget->setVisible(visible);
+  else if (QAction* action = Action(c)) action->setVisible(visible);
+  else if (QMenu* menu = Menu(c)) menu->menuAction()->setVisible(visible);
+}
+
+int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::AutoStepSpeedTrack))->value(); }
+
+void TForm1::MemoClear() { static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear(); }
+
+void TForm1::MemoAdd(const std::string& line) {
+  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->appendPlainText(Utf8(line));
+}
+
+void TForm1::LogClear() { static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->clear(); }
+
+void TForm1::LogAdd(const LogRow& row) {
+  auto* item = new QTreeWidgetItem;
+  for (int column = 0; column < 4; ++column)
+    if (row.cells[column]) item->setText(column, Utf8(*row.cells[column]));
+  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->addTopLevelItem(item);
+}
+
+void TForm1::LogScroll(int) {
+  // The log follows its newest rows.
+  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->scrollToBottom();
+}
+
+void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
+  auto* table = qobject_cast<QTableWidget*>(Widget(grid));
+  if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
+  QTableWidgetItem* item = table->item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem;
+    // The first column of the genotype table holds the headings, on the button face.
+    if (grid == Ctl::GenotypeGrid && column == 0) item->setBackground(palette().color(QPalette::Button));
+    table->setItem(row, column, item);
+  }
+  item->setText(Utf8(text));
+}
+
+// ---- Form: pictures ---------------------------------------------------------------------------------
+
+void TForm1::LoadPicture(Ctl image, const std::string& file) {
+  board_.Load(image, file);
+  MarkDirty(image);
+}
+
+void TForm1::DrawPicture(Ctl image, const std::string& file, int x, int y) {
+  board_.Draw(image, file, x, y);
+  MarkDirty(image);
+}
+
+void TForm1::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
+  board_.Rectangle(image, x1, y1, x2, y2);
+  MarkDirty(image);
+}
+
+void TForm1::SetPenColor(Ctl image, uint32_t rgb) { board_.SetPenColor(image, rgb); }
+void TForm1::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
+
+void TForm1::LineTo(Ctl image, int x, int y) {
+  board_.LineTo(image, x, y);
+  MarkDirty(image);
+}
+
+void TForm1::SavePicture(Ctl image, const std::string& path) { board_.Save(image, path); }
+
+void TForm1::PlaceControl(Ctl c, int left, int top) { Widget(c)->move(left, top); }
+
+// ---- Form: timers, message boxes, dialogs ------------------------------------------------------------
+
+bool TForm1::TimerEnabled(Timer t) const { return timers_[static_cast<size_t>(t)]->Enabled(); }
+void TForm1::SetTimerEnabled(Timer t, bool enabled) { TimerOf(t).SetEnabled(enabled); }
+int TForm1::TimerInterval(Timer t) const { return timers_[static_cast<size_t>(t)]->Interval(); }
+void TForm1::SetTimerInterval(Timer t, int milliseconds) { TimerOf(t).SetInterval(milliseconds); }
+
+void TForm1::Notify(const std::string& text) {
+  RefreshPictures();  // the box stands in front of what has been drawn so far
+  MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::None);
+}
+
+void TForm1::NotifyError(const std::string& caption, const std::string& text) {
+  RefreshPictures();
+  MessageBoxes::Show(this, Utf8(caption), Utf8(text), MessageBoxes::Icon::Error);
+}
+
+std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, Utf8(request.title), request.filter,
+                                     Utf8(request.defaultExtension));
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path).toStdString();
+}
+
+std::optional<std::string> TForm1::SaveFileDialog(const FileDialogRequest& request) {
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, Utf8(request.title), request.filter,
+                                     Utf8(request.defaultExtension));
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path).toStdString();
+}
+
+// ---- Form: serial line ----------------------------------------------------------------------------------
+
+std::string TForm1::SerialPortName() const { return serial_.PortName().toStdString(); }
+void TForm1::SerialOpen() { serial_.Open(); }
+void TForm1::SerialSetRTS(bool on) { serial_.SetRTS(on); }
+void TForm1::SerialWrite(const std::string& bytes) { serial_.Write(bytes); }
+std::string TForm1::SerialRead(int count) { return serial_.Read(count); }
+void TForm1::SerialClose() { serial_.Close(); }
+
+// ---- Form: windows, help, the end ----------------------------------------------------------------------
+
+void TForm1::ShowWindow(SecondaryWindow w) {
+  QWidget* window = w == SecondaryWindow::About ? aboutBox_.data() : legend_.data();
+  if (!window) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void TForm1::HideWindow(SecondaryWindow w) {
+  if (QWidget* window = w == SecondaryWindow::About ? aboutBox_.data() : legend_.data()) window->hide();
+}
+
+void TForm1::ShowHelp(const std::string& helpFile) {
+  if (!help_) help_ = new HelpWindow(this);
+  if (!help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(helpFile))))
+    Notify("Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
+}
+
+void TForm1::CloseMainWindow() { close(); }
+
+std::string TForm1::ExecutableFolder() const {
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+}  // namespace tobrik

@@ -1,0 +1,230 @@
+// The main window. It holds every control of the control table, the menu, the four timers, the
+// robot's serial line and the pictures, and implements the Form through which the logic reads and
+// writes them. Every event handler is a line that runs the core operation of the same name through
+// Guard, which shows a platform error in the error box and refreshes the pictures.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "pictures/PictureBoard.h"
+#include "ui/ClassicTimer.h"
+#include "ui/SerialLink.h"
+#include "world/Core.h"
+#include "world/Form.h"
+
+class QAction;
+class QMenu;
+
+namespace tobrik {
+
+class HelpWindow;
+
+// The application's title: caption of the message boxes and of the error box.
+inline constexpr const char* ApplicationTitle = "Tobrik";
+
+struct WindowOptions {
+  std::string pictureFolder;  // the picture files
+  QString portName;           // the robot's serial port
+  uint32_t seed = 0;          // seed of the random generator
+};
+
+class TForm1 : public QMainWindow, public Form {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs the start-up: the core's construction, then FormCreate. An error
+  // raised there leaves the constructor; the program cannot start.
+  explicit TForm1(const WindowOptions& options, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  Core& core() { return core_; }
+  // The widget of a control (nullptr for menus and menu items), the action of a menu item, the menu of a menu.
+  QWidget* Widget(Ctl c) const { return widgets_[Index(c)]; }
+  QAction* Action(Ctl c) const { return actions_[Index(c)]; }
+  QMenu* Menu(Ctl c) const { return menus_[Index(c)]; }
+  ClassicTimer& TimerOf(Timer t) { return *timers_[static_cast<size_t>(t)]; }
+  SerialLink& Serial() { return serial_; }
+  const PictureBoard& Pictures() const { return board_; }
+  HelpWindow* Help() const { return help_; }
+  // The about box and the legend window, created by the application beside the main window.
+  void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
+
+  // ---- Form ----------------------------------------------------------------------------------
+  std::string Text(Ctl c) const override;
+  void SetText(Ctl c, const std::string& text) override;
+  bool Checked(Ctl c) const override;
+  void SetChecked(Ctl c, bool checked) override;
+  bool Visible(Ctl c) const override;
+  void SetVisible(Ctl c, bool visible) override;
+  int TrackPosition() const override;
+  void MemoClear() override;
+  void MemoAdd(const std::string& line) override;
+  void LogClear() override;
+  void LogAdd(const LogRow& row) override;
+  void LogScroll(int pixels) override;
+  void SetCell(Ctl grid, int column, int row, const std::string& text) override;
+  void LoadPicture(Ctl image, const std::string& file) override;
+  void DrawPicture(Ctl image, const std::string& file, int x, int y) override;
+  void Rectangle(Ctl image, int x1, int y1, int x2, int y2) override;
+  void SetPenColor(Ctl image, uint32_t rgb) override;
+  void MoveTo(Ctl image, int x, int y) override;
+  void LineTo(Ctl image, int x, int y) override;
+  void SavePicture(Ctl image, const std::string& path) override;
+  void PlaceControl(Ctl c, int left, int top) override;
+  bool TimerEnabled(Timer t) const override;
+  void SetTimerEnabled(Timer t, bool enabled) override;
+  int TimerInterval(Timer t) const override;
+  void SetTimerInterval(Timer t, int milliseconds) override;
+  void Notify(const std::string& text) override;
+  void NotifyError(const std::string& caption, const std::string& text) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  std::string SerialPortName() const override;
+  void SerialOpen() override;
+  void SerialSetRTS(bool on) override;
+  void SerialWrite(const std::string& bytes) override;
+  std::string SerialRead(int count) override;
+  void SerialClose() override;
+  void ShowWindow(SecondaryWindow w) override;
+  void HideWindow(SecondaryWindow w) override;
+  void ShowHelp(const std::string& helpFile) override;
+  void CloseMainWindow() override;
+  std::string ExecutableFolder() const override;
+
+  // ---- event handlers ---------------------------------------------------------------------------
+  // Buttons
+  void SuggestStepClick() { Guard([&] { core_.Click(Ctl::SuggestStep); }); }
+  void ExecuteStepButtonClick() { Guard([&] { core_.Click(Ctl::ExecuteStepButton); }); }
+  void InitializeButtonClick() { Guard([&] { core_.Click(Ctl::InitializeButton); }); }
+  void InitializeGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::InitializeGenotypeButton); }); }
+  void LoadGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::LoadGenotypeButton); }); }
+  void GenerateGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::GenerateGenotypeButton); }); }
+  void GenerateModelButtonClick() { Guard([&] { core_.Click(Ctl::GenerateModelButton); }); }
+  void HideModelButtonClick() { Guard([&] { core_.Click(Ctl::HideModelButton); }); }
+  void LoadArrayModelButtonClick() { Guard([&] { core_.Click(Ctl::LoadArrayModelButton); }); }
+  void SaveArrayModelButtonClick() { Guard([&] { core_.Click(Ctl::SaveArrayModelButton); }); }
+  void SaveAsImageButtonClick() { Guard([&] { core_.Click(Ctl::SaveAsImageButton); }); }
+  void TestArrayModelClick() { Guard([&] { core_.Click(Ctl::TestArrayModel); }); }
+  void UpButtonClick() { Guard([&] { core_.Click(Ctl::UpButton); }); }
+  void RightButtonClick() { Guard([&] { core_.Click(Ctl::RightButton); }); }
+  void DownButtonClick() { Guard([&] { core_.Click(Ctl::DownButton); }); }
+  void LeftButtonClick() { Guard([&] { core_.Click(Ctl::LeftButton); }); }
+  void SuggestNextStepRandomButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepRandomButton); }); }
+  void SuggestNextStepGeneticButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepGeneticButton); }); }
+  void SuggestNextStepGradientButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepGradientButton); }); }
+  void SuggestNextStepTemporaryButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepTemporaryButton); }); }
+  void Button1Click() { Guard([&] { core_.Click(Ctl::Button1); }); }
+  // Images
+  void ProgressGraphImageClick() { Guard([&] { core_.Click(Ctl::ProgressGraphImage); }); }
+  void ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
+    Guard([&] { core_.ArrayModelImageMouseDown(button, X, Y); });
+  }
+  // Radio buttons: the run switches and the three method selections
+  void SimulateRadioButtonClick() { Guard([&] { core_.Click(Ctl::SimulateRadioButton); }); }
+  void RealityRadioButtonClick() { Guard([&] { core_.Click(Ctl::RealityRadioButton); }); }
+  void PrimaryMethod0Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod0); }); }
+  void PrimaryMethod1Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod1); }); }
+  void PrimaryMethod2Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod2); }); }
+  void PrimaryMethod3Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod3); }); }
+  void RecoveryMethod0Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod0); }); }
+  void RecoveryMethod1Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod1); }); }
+  void RecoveryMethod2Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod2); }); }
+  void RecoveryMethod3Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod3); }); }
+  void Metrics1Click() { Guard([&] { core_.Click(Ctl::Metrics1); }); }
+  void Metrics2Click() { Guard([&] { core_.Click(Ctl::Metrics2); }); }
+  void Metrics3Click() { Guard([&] { core_.Click(Ctl::Metrics3); }); }
+  void Metrics4Click() { Guard([&] { core_.Click(Ctl::Metrics4); }); }
+  // Menu items
+  void Inicializcia1Click() { Guard([&] { core_.Click(Ctl::Inicializcia1); }); }
+  void Koniec1Click() { Guard([&] { core_.Click(Ctl::Koniec1); }); }
+  void Nahrajbludisko1Click() { Guard([&] { core_.Click(Ctl::Nahrajbludisko1); }); }
+  void Ulobludisko1Click() { Guard([&] { core_.Click(Ctl::Ulobludisko1); }); }
+  void Ulobludiskoakoobrzok1Click() { Guard([&] { core_.Click(Ctl::Ulobludiskoakoobrzok1); }); }
+  void Otestujbludisko1Click() { Guard([&] { core_.Click(Ctl::Otestujbludisko1); }); }
+  void Nahrajgenotyp1Click() { Guard([&] { core_.Click(Ctl::Nahrajgenotyp1); }); }
+  void Inicializujgenotyp1Click() { Guard([&] { core_.Click(Ctl::Inicializujgenotyp1); }); }
+  void Generujnhodngenotyp1Click() { Guard([&] { core_.Click(Ctl::Generujnhodngenotyp1); }); }
+  void Nhodnpohybopilec1Click() { Guard([&] { core_.Click(Ctl::Nhodnpohybopilec1); }); }
+  void Znalostitypugenotyp1Click() { Guard([&] { core_.Click(Ctl::Znalostitypugenotyp1); }); }
+  void Pohybvsmeregradientu1Click() { Guard([&] { core_.Click(Ctl::Pohybvsmeregradientu1); }); }
+  void Vobadoasnchcieov1Click() { Guard([&] { core_.Click(Ctl::Vobadoasnchcieov1); }); }
+  void Nepouva1Click() { Guard([&] { core_.Click(Ctl::Nepouva1); }); }
+  void Rotciagnov1Click() { Guard([&] { core_.Click(Ctl::Rotciagnov1); }); }
+  void Nhodnmodifikciagnov1Click() { Guard([&] { core_.Click(Ctl::Nhodnmodifikciagnov1); }); }
+  void Vobadoasnhociea1Click() { Guard([&] { core_.Click(Ctl::Vobadoasnhociea1); }); }
+  void Vzdialenoskrobotovi1Click() { Guard([&] { core_.Click(Ctl::Vzdialenoskrobotovi1); }); }
+  void Vzdialenoskcieu1Click() { Guard([&] { core_.Click(Ctl::Vzdialenoskcieu1); }); }
+  void Sumavzdialenostkrobotoviakcieu1Click() { Guard([&] { core_.Click(Ctl::Sumavzdialenostkrobotoviakcieu1); }); }
+  void Nhodnebezmetriky1Click() { Guard([&] { core_.Click(Ctl::Nhodnebezmetriky1); }); }
+  void toggleitemClick() { Guard([&] { core_.Click(Ctl::toggleitem); }); }
+  void Ovldanie1Click() { Guard([&] { core_.Click(Ctl::Ovldanie1); }); }
+  void Popispolokbludiska1Click() { Guard([&] { core_.Click(Ctl::Popispolokbludiska1); }); }
+  void Oprograme1Click() { Guard([&] { core_.Click(Ctl::Oprograme1); }); }
+  // Edit fields: key presses (key 0 discards the character) and leaving the field
+  bool ObstacleAmmountEditKeyPress(int& key) { return Guard([&] { core_.ObstacleAmmountEditKeyPress(key); }); }
+  bool XDestinationEditKeyPress(int& key) { return Guard([&] { core_.XDestinationEditKeyPress(key); }); }
+  bool YDestinationEditKeyPress(int& key) { return Guard([&] { core_.YDestinationEditKeyPress(key); }); }
+  void ObstacleAmmountEditExit() { Guard([&] { core_.ObstacleAmmountEditExit(); }); }
+  void XDestinationEditExit() { Guard([&] { core_.XDestinationEditExit(); }); }
+  void YDestinationEditExit() { Guard([&] { core_.YDestinationEditExit(); }); }
+  // Timers and the serial line
+  void AutoStepTimerTimer() { Guard([&] { core_.AutoStepTimerTimer(); }); }
+  void AutoStepTimerRealTimer() { Guard([&] { core_.AutoStepTimerRealTimer(); }); }
+  void RealTimerTimer() { Guard([&] { core_.RealTimerTimer(); }); }
+  void ReleaseTimerTimer() { Guard([&] { core_.ReleaseTimerTimer(); }); }
+  void ComPort1RxChar(int count) { Guard([&] { core_.ComPort1RxChar(count); }); }
+  // The window's creation and close events
+  void FormCreate() { core_.FormCreate(); }
+  void FormClose() { Guard([&] { core_.FormClose(); }); }
+
+  // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the
+  // pictures show what the handler drew. False when the handler was aborted.
+  template <class Handler>
+  bool Guard(Handler&& handler) {
+    bool completed = false;
+    try {
+      handler();
+      completed = true;
+    } catch (const std::exception& e) {
+      ShowError(e.what());
+    } catch (...) {
+      ShowError("Neznáma chyba");
+    }
+    RefreshPictures();
+    return completed;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static size_t Index(Ctl c) { return static_cast<size_t>(c); }
+  void BuildControls();
+  void BuildMenu();
+  void ConnectHandlers();
+  void ShowError(const std::string& text);
+  void RefreshPictures();
+  void MarkDirty(Ctl image);
+  void AdjustLabel(Ctl c);
+
+  PictureBoard board_;
+  Core core_;
+  SerialLink serial_;
+  std::array<ClassicTimer*, TimerCount> timers_{};
+  std::array<QWidget*, ControlCount> widgets_{};
+  std::array<QAction*, ControlCount> actions_{};
+  std::array<QMenu*, ControlCount> menus_{};
+  std::array<bool, ControlCount> visible_{};
+  std::array<bool, ControlCount> dirty_{};
+  int codeLabelRight_ = 0;  // CodeLabel is right-aligned: its right edge stays put
+  QPointer<QWidget> aboutBox_;
+  QPointer<QWidget> legend_;
+  HelpWindow* help_ = nullptr;
+};
+
+}  // namespace tobrik

@@ -1,0 +1,53 @@
+#include "ui/TForm7.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tobrik {
+namespace {
+struct Row {
+  const char* picture;
+  const char* caption;
+};
+constexpr Row Rows[7] = {
+    {"unmapped.bmp", "Nezmapované políčko"},  {"free.bmp", "Voľné políčko"},
+    {"obstacle.bmp", "Prekážka"},             {"useless.bmp", "Virtuálna prekážka"},
+    {"temp.bmp", "Pozícia dočasného cieľa"}, {"destination.bmp", "Pozícia cieľa"},
+    {"robotn.jpg", "Aktuálna pozícia robota"},
+};
+}  // namespace
+
+TForm7::TForm7(const std::string& pictureFolder, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Popis políčok bludiska"));
+  setWindowIcon(QIcon(QString::fromStdString(pictureFolder + "/tobrik.png")));
+  setFixedSize(219, 356);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  setFont(font);
+  QFont bold = font;
+  bold.setBold(true);
+
+  for (int i = 0; i < 7; ++i) {
+    const int top = 8 + 40 * i;
+    Images[i] = new QLabel(this);
+    Images[i]->setGeometry(16, top, 32, 32);
+    const QImage picture(QString::fromStdString(pictureFolder + "/" + Rows[i].picture));
+    if (!picture.isNull()) Images[i]->setPixmap(QPixmap::fromImage(picture));
+    Labels[i] = new QLabel(QString::fromUtf8(Rows[i].caption), this);
+    Labels[i]->setFont(bold);
+    Labels[i]->setGeometry(56, top, 160, 32);
+    Labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setGeometry(72, 300 + 16, 75, 25);
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+}
+
+void TForm7::Button1Click() { hide(); }
+
+}  // namespace tobrik

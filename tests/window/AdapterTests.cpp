@@ -1,0 +1,206 @@
+// The Qt adapters under the window: timers with the classic semantics, the file dialogs' filters and
+// answers, the serial line on a pseudo-terminal, and the command line.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/ClassicTimer.h"
+#include "ui/CommandLine.h"
+#include "ui/FileDialogs.h"
+#include "ui/SerialLink.h"
+#include "world/Form.h"
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
+using namespace tobrik;
+
+class AdapterTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void timerWithIntervalZeroNeverFires();
+  void timerCountdownRestartsOnNewIntervalAndOnEnabling();
+  void disabledTimerStopsFiring();
+  void fileDialogFiltersAndAnswers();
+  void serialLineMovesBytesBothWays();
+  void serialLineThatCannotOpen();
+  void commandLine();
+};
+
+void AdapterTests::timerWithIntervalZeroNeverFires() {
+  ClassicTimer timer;
+  int fired = 0;
+  timer.OnTimer = [&] { ++fired; };
+  timer.SetEnabled(true);
+  QVERIFY(!timer.Counting());
+  QTest::qWait(100);  // a zero-interval QTimer would have fired at every pass of the loop by now
+  QCOMPARE(fired, 0);
+
+  timer.SetInterval(1);
+  QTRY_VERIFY_WITH_TIMEOUT(fired > 0, 5000);
+  timer.SetInterval(0);
+  QVERIFY(!timer.Counting());
+  QVERIFY(timer.Enabled());
+  fired = 0;
+  QTest::qWait(50);
+  QCOMPARE(fired, 0);
+}
+
+void AdapterTests::timerCountdownRestartsOnNewIntervalAndOnEnabling() {
+  ClassicTimer timer;
+  timer.SetInterval(60000);
+  QVERIFY(!timer.Counting());  // not enabled yet
+  timer.SetEnabled(true);
+  QVERIFY(timer.Counting());
+
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 120) QTest::qWait(20);
+  const int before = timer.RemainingTime();
+  QVERIFY(before >= 0 && before <= 60000 - 100);
+
+  timer.SetInterval(50000);  // a new interval: the countdown starts again from it
+  QVERIFY(timer.RemainingTime() > 50000 - 100);
+
+  timer.SetInterval(60000);
+  while (clock.elapsed() < 240) QTest::qWait(20);
+  const int running = timer.RemainingTime();
+  timer.SetEnabled(false);
+  QVERIFY(!timer.Counting());
+  timer.SetEnabled(true);  // enabled again: a full countdown
+  QVERIFY(timer.RemainingTime() > running);
+  QVERIFY(timer.RemainingTime() > 60000 - 100);
+}
+
+void AdapterTests::disabledTimerStopsFiring() {
+  ClassicTimer timer;
+  int fired = 0;
+  timer.OnTimer = [&] {
+    ++fired;
+    timer.SetEnabled(false);  // a handler may stop its own timer
+  };
+  timer.SetInterval(5);
+  timer.SetEnabled(true);
+  QTRY_VERIFY_WITH_TIMEOUT(fired > 0, 5000);
+  QVERIFY(!timer.Counting());
+  QTest::qWait(50);
+  QCOMPARE(fired, 1);
+}
+
+void AdapterTests::fileDialogFiltersAndAnswers() {
+  QCOMPARE(FileDialogs::QtFilter("Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*"),
+           QStringLiteral("Súbory bludiska (*.blu);;Všetky súbory (*.*)"));
+  QCOMPARE(FileDialogs::QtFilter("Bitmaps|*.bmp;*.dib"), QStringLiteral("Bitmaps (*.bmp *.dib)"));
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString bare = dir.filePath("bludisko1");
+  FileDialogs::ClearRequests();
+  FileDialogs::SetNextFileName(bare);
+  FileDialogs::SetNextFileName(std::nullopt);
+  FileDialogs::SetNextFileName(dir.filePath("stary.txt"));
+  const std::string filter = "Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*";
+  // A name typed without a suffix gets the default one; Cancel gives nothing; a suffix stays.
+  QCOMPARE(FileDialogs::Ask(nullptr, FileDialogs::Mode::Save, "Uložiť bludisko", filter, "blu"),
+           std::optional<QString>(bare + ".blu"));
+  QCOMPARE(FileDialogs::Ask(nullptr, FileDialogs::Mode::Open, "Nahrať bludisko", filter, "blu"), std::nullopt);
+  QCOMPARE(FileDialogs::Ask(nullptr, FileDialogs::Mode::Open, "Nahrať bludisko", filter, "blu"),
+           std::optional<QString>(dir.filePath("stary.txt")));
+  QCOMPARE(FileDialogs::Requests().size(), 3);
+  QCOMPARE(FileDialogs::Requests()[0].title, QStringLiteral("Uložiť bludisko"));
+  QCOMPARE(FileDialogs::Requests()[0].nameFilter, QStringLiteral("Súbory bludiska (*.blu);;Všetky súbory (*.*)"));
+  QCOMPARE(FileDialogs::Requests()[0].defaultSuffix, QStringLiteral("blu"));
+  QVERIFY(FileDialogs::Requests()[1].mode == FileDialogs::Mode::Open);
+
+  // An existing file without a suffix is taken as it is.
+  QFile plain(bare);
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  FileDialogs::SetNextFileName(bare);
+  QCOMPARE(FileDialogs::Ask(nullptr, FileDialogs::Mode::Open, "Nahrať bludisko", filter, "blu"),
+           std::optional<QString>(bare));
+}
+
+void AdapterTests::serialLineMovesBytesBothWays() {
+#ifndef Q_OS_LINUX
+  QSKIP("needs a pseudo-terminal");
+#else
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  QVERIFY(master >= 0);
+  QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+  const QString device = QString::fromLocal8Bit(ptsname(master));
+
+  SerialLink link(device);
+  QCOMPARE(link.PortName(), device);
+  link.Write("x");  // before opening: nothing happens
+  link.Open();
+  QVERIFY(link.IsOpen());
+  link.SetRTS(true);  // a pseudo-terminal has no modem lines; raising RTS must not fail the link
+
+  // Bytes out: the robot's side of the line reads them.
+  link.Write("f");
+  QByteArray out;
+  auto readMaster = [&] {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0) {
+      char buffer[16];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n > 0) out.append(buffer, n);
+    }
+    return out.contains('f');
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(readMaster(), 5000);
+  QCOMPARE(out, QByteArray("f"));
+
+  // Bytes in: the receive event reports how many wait, and reading takes them.
+  int reported = 0;
+  link.OnReceived = [&](int count) { reported = count; };
+  QCOMPARE(write(master, "\xEE\xF0", 2), ssize_t(2));
+  QTRY_VERIFY_WITH_TIMEOUT(reported == 2, 5000);
+  QCOMPARE(link.Read(reported), std::string("\xEE\xF0"));
+
+  link.Close();
+  QVERIFY(!link.IsOpen());
+  link.Write("u");  // after closing: nothing happens either
+  QCOMPARE(link.Read(1), std::string());
+  close(master);
+#endif
+}
+
+void AdapterTests::serialLineThatCannotOpen() {
+  SerialLink link("/nonexistent/tobrik-port");
+  QVERIFY_THROWS_EXCEPTION(PlatformError, link.Open());
+  QVERIFY(!link.IsOpen());
+  link.Write("f");
+  link.SetRTS(true);
+#ifdef Q_OS_WIN
+  QCOMPARE(SerialLink::DefaultPortName(), QStringLiteral("COM1"));
+#else
+  QCOMPARE(SerialLink::DefaultPortName(), QStringLiteral("ttyS0"));
+#endif
+}
+
+void AdapterTests::commandLine() {
+  const CommandLine all = ParseCommandLine({"--port", "/dev/pts/7", "--seed", "42", "--images", "/tmp/obrazky"});
+  QVERIFY(all.error.isEmpty());
+  QCOMPARE(all.port, std::optional<QString>("/dev/pts/7"));
+  QCOMPARE(all.seed, std::optional<uint32_t>(42));
+  QCOMPARE(all.images, std::optional<QString>("/tmp/obrazky"));
+
+  const CommandLine none = ParseCommandLine({});
+  QVERIFY(none.error.isEmpty() && !none.port && !none.seed && !none.images && !none.help);
+  QVERIFY(ParseCommandLine({"--help"}).help);
+
+  for (const QStringList& wrong : {QStringList{"--port"}, QStringList{"--seed", "abc"}, QStringList{"--seed", "-1"},
+                                   QStringList{"--seed", "4294967296"}, QStringList{"--colour", "red"}})
+    QVERIFY2(!ParseCommandLine(wrong).error.isEmpty(), qPrintable(wrong.join(' ')));
+}
+
+QTEST_MAIN(AdapterTests)
+#include "AdapterTests.moc"

@@ -1,0 +1,607 @@
+// The main window with its real start-up, driven the way a person drives it: key presses in the
+// edit fields, mouse presses on the maze view, clicks on buttons, radio buttons and menu items,
+// real timers. Message boxes are answered with OK at once and recorded; file dialogs are
+// answered in advance.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TAboutBox.h"
+#include "ui/TForm1.h"
+#include "ui/TForm7.h"
+
+using namespace tobrik;
+
+namespace {
+const QString UnavailablePort = QStringLiteral("/nonexistent/tobrik-test-port");
+
+WindowOptions Options(const std::string& pictures = TOBRIK_PICTURES) { return {pictures, UnavailablePort, 1}; }
+
+int ObstacleCount(const Core& core) {
+  int count = 0;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y) count += core.S.WorldGrid[x][y] == Obstacle;
+  return count;
+}
+
+// Types text the way a keyboard does, one key press and release per character (any Unicode text).
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, ch.isLetter() ? int(Qt::Key_unknown) : ch.unicode(), Qt::NoModifier, ch);
+    QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, ch);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// Clicks a radio button or check box on its indicator, where a click always lands.
+void ClickIndicator(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+}  // namespace
+
+class MainWindowTests : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  TAboutBox* about = nullptr;
+  TForm7* legend = nullptr;
+
+  template <class W = QWidget>
+  W* widget(Ctl c) {
+    W* w = qobject_cast<W*>(form->Widget(c));
+    if (!w) qFatal("control %d is not of the expected kind", static_cast<int>(c));
+    return w;
+  }
+  QLineEdit* edit(Ctl c) { return widget<QLineEdit>(c); }
+  QImage shown(Ctl image) {
+    return widget<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  QImage pictureOf(Ctl image) { return form->Pictures().Picture(image).convertToFormat(QImage::Format_RGB32); }
+  QStringList notices() { return MessageBoxes::RecordedTexts(); }
+  Cell robot() { return form->core().S.Robot; }
+  Cell goal() { return form->core().S.Goal; }
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startUpBuildsTheWindowFromTheControlTable();
+  void startUpReportsAnUnavailablePort();
+  void startUpErrorEndsTheStartUp();
+  void platformErrorAbortsTheHandlerAndTheWindowGoesOn();
+
+  void typedObstacleCountIsCheckedAndEnterGenerates();
+  void keyFilterDiscardsNonDigits();
+  void mousePressesOnTheMazeView();
+  void leavingAnEmptiedGoalField();
+
+  void methodSelectionShowsAndHidesGroups();
+  void humanTestModeEnteredAndLeft();
+  void menuItemDoesWhatItsButtonDoes();
+
+  void exportedPicturesAreWrittenAndOverwritten();
+  void mazeSavedAndLoadedThroughTheDialogs();
+  void secondaryWindowsAndHelp();
+  void koniecClosesTheWindow();
+
+  void timerWithIntervalZeroNeverFiresUntilGivenOne();
+  void modelRunReachesTheGoalOnRealTimers();
+};
+
+void MainWindowTests::initTestCase() {
+  MessageBoxes::SetAutoOk(true);
+  QApplication::setQuitOnLastWindowClosed(false);  // "Koniec" closes a window, not the test
+  // Distances are compared as written with a decimal point, whatever the machine's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  SetDecimalSeparator(U'.');
+}
+
+void MainWindowTests::init() {
+  FileDialogs::ClearAnswers();
+  FileDialogs::ClearRequests();
+  form = std::make_unique<TForm1>(Options());
+  about = new TAboutBox(TOBRIK_PICTURES, form.get());
+  legend = new TForm7(TOBRIK_PICTURES, form.get());
+  form->SetSecondaryWindows(about, legend);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  MessageBoxes::ClearRecorded();
+}
+
+void MainWindowTests::cleanup() {
+  form.reset();
+  MessageBoxes::ClearRecorded();
+}
+
+void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
+  QCOMPARE(form->windowTitle(),
+           QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
+  QCOMPARE(form->centralWidget()->size(), QSize(975, 736));
+  QCOMPARE(form->font().family(), QStringLiteral("Arial"));
+  QCOMPARE(form->font().pixelSize(), 11);
+
+  // Every control exists, with its position, parent, caption and start visibility.
+  QCOMPARE(widget(Ctl::ObstacleAmmountEdit)->geometry(), QRect(816, 376, 41, 22));
+  QCOMPARE(widget(Ctl::DistanceLabel)->parentWidget(), widget(Ctl::GroupBox1));
+  QCOMPARE(widget(Ctl::DistanceLabel)->pos(), QPoint(176, 16));
+  QCOMPARE(widget(Ctl::Metrics3)->parentWidget(), widget(Ctl::MetricsMethodGroup));
+  QCOMPARE(widget(Ctl::ArrayModelImage)->geometry(), QRect(600, 8, 362, 362));
+  QCOMPARE(widget<QPushButton>(Ctl::SuggestStep)->text(), QStringLiteral("Navrhni ďalší krok"));
+  QCOMPARE(widget<QGroupBox>(Ctl::RecoveryGroup)->title(), QStringLiteral("Zotavenie sa zo zacyklenia"));
+  QCOMPARE(widget<QRadioButton>(Ctl::PrimaryMethod1)->text(), QStringLiteral("Znalosti typu \"genotyp\""));
+  QVERIFY(widget<QRadioButton>(Ctl::PrimaryMethod1)->isChecked());
+  QVERIFY(widget<QRadioButton>(Ctl::SimulateRadioButton)->isChecked());
+  QVERIFY(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked());
+  QVERIFY(widget<QCheckBox>(Ctl::ZonesCheckBox)->isChecked());
+  for (Ctl hidden : {Ctl::MetricsMethodGroup, Ctl::UpButton, Ctl::DownButton, Ctl::SuggestNextStepRandomButton,
+                     Ctl::SuggestNextStepTemporaryButton, Ctl::StringGrid1, Ctl::Button1, Ctl::ListBox1}) {
+    QVERIFY2(widget(hidden)->isHidden(), Info(hidden).name.data());
+    QVERIFY(!form->Visible(hidden));
+  }
+  for (Ctl shown : {Ctl::RecoveryGroup, Ctl::ArrayModelImage, Ctl::GenotypeGrid, Ctl::RobotImage})
+    QVERIFY2(widget(shown)->isVisible(), Info(shown).name.data());
+
+  auto* track = widget<QSlider>(Ctl::AutoStepSpeedTrack);
+  QCOMPARE(track->minimum(), 10);
+  QCOMPARE(track->maximum(), 5000);
+  QCOMPARE(track->value(), 4999);
+  QCOMPARE(track->singleStep(), 2);
+
+  auto* memo = widget<QPlainTextEdit>(Ctl::ExplanationMemo);
+  QVERIFY(memo->isReadOnly());
+  QCOMPARE(memo->toPlainText(), QStringLiteral("Vysvetľovací modul"));
+  QCOMPARE(memo->font().pixelSize(), 9);
+
+  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  QCOMPARE(log->headerItem()->text(3), QStringLiteral("Vzdialenosť"));
+  QCOMPARE(log->header()->sectionSize(0), 34);
+  QCOMPARE(log->header()->sectionSize(1), 48);
+  QCOMPARE(log->header()->sectionSize(3), 70);
+
+  // The genotype table is display only and shows the default genotype.
+  auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
+  QVERIFY(!grid->isEnabled());
+  QCOMPARE(grid->columnCount(), 33);
+  QCOMPARE(grid->rowCount(), 4);
+  QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Kód"));
+  QCOMPARE(grid->item(1, 24)->text(), QStringLiteral("11"));
+  QCOMPARE(grid->item(2, 32)->text(), QStringLiteral("BR"));
+
+  // The menu in display order.
+  QStringList menus;
+  for (QAction* action : form->menuBar()->actions()) menus.append(action->text());
+  QCOMPARE(menus, (QStringList{"Súbor", "Bludisko", "Genotyp", "Výber metódy", "Nápoveda"}));
+  QStringList methodItems;
+  for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(action->text());
+  QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Zotavenie sa zo zacyklenia", "Metrika pre dočasný cieľ",
+                                     "Skry model (testovanie človekom)"}));
+
+  // The pictures on the screen are the pictures the logic drew: maze, goal at (11, 11), robot.
+  QCOMPARE(shown(Ctl::ArrayModelImage).size(), QSize(362, 362));
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+  QCOMPARE(shown(Ctl::SmallSituationImage), pictureOf(Ctl::SmallSituationImage));
+  QCOMPARE(widget(Ctl::RobotImage)->pos(), QPoint(232 + 5, 8 + 325));
+  QCOMPARE(robot(), (Cell{1, 1}));
+  QCOMPARE(goal(), (Cell{11, 11}));
+  QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
+  QCOMPARE(widget<QLabel>(Ctl::MinStepsLabel)->text(), QStringLiteral("20"));
+
+  // The timers as designed: only the release countdown runs.
+  QVERIFY(form->TimerEnabled(Timer::ReleaseTimer));
+  QCOMPARE(form->TimerInterval(Timer::ReleaseTimer), 10000);
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimer));
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimerReal));
+  QCOMPARE(form->TimerInterval(Timer::RealTimer), 5000);
+}
+
+void MainWindowTests::startUpReportsAnUnavailablePort() {
+  form.reset();
+  MessageBoxes::ClearRecorded();
+  TForm1 window(Options());
+  QCOMPARE(QString::fromStdString(window.SerialPortName()), UnavailablePort);
+  QCOMPARE(MessageBoxes::Recorded().size(), 1);
+  const MessageBoxes::Shown box = MessageBoxes::Recorded().first();
+  QCOMPARE(box.caption, QStringLiteral("Tobrik ROBOT"));
+  QCOMPARE(box.text, "Port " + UnavailablePort + " pre pripojenie robota nie je k dispozícii");
+  QVERIFY(box.icon == MessageBoxes::Icon::Error);
+  // The model works all the same.
+  QCOMPARE(window.core().S.Robot, (Cell{1, 1}));
+}
+
+void MainWindowTests::startUpErrorEndsTheStartUp() {
+  form.reset();
+  QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  try {
+    TForm1 window(Options(empty.path().toStdString()));
+    QFAIL("the window started without its pictures");
+  } catch (const PlatformError& e) {
+    const QString message = QString::fromUtf8(e.what());
+    QVERIFY2(message.contains("bludisko.bmp") && message.contains("sa nepodarilo načítať"), e.what());
+  }
+}
+
+void MainWindowTests::platformErrorAbortsTheHandlerAndTheWindowGoesOn() {
+  // Pasted text that is no number: the conversion fails, the error box shows it, nothing is generated.
+  edit(Ctl::XDestinationEdit)->setText("abc");
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  QCOMPARE(MessageBoxes::Recorded().size(), 1);
+  const MessageBoxes::Shown box = MessageBoxes::Recorded().first();
+  QCOMPARE(box.caption, QStringLiteral("Tobrik"));
+  QVERIFY(box.icon == MessageBoxes::Icon::Error);
+  QVERIFY2(box.text.contains("abc"), qPrintable(box.text));
+  QCOMPARE(ObstacleCount(form->core()), 0);
+
+  // The event loop goes on and the next click works.
+  edit(Ctl::XDestinationEdit)->setText("11");
+  MessageBoxes::ClearRecorded();
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  QVERIFY(notices().isEmpty());
+  QCOMPARE(ObstacleCount(form->core()), 20);
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+}
+
+void MainWindowTests::typedObstacleCountIsCheckedAndEnterGenerates() {
+  QLineEdit* count = edit(Ctl::ObstacleAmmountEdit);
+  count->clear();
+  QTest::keyClicks(count, "50");
+  QCOMPARE(count->text(), QStringLiteral("50"));
+  QVERIFY(notices().isEmpty());  // a typed value is checked at the next key
+
+  QTest::keyClick(count, Qt::Key_Return);
+  QCOMPARE(notices(), QStringList{"Príliš veľa prekážok."});
+  QCOMPARE(count->text(), QStringLiteral("40"));
+  QCOMPARE(ObstacleCount(form->core()), 40);
+  QCOMPARE(form->core().S.WorldGrid[1][1], int(Free));
+  QCOMPARE(form->core().S.WorldGrid[11][11], int(Free));
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+
+  // Leading zeros go at the next key; Backspace edits the field as usual.
+  count->setText("007");
+  QTest::keyClick(count, Qt::Key_Backspace);
+  QCOMPARE(count->text(), QStringLiteral(""));
+  QTest::keyClicks(count, "3");
+  QCOMPARE(count->text(), QStringLiteral("03"));
+  QTest::keyClicks(count, "1");
+  QCOMPARE(count->text(), QStringLiteral("31"));
+}
+
+void MainWindowTests::keyFilterDiscardsNonDigits() {
+  QLineEdit* x = edit(Ctl::XDestinationEdit);
+  x->setText("1");
+  x->setCursorPosition(1);
+  Type(x, QStringLiteral("aá -"));
+  QCOMPARE(x->text(), QStringLiteral("1"));
+  QTest::keyClicks(x, "0");
+  QCOMPARE(x->text(), QStringLiteral("10"));
+  QVERIFY(notices().isEmpty());
+
+  // Enter sets the goal from both fields and adds nothing to the field.
+  edit(Ctl::YDestinationEdit)->setText("4");
+  QTest::keyClick(x, Qt::Key_Return);
+  QCOMPARE(x->text(), QStringLiteral("10"));
+  QCOMPARE(goal(), (Cell{10, 4}));
+  QVERIFY(notices().isEmpty());
+}
+
+void MainWindowTests::mousePressesOnTheMazeView() {
+  QWidget* maze = widget(Ctl::ArrayModelImage);
+  QTest::mouseClick(maze, Qt::RightButton, {}, QPoint(40, 40));
+  QCOMPARE(goal(), (Cell{2, 10}));
+  QCOMPARE(edit(Ctl::XDestinationEdit)->text(), QStringLiteral("2"));
+  QCOMPARE(edit(Ctl::YDestinationEdit)->text(), QStringLiteral("10"));
+  QVERIFY(notices().isEmpty());
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+
+  // A left press toggles the cell under the pixel: (3, 10) here.
+  QTest::mouseClick(maze, Qt::LeftButton, {}, QPoint(72, 40));
+  QCOMPARE(form->core().S.WorldGrid[3][10], int(Obstacle));
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+  const QImage obstacle = form->Pictures().ReadPicture("obstacle.bmp").convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(shown(Ctl::ArrayModelImage).copy(32 * 3 - 27, 357 - 32 * 10, 32, 32), obstacle);
+  QTest::mouseClick(maze, Qt::LeftButton, {}, QPoint(72, 40));
+  QCOMPARE(form->core().S.WorldGrid[3][10], int(Free));
+
+  // A left press on the goal is refused with the message; the goal stays free.
+  QTest::mouseClick(maze, Qt::LeftButton, {}, QPoint(40, 40));
+  QCOMPARE(notices(), QStringList{"Nemožno umiestniť prekážku na pozíciu ceľa."});
+  QCOMPARE(form->core().S.WorldGrid[2][10], int(Free));
+}
+
+void MainWindowTests::leavingAnEmptiedGoalField() {
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  QLineEdit* x = edit(Ctl::XDestinationEdit);
+  edit(Ctl::YDestinationEdit)->setText("5");
+  x->setFocus(Qt::MouseFocusReason);
+  QTRY_VERIFY(x->hasFocus());
+  x->clear();
+  widget(Ctl::GenerateModelButton)->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(!x->hasFocus());
+  QCOMPARE(notices(), QStringList{"Cieľ mimo rozsah."});
+  QCOMPARE(x->text(), QStringLiteral("11"));
+  QCOMPARE(goal(), (Cell{11, 5}));
+}
+
+void MainWindowTests::methodSelectionShowsAndHidesGroups() {
+  // The gradient hides two recovery methods and selects the temporary goal, which shows the metrics.
+  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  const Core& core = form->core();
+  QCOMPARE(core.S.PrimaryMethod, 2);
+  QVERIFY(!widget<QRadioButton>(Ctl::PrimaryMethod1)->isChecked());
+  QVERIFY(widget(Ctl::RecoveryMethod1)->isHidden());
+  QVERIFY(widget(Ctl::RecoveryMethod2)->isHidden());
+  QVERIFY(widget<QRadioButton>(Ctl::RecoveryMethod3)->isChecked());
+  QVERIFY(!widget<QRadioButton>(Ctl::RecoveryMethod1)->isChecked());
+  QCOMPARE(core.S.RecoveryMethod, 3);
+  QVERIFY(widget(Ctl::MetricsMethodGroup)->isVisible());
+
+  // The random walk hides both groups and keeps the recovery method.
+  ClickIndicator(widget(Ctl::PrimaryMethod0));
+  QVERIFY(widget(Ctl::RecoveryGroup)->isHidden());
+  QVERIFY(widget(Ctl::MetricsMethodGroup)->isHidden());
+  QCOMPARE(core.S.PrimaryMethod, 0);
+  QCOMPARE(core.S.RecoveryMethod, 3);
+
+  // From the menu: the genotype shows the recovery group with all four methods again.
+  form->Action(Ctl::Znalostitypugenotyp1)->trigger();
+  QVERIFY(widget<QRadioButton>(Ctl::PrimaryMethod1)->isChecked());
+  QVERIFY(!widget<QRadioButton>(Ctl::PrimaryMethod0)->isChecked());
+  QVERIFY(widget(Ctl::RecoveryGroup)->isVisible());
+  for (Ctl c : {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2, Ctl::RecoveryMethod3})
+    QVERIFY(widget(c)->isVisible());
+  QVERIFY(widget<QRadioButton>(Ctl::RecoveryMethod3)->isChecked());
+  QVERIFY(widget(Ctl::MetricsMethodGroup)->isVisible());
+
+  // Clicking the selected button leaves it selected; a menu item selects a hidden group's button.
+  ClickIndicator(widget(Ctl::PrimaryMethod1));
+  QVERIFY(widget<QRadioButton>(Ctl::PrimaryMethod1)->isChecked());
+  ClickIndicator(widget(Ctl::RecoveryMethod1));
+  QVERIFY(widget(Ctl::MetricsMethodGroup)->isHidden());
+  form->Action(Ctl::Vzdialenoskcieu1)->trigger();
+  QVERIFY(widget<QRadioButton>(Ctl::Metrics2)->isChecked());
+  QVERIFY(!widget<QRadioButton>(Ctl::Metrics1)->isChecked());
+  QCOMPARE(core.S.Metrics, 2);
+  QVERIFY(form->Action(Ctl::Vzdialenoskcieu1)->isCheckable() == false);
+}
+
+void MainWindowTests::humanTestModeEnteredAndLeft() {
+  QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
+  QVERIFY(widget(Ctl::ArrayModelImage)->isHidden());
+  QCOMPARE(widget<QPushButton>(Ctl::HideModelButton)->text(), QStringLiteral("Zobraz model"));
+  QCOMPARE(form->Action(Ctl::toggleitem)->text(), QStringLiteral("Zobraz model"));
+  for (Ctl c : {Ctl::GenotypeGrid, Ctl::LogListView, Ctl::SuggestStep, Ctl::ExplanationMemo, Ctl::ExecuteStepButton,
+                Ctl::AutoStepSpeedTrack, Ctl::PrimaryMethodGroup, Ctl::RecoveryGroup, Ctl::ModifyAmmountLabel})
+    QVERIFY2(widget(c)->isHidden(), Info(c).name.data());
+  for (Ctl c : {Ctl::ArrayImage, Ctl::ProgressGraphImage, Ctl::InitializeButton, Ctl::SimulateRadioButton})
+    QVERIFY2(widget(c)->isVisible(), Info(c).name.data());
+  QVERIFY(!widget<QCheckBox>(Ctl::BlindHolesCheckBox)->isChecked());
+  QVERIFY(!widget<QCheckBox>(Ctl::ZonesCheckBox)->isChecked());
+  const std::pair<Ctl, const char*> arrows[] = {{Ctl::UpButton, "Pohyb hore"},
+                                                {Ctl::RightButton, "Pohyb doprava"},
+                                                {Ctl::DownButton, "Pohyb dole"},
+                                                {Ctl::LeftButton, "Pohyb doľava"}};
+  for (const auto& [button, hint] : arrows) {
+    auto* b = widget<QPushButton>(button);
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->size(), QSize(48, 48));
+    QCOMPARE(b->toolTip(), QString::fromUtf8(hint));
+    QVERIFY(!b->icon().isNull());
+    QVERIFY(b->text().isEmpty());
+  }
+
+  // The person steers: up moves the robot north, and the step is counted.
+  QTest::mouseClick(widget(Ctl::UpButton), Qt::LeftButton);
+  QCOMPARE(robot(), (Cell{1, 2}));
+  QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("1"));
+  QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 1);
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+
+  // The random walk, chosen from the menu, would hide both method groups; leaving the test mode
+  // through the menu shows them all the same, and both detectors are on again.
+  form->Action(Ctl::Nhodnpohybopilec1)->trigger();
+  form->Action(Ctl::toggleitem)->trigger();
+  QVERIFY(widget(Ctl::ArrayModelImage)->isVisible());
+  QVERIFY(widget(Ctl::RecoveryGroup)->isVisible());
+  QVERIFY(widget(Ctl::MetricsMethodGroup)->isVisible());
+  QVERIFY(widget<QCheckBox>(Ctl::BlindHolesCheckBox)->isChecked());
+  QVERIFY(widget<QCheckBox>(Ctl::ZonesCheckBox)->isChecked());
+  for (const auto& arrow : arrows) QVERIFY(widget(arrow.first)->isHidden());
+  QCOMPARE(widget<QPushButton>(Ctl::HideModelButton)->text(), QStringLiteral("Skry model"));
+  QCOMPARE(form->Action(Ctl::toggleitem)->text(), QStringLiteral("Skry model (testovanie človekom)"));
+}
+
+void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
+  auto stepEast = [&] {
+    form->core().S.PendingManeuver = MoveEast;
+    QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+    QCOMPARE(robot(), (Cell{2, 1}));
+    QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 1);
+    QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("1"));
+  };
+  auto resetState = [&] {
+    QCOMPARE(robot(), (Cell{1, 1}));
+    QCOMPARE(form->core().S.StepCount, 0);
+    QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 0);
+    QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
+    QCOMPARE(widget<QLabel>(Ctl::DistanceLabel)->text(), QStringLiteral("14.15"));
+    QCOMPARE(widget(Ctl::RobotImage)->pos(), QPoint(232 + 5, 8 + 325));
+    QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+  };
+  stepEast();
+  QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
+  resetState();
+  const QImage afterButton = pictureOf(Ctl::ArrayImage);
+  stepEast();
+  form->Action(Ctl::Inicializcia1)->trigger();
+  resetState();
+  QCOMPARE(pictureOf(Ctl::ArrayImage), afterButton);
+  QVERIFY(notices().isEmpty());
+}
+
+void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+  for (const char* name : {"bludisko.bmp", "graf.bmp"}) {
+    QFile old(dir.filePath(name));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an old file that is no picture");
+  }
+  QTest::mouseClick(widget(Ctl::SaveAsImageButton), Qt::LeftButton);
+  QImage maze(dir.filePath("bludisko.bmp"), "BMP");
+  QCOMPARE(maze.size(), QSize(362, 362));
+  QCOMPARE(maze.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ArrayModelImage));
+
+  // The menu item saves the true maze again, even while the maze view is hidden.
+  QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
+  form->core().SetGoal(5, 5);
+  form->Action(Ctl::Ulobludiskoakoobrzok1)->trigger();
+  maze = QImage(dir.filePath("bludisko.bmp"), "BMP");
+  QCOMPARE(maze.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ArrayModelImage));
+
+  // A click on the progress graph saves it; a second click overwrites it silently.
+  QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
+  QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
+  const QImage graph(dir.filePath("graf.bmp"), "BMP");
+  QCOMPARE(graph.size(), QSize(225, 105));
+  QCOMPARE(graph.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ProgressGraphImage));
+  QVERIFY(notices().isEmpty());
+}
+
+void MainWindowTests::mazeSavedAndLoadedThroughTheDialogs() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  FileDialogs::SetNextFileName(dir.filePath("moje"));
+  QTest::mouseClick(widget(Ctl::SaveArrayModelButton), Qt::LeftButton);
+  QCOMPARE(FileDialogs::Requests().size(), 1);
+  QCOMPARE(FileDialogs::Requests()[0].title, QStringLiteral("Uložiť bludisko"));
+  QCOMPARE(FileDialogs::Requests()[0].nameFilter, QStringLiteral("Súbory bludiska (*.blu);;Všetky súbory (*.*)"));
+  QVERIFY(FileDialogs::Requests()[0].mode == FileDialogs::Mode::Save);
+  const QString saved = dir.filePath("moje.blu");
+  QCOMPARE(QFileInfo(saved).size(), qint64(393));
+
+  // Change the maze and the goal, then load the file back from the menu.
+  QTest::mouseClick(widget(Ctl::ArrayModelImage), Qt::RightButton, {}, QPoint(40, 40));
+  QTest::mouseClick(widget(Ctl::ArrayModelImage), Qt::LeftButton, {}, QPoint(72, 40));
+  QCOMPARE(goal(), (Cell{2, 10}));
+  FileDialogs::SetNextFileName(saved);
+  form->Action(Ctl::Nahrajbludisko1)->trigger();
+  QCOMPARE(FileDialogs::Requests().last().title, QStringLiteral("Nahrať bludisko"));
+  QVERIFY(FileDialogs::Requests().last().mode == FileDialogs::Mode::Open);
+  QCOMPARE(goal(), (Cell{11, 11}));
+  QCOMPARE(edit(Ctl::XDestinationEdit)->text(), QStringLiteral("11"));
+  QCOMPARE(edit(Ctl::YDestinationEdit)->text(), QStringLiteral("11"));
+  QCOMPARE(ObstacleCount(form->core()), 0);
+  QCOMPARE(shown(Ctl::ArrayModelImage), pictureOf(Ctl::ArrayModelImage));
+
+  // Cancelling the dialog changes nothing, not even the run.
+  form->core().S.PendingManeuver = MoveNorth;
+  QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  FileDialogs::SetNextFileName(std::nullopt);
+  QTest::mouseClick(widget(Ctl::LoadArrayModelButton), Qt::LeftButton);
+  QCOMPARE(form->core().S.StepCount, 1);
+  QCOMPARE(robot(), (Cell{1, 2}));
+  QVERIFY(notices().isEmpty());
+}
+
+void MainWindowTests::secondaryWindowsAndHelp() {
+  QVERIFY(about->isHidden());
+  QVERIFY(legend->isHidden());
+  form->Action(Ctl::Oprograme1)->trigger();
+  form->Action(Ctl::Oprograme1)->trigger();
+  QVERIFY(about->isVisible());
+  QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
+  QCOMPARE(about->windowTitle(), QStringLiteral("O programe"));
+  QCOMPARE(about->size(), QSize(298, 213));
+  QCOMPARE(about->ProductName->text(), QStringLiteral("Tobrik"));
+  QCOMPARE(about->Version->text(), QStringLiteral("4.0"));
+  QCOMPARE(about->ProgramIcon->pixmap().size(), QSize(65, 57));
+  QVERIFY(about->OKButton->isDefault());
+  QTest::mouseClick(about->OKButton, Qt::LeftButton);
+  QVERIFY(about->isHidden());
+
+  form->Action(Ctl::Popispolokbludiska1)->trigger();
+  QVERIFY(legend->isVisible());
+  QCOMPARE(legend->windowTitle(), QStringLiteral("Popis políčok bludiska"));
+  QCOMPARE(legend->Labels[0]->text(), QStringLiteral("Nezmapované políčko"));
+  QCOMPARE(legend->Labels[6]->text(), QStringLiteral("Aktuálna pozícia robota"));
+  for (QLabel* picture : legend->Images) QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+  QVERIFY(!legend->windowIcon().isNull());
+  QTest::mouseClick(legend->Button1, Qt::LeftButton);
+  QVERIFY(legend->isHidden());
+
+  // Help: the help file beside the executable in a window of its own.
+  form->Action(Ctl::Ovldanie1)->trigger();
+  QVERIFY(notices().isEmpty());
+  QVERIFY(form->Help() && form->Help()->isVisible());
+  QVERIFY(form->Help()->Browser()->toPlainText().contains(QStringLiteral("Navrhni ďalší krok")));
+  form->ShowHelp("/nonexistent/tobrik.hlp");
+  QCOMPARE(notices(), QStringList{"Súbor pomocníka \"/nonexistent/tobrik.hlp\" sa nenašiel"});
+}
+
+void MainWindowTests::koniecClosesTheWindow() {
+  form->Action(Ctl::Koniec1)->trigger();
+  QVERIFY(!form->isVisible());
+  QVERIFY(!form->Serial().IsOpen());
+}
+
+void MainWindowTests::timerWithIntervalZeroNeverFiresUntilGivenOne() {
+  // AutoStepTimer's handler with nothing suggested stops the run with a notice: a visible firing.
+  form->SetTimerInterval(Timer::AutoStepTimer, 0);
+  form->SetTimerEnabled(Timer::AutoStepTimer, true);
+  QTest::qWait(100);
+  QVERIFY(notices().isEmpty());
+  form->SetTimerInterval(Timer::AutoStepTimer, 1);
+  QTRY_VERIFY_WITH_TIMEOUT(!notices().isEmpty(), 5000);
+  QCOMPARE(notices().first(), QStringLiteral("Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."));
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimer));
+}
+
+void MainWindowTests::modelRunReachesTheGoalOnRealTimers() {
+  // The empty maze, the gradient, automatic steps at the start speed (1 ms).
+  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QVERIFY(widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked());
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QVERIFY(form->TimerEnabled(Timer::AutoStepTimer));
+  QCOMPARE(form->TimerInterval(Timer::AutoStepTimer), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(robot() == goal(), 30000);
+  // The run stops by itself once the robot stands on the goal.
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!form->TimerEnabled(Timer::AutoStepTimer), 10000);
+  const QString steps = widget<QLabel>(Ctl::StepCounterLabel)->text();
+  QCOMPARE(steps, QString::number(form->core().S.StepCount));
+  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  QCOMPARE(log->topLevelItem(log->topLevelItemCount() - 1)->text(0), steps);
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+  QCOMPARE(shown(Ctl::ProgressGraphImage), pictureOf(Ctl::ProgressGraphImage));
+}
+
+QTEST_MAIN(MainWindowTests)
+#include "MainWindowTests.moc"
