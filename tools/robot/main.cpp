@@ -40,16 +40,26 @@ Options:
   --delay MS     milliseconds the robot takes for one command before it answers (default 200)
   --seed N       seed of the fault generator (default 1)
   --lose P       probability 0..1 that a reply is lost
-  --garble P     probability 0..1 that a reply arrives as the byte 55
+  --garble P     probability 0..1 that a reply arrives as the byte 0x55
   --glue P       probability 0..1 that a reply is held back and arrives together with the next one
   --quiet        report nothing on standard error
   --help         this text
 
-Trying the robot link without hardware:
-  tobrik-robot --link /tmp/tobrik-robot --maze my.blu
-  tobrik --port /tmp/tobrik-robot        (in another terminal)
-then select "V reále" in the window and use "Navrhni ďalší krok" / "Vykonaj navrhovaný krok", or tick
-"Krokuj automaticky". Load the same maze in the window to compare the robot's map with the true maze.
+Trying the robot link without hardware, from Tobrik's folder:
+  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze my.blu
+  scripts/run.sh --port /tmp/tobrik-robot      (in another terminal; or build/bin/tobrik --port ...)
+In the window load the same maze with "Nahraj bludisko", so that the goal is the one of this maze, select
+"V reále", tick "Krokuj automaticky" and press "Navrhni ďalší krok": every step goes out as a command byte,
+the robot answers it, and the robot's map in the window fills in from the answers. The track "Rýchlosť"
+sets the waits between the steps (the shortest at its right end). Without "Krokuj automaticky", alternate
+"Navrhni ďalší krok" and "Vykonaj navrhovaný krok". The robot keeps its own position: "Inicializácia" in
+the window does not move it back to 1,1, so start the robot again for a new run. "u" (the release) comes
+10 s after the last step and is not answered.
+
+Trying a bad line: --lose, --garble and --glue, e.g. --lose 0.2 --seed 3 (the same seed, the same faults).
+A lost reply leaves the window's run waiting (the robot did make the step); a garbled reply, or two replies
+glued together, match nothing and the run waits as well. "Navrhni ďalší krok" and "Vykonaj navrhovaný krok"
+go on by hand.
 Ctrl+C (SIGINT) or SIGTERM ends the robot and removes the link.
 )";
 

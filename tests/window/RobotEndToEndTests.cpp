@@ -1,0 +1,207 @@
+// A robot run from end to end: the virtual robot tobrik-robot runs as a child process behind a
+// pseudo-terminal, the real main window opens that terminal through QSerialPort, and an automatic
+// run "V reále" goes through real serial I/O both ways until the robot stands on the goal. The
+// robot's own report on its standard error is then held against what the window made of its replies.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <clocale>
+#include <memory>
+
+#include "robotlink/Commands.h"
+#include "ui/CommandLine.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TForm1.h"
+
+using namespace tobrik;
+
+namespace {
+
+const QString AtGoal = QStringLiteral("Robot dorazil do cieľa.");
+
+// A maze file as the window writes it: the goal, then the 13 rows from the south ring up, with the
+// ring and the listed cells blocked.
+QByteArray MazeFile(Cell goal, const QList<Cell>& obstacles) {
+  QByteArray text = "bludisk 1\r\nXCiel " + QByteArray::number(goal.x) + " YCiel " + QByteArray::number(goal.y) + " ";
+  for (int y = 0; y < GridSize; ++y) {
+    text += "\r\n";
+    for (int x = 0; x < GridSize; ++x) {
+      const bool blocked = !InInterior(x, y) || obstacles.contains(Cell{x, y});
+      text += blocked ? "2 " : "1 ";
+    }
+  }
+  return text;
+}
+
+// One command as tobrik-robot reports it: "tobrik-robot: h -> EE, at 2,1 heading 2".
+struct Reported {
+  QString command;
+  QString reply;  // hex bytes, or "no reply"
+  Cell cell;      // where the robot stands afterwards
+  int heading;    // and which way it faces
+};
+
+// The commands the robot answered, from its report on standard error.
+QList<Reported> AnsweredCommands(const QByteArray& report) {
+  static const QRegularExpression line(
+      QStringLiteral("^tobrik-robot: (\\S+) -> (.+), at (\\d+),(\\d+) heading (\\d)$"));
+  QList<Reported> answered;
+  for (const QByteArray& raw : report.split('\n')) {
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(raw).trimmed());
+    if (m.hasMatch() && m.captured(2) != QLatin1String("no reply"))
+      answered.append({m.captured(1), m.captured(2), Cell{m.captured(3).toInt(), m.captured(4).toInt()},
+                       m.captured(5).toInt()});
+  }
+  return answered;
+}
+
+// Clicks a radio button or check box on its indicator, where a click always lands.
+void ClickIndicator(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+
+}  // namespace
+
+class RobotEndToEndTests : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void automaticRunOnTheRobotReachesTheGoal();
+};
+
+void RobotEndToEndTests::initTestCase() {
+  MessageBoxes::SetAutoOk(true);
+  std::setlocale(LC_NUMERIC, "C");
+  SetDecimalSeparator(U'.');
+}
+
+void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // The goal two cells off the start, with a stone on the robot's first way there: the gradient bumps
+  // into it once, then goes round it in three steps.
+  const Cell goal{3, 2};
+  const Cell stone{2, 1};
+  const QString maze = dir.filePath("maze.blu");
+  {
+    QFile file(maze);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(MazeFile(goal, {stone})) > 0);
+  }
+
+  // The robot, with its report collected as it comes.
+  const QString link = dir.filePath("robot");
+  QByteArray report;
+  QProcess robot;
+  connect(&robot, &QProcess::readyReadStandardError, &robot, [&] { report += robot.readAllStandardError(); });
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--link", link, "--delay", "20", "--maze", maze});
+  // However the test ends, the robot goes: asked first (it removes its link then), killed if need be.
+  auto stopRobot = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.terminate();
+    if (!robot.waitForFinished(5000)) {
+      robot.kill();
+      robot.waitForFinished(5000);
+    }
+  });
+  QVERIFY2(robot.waitForStarted(10000), qPrintable(robot.errorString()));
+  QTRY_VERIFY_WITH_TIMEOUT(robot.canReadLine() || robot.state() != QProcess::Running, 10000);
+  const QString device = QString::fromUtf8(robot.readLine()).trimmed();
+  QVERIFY2(device.startsWith('/'), qPrintable("tobrik-robot printed no device: " + QString::fromUtf8(report)));
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(link).isSymLink(), 10000);
+  QCOMPARE(QFileInfo(link).symLinkTarget(), device);
+
+  // The window, started the way the program starts it with "--port <link>". It goes before the robot
+  // does, so the port is closed while the other end is still there.
+  const CommandLine options =
+      ParseCommandLine({"--port", link, "--seed", "1", "--images", QStringLiteral(TOBRIK_PICTURES)});
+  QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+  WindowOptions window;
+  window.pictureFolder = QDir(*options.images).absolutePath().toStdString();
+  window.portName = options.port.value_or(SerialLink::DefaultPortName());
+  window.seed = options.seed.value_or(0);
+  MessageBoxes::ClearRecorded();
+  auto form = std::make_unique<TForm1>(window);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  QVERIFY(form->Serial().IsOpen());
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});  // no "Port ... nie je k dispozícii"
+  const Core& core = form->core();
+
+  // The same maze in the window, through the open dialog.
+  FileDialogs::SetNextFileName(maze);
+  QTest::mouseClick(form->Widget(Ctl::LoadArrayModelButton), Qt::LeftButton);
+  QCOMPARE(core.S.Goal, goal);
+  QCOMPARE(core.S.WorldGrid[stone.x][stone.y], int(Obstacle));
+
+  // The gradient, on the robot, automatically, at the highest speed: 1000 ms before each command, and
+  // 1000 ms after each reply once the stone has stopped the robot (5000 ms before that).
+  ClickIndicator(form->Widget(Ctl::PrimaryMethod2));
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  QVERIFY(qobject_cast<QRadioButton*>(form->Widget(Ctl::RealityRadioButton))->isChecked());
+  QVERIFY(!qobject_cast<QRadioButton*>(form->Widget(Ctl::SimulateRadioButton))->isChecked());
+  auto* track = qobject_cast<QSlider*>(form->Widget(Ctl::AutoStepSpeedTrack));
+  track->setFocus();
+  QTest::keyClick(track, Qt::Key_End);
+  QCOMPARE(track->value(), track->maximum());
+  auto* automatic = qobject_cast<QCheckBox*>(form->Widget(Ctl::AutoStepCheckBox));
+  ClickIndicator(automatic);
+  QVERIFY(automatic->isChecked());
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+  QVERIFY(form->TimerEnabled(Timer::AutoStepTimerReal));
+  QCOMPARE(form->TimerInterval(Timer::AutoStepTimerReal), 1000);
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimer));
+
+  // Every step goes out as a command byte and comes back as the robot's reply.
+  QTRY_VERIFY_WITH_TIMEOUT(core.S.Robot == goal, 60000);
+  QTRY_VERIFY_WITH_TIMEOUT(MessageBoxes::RecordedTexts().contains(AtGoal), 10000);
+  // The run ends by itself: the box unticked, nothing left armed.
+  QTRY_VERIFY_WITH_TIMEOUT(!automatic->isChecked() && !form->TimerEnabled(Timer::AutoStepTimerReal) &&
+                               !form->TimerEnabled(Timer::RealTimer),
+                           10000);
+  for (const QString& text : MessageBoxes::RecordedTexts()) QCOMPARE(text, AtGoal);
+
+  auto* log = qobject_cast<QTreeWidget*>(form->Widget(Ctl::LogListView));
+  QVERIFY(log->topLevelItemCount() > 0);
+  QCOMPARE(qobject_cast<QLabel*>(form->Widget(Ctl::StepCounterLabel))->text(),
+           QString::number(log->topLevelItemCount()));
+
+  // What the robot says it did, against what the window made of it. Each reply is a row of the log.
+  QTRY_VERIFY_WITH_TIMEOUT(AnsweredCommands(report).size() >= log->topLevelItemCount(), 5000);
+  const QList<Reported> replies = AnsweredCommands(report);
+  QCOMPARE(replies.size(), log->topLevelItemCount());
+  int blocked = 0;
+  for (const Reported& r : replies) {
+    QVERIFY2(r.reply.size() == 2, qPrintable("a reply of one byte, not " + r.reply));
+    const auto byte = static_cast<unsigned char>(r.reply.toUInt(nullptr, 16));
+    const ReplyKind kind = ClassifyReply(std::string(1, static_cast<char>(byte)));
+    QVERIFY2(kind != ReplyKind::None, qPrintable(r.reply));
+    if (kind == ReplyKind::ForwardDone || kind == ReplyKind::BackwardDone) {
+      QVERIFY2(core.S.RobotMap[r.cell.x][r.cell.y] == Free,
+               qPrintable(QStringLiteral("the robot went to %1,%2").arg(r.cell.x).arg(r.cell.y)));
+    } else {
+      const int towards = kind == ReplyKind::BackwardBlocked ? TurnedBy(r.heading, 2) : r.heading;
+      const Cell wall = Neighbour(r.cell, towards);
+      QVERIFY2(core.S.RobotMap[wall.x][wall.y] == Obstacle,
+               qPrintable(QStringLiteral("the robot was stopped by %1,%2").arg(wall.x).arg(wall.y)));
+      ++blocked;
+    }
+  }
+  QVERIFY(blocked > 0);  // the stone was met on the way
+  QCOMPARE(core.S.RobotMap[stone.x][stone.y], int(Obstacle));
+  QCOMPARE(replies.last().cell, core.S.Robot);
+  QCOMPARE(replies.last().heading, core.S.Heading);
+}
+
+QTEST_MAIN(RobotEndToEndTests)
+#include "RobotEndToEndTests.moc"
