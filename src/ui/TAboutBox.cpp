@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent) : QDialo
   Version->setGeometry(87, 39, 180, 14);
   Copyright = new QLabel(QStringLiteral("Vývojový tím projektu Tobrik"), inner);
   Copyright->setGeometry(7, 79, 265, 14);
-  Years = new QLabel(QStringLiteral("2024 – 2026"), inner);
+  Years = new QLabel(QStringLiteral("2026"), inner);
   Years->setGeometry(7, 97, 265, 14);
   Comments = new QLabel(QStringLiteral("kontakt: správca projektu Tobrik"), inner);
   Comments->setWordWrap(true);
