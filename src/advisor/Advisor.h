@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -127,7 +128,12 @@ void AddDirectionSentence(Core& core, const char* const (&sentences)[4], int dir
 
 // Recovery by a temporary goal: choose one and steer to it from now on.
 void EnterTemporaryGoalMode(Core& core);
-// A cycle while steering to a temporary goal more than one cell away: choose another one.
-void ReplaceTemporaryGoal(Core& core);
+// A cycle while steering to a temporary goal: one cell away, step into it and leave the mode (the
+// cycle stays reported); farther, choose another one.
+void ReactToCycleWhileSteering(Core& core);
+// Steering to the temporary goal without a cycle: step into it when it is one cell away, report the
+// arrival when the robot stands on it, else approach() it. Answers false only when there is no
+// temporary goal: then the request goes on toward the goal itself.
+bool SteerToTemporaryGoal(Core& core, const std::function<void()>& approach);
 
 }  // namespace tobrik::advisor

@@ -167,44 +167,16 @@ void Core::SuggestNextStepGeneticButtonClick() {
   ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
-  // A cycle while steering to a temporary goal: step into it, or choose another one.
   if (S.TemporaryGoalActive && S.CycleDetected) {
-    if (CellDistance(robot, S.TemporaryGoal) == 1) {
-      form().MemoAdd(text::OneStepFromTemporaryGoal);
-      StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
-      S.TemporaryGoalActive = 0;
-      return;
-    }
-    ReplaceTemporaryGoal(*this);
+    ReactToCycleWhileSteering(*this);
     return;
   }
-
-  // Steering to a temporary goal.
-  if (S.TemporaryGoalActive && !S.CycleDetected) {
-    form().MemoClear();
-    if (S.TemporaryGoal == NoTemporaryGoal) {
-      form().MemoAdd(text::NoSolutionHere);
-      StopAutoStepping();
-      // and on toward the goal itself
-    } else {
-      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
-      if (CellDistance(robot, S.TemporaryGoal) == 1) {
-        form().MemoAdd(text::OneStepFromTemporaryGoal);
-        StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
-      } else if (robot == S.TemporaryGoal) {
-        form().MemoClear();
-        form().MemoAdd(text::ReachedTemporaryGoal);
-        S.TemporaryGoalCount = 0;
-        S.PendingManeuver = NoMove;
-        S.TemporaryGoalActive = 0;
-      } else {
+  if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
         S.PendingManeuver = NoManeuver;
         DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
         KnowledgeStep(*this, S.TemporaryGoal, true);
-      }
-      return;
-    }
-  }
+      }))
+    return;
 
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);

@@ -37,45 +37,17 @@ void Core::SuggestNextStepGradientButtonClick() {
   ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
-  // A cycle while steering to a temporary goal: step into it, or choose another one.
   if (S.TemporaryGoalActive && S.CycleDetected) {
-    if (CellDistance(robot, S.TemporaryGoal) == 1) {
-      form().MemoAdd(text::OneStepFromTemporaryGoal);
-      StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
-      S.TemporaryGoalActive = 0;
-      return;
-    }
-    ReplaceTemporaryGoal(*this);
+    ReactToCycleWhileSteering(*this);
     return;
   }
-
-  // Steering to a temporary goal.
-  if (S.TemporaryGoalActive && !S.CycleDetected) {
-    form().MemoClear();
-    if (S.TemporaryGoal == NoTemporaryGoal) {
-      form().MemoAdd(text::NoSolutionHere);
-      StopAutoStepping();
-      // and on toward the goal itself
-    } else {
-      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
-      if (CellDistance(robot, S.TemporaryGoal) == 1) {
-        form().MemoAdd(text::OneStepFromTemporaryGoal);
-        StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
-      } else if (robot == S.TemporaryGoal) {
-        form().MemoClear();
-        form().MemoAdd(text::ReachedTemporaryGoal);
-        S.PendingManeuver = NoMove;
-        S.TemporaryGoalActive = 0;
-        S.TemporaryGoalCount = 0;
-      } else {
+  if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
         DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
         AddHeadingSentence(*this);
         S.PendingManeuver = GradientDirection(robot.x, robot.y);
         AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
-      }
-      return;
-    }
-  }
+      }))
+    return;
 
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);

@@ -175,11 +175,43 @@ void EnterTemporaryGoalMode(Core& core) {
   SteerToChosenTemporaryGoal(core);
 }
 
-void ReplaceTemporaryGoal(Core& core) {
-  core.form().MemoAdd(text::SubstituteGoal + CellText(core.S.TemporaryGoal));
+void ReactToCycleWhileSteering(Core& core) {
+  SharedState& s = core.S;
+  if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
+    core.form().MemoAdd(text::OneStepFromTemporaryGoal);
+    core.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
+    s.TemporaryGoalActive = 0;
+    return;
+  }
+  core.form().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
   core.ChooseTemporaryGoal();
-  Increment(core.S.TemporaryGoalCount);
+  Increment(s.TemporaryGoalCount);
   SteerToChosenTemporaryGoal(core);
+}
+
+bool SteerToTemporaryGoal(Core& core, const std::function<void()>& approach) {
+  SharedState& s = core.S;
+  Form& form = core.form();
+  form.MemoClear();
+  if (s.TemporaryGoal == NoTemporaryGoal) {
+    form.MemoAdd(text::NoSolutionHere);
+    core.StopAutoStepping();
+    return false;
+  }
+  form.MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
+  if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
+    form.MemoAdd(text::OneStepFromTemporaryGoal);
+    core.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
+  } else if (s.Robot == s.TemporaryGoal) {
+    form.MemoClear();
+    form.MemoAdd(text::ReachedTemporaryGoal);
+    s.TemporaryGoalCount = 0;
+    s.PendingManeuver = NoMove;
+    s.TemporaryGoalActive = 0;
+  } else {
+    approach();
+  }
+  return true;
 }
 
 }  // namespace advisor
