@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   scripts/test.sh               the normal build in build/
+#   scripts/test.sh                     the normal build in build/
 #   TOBRIK_SANITIZE=1 scripts/test.sh   the same with AddressSanitizer and UBSan, in build-asan/
+# In CI (CI set) or with TOBRIK_FULL=1, the normal build and its tests are followed by:
+#   - the core tests and the console scenarios built with AddressSanitizer and UBSan, in build-asan/
+#     (without the window, which they do not need);
+#   - each fuzz target run for TOBRIK_FUZZ_SECONDS seconds (default 20), in build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +21,17 @@ fi
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+if [ -n "${CI:-}" ] || [ "${TOBRIK_FULL:-0}" = 1 ]; then
+  started=$SECONDS
+  echo "== the core tests and console scenarios under AddressSanitizer and UBSan (build-asan/)"
+  cmake -S . -B build-asan -G Ninja -DTOBRIK_SANITIZE=ON -DTOBRIK_WINDOW=OFF -DTOBRIK_BENCHMARKS=OFF
+  cmake --build build-asan -j "$(nproc)"
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  echo "== sanitizer build and tests: $((SECONDS - started)) s"
+
+  started=$SECONDS
+  echo "== fuzzing, ${TOBRIK_FUZZ_SECONDS:-20} s per target (build-fuzz/)"
+  bash scripts/fuzz.sh "${TOBRIK_FUZZ_SECONDS:-20}"
+  echo "== fuzz build and runs: $((SECONDS - started)) s"
+fi

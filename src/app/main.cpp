@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     tobrik::TAboutBox aboutBox(window.pictureFolder, &form1);
     tobrik::TForm7 form7(window.pictureFolder, &form1);
     form1.SetSecondaryWindows(&aboutBox, &form7);
+    tobrik::QuitAfterFirstPaintWhenAsked(&form1);
     form1.show();
     return application.exec();
   } catch (const std::exception& e) {

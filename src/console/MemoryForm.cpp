@@ -67,12 +67,12 @@ const std::string& MemoryForm::Cell(Ctl grid, int column, int row) const {
 }
 
 void MemoryForm::LoadPicture(Ctl image, const std::string& file) {
-  board_.Load(image, file);
+  if (picturesEnabled_) board_.Load(image, file);
   if (image == Ctl::ArrayImage || image == Ctl::ArrayModelImage) tiles_[TileRow(image)].fill('.');
 }
 
 void MemoryForm::DrawPicture(Ctl image, const std::string& file, int x, int y) {
-  board_.Draw(image, file, x, y);
+  if (picturesEnabled_) board_.Draw(image, file, x, y);
   if (image != Ctl::ArrayImage && image != Ctl::ArrayModelImage) return;
   const int cx = (x + 27) / 32;
   const int cy = (357 - y) / 32;
@@ -87,10 +87,17 @@ std::vector<std::string> MemoryForm::Tiles(Ctl image) const {
   return rows;
 }
 
-void MemoryForm::Rectangle(Ctl image, int x1, int y1, int x2, int y2) { board_.Rectangle(image, x1, y1, x2, y2); }
+void MemoryForm::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
+  if (picturesEnabled_) board_.Rectangle(image, x1, y1, x2, y2);
+}
 void MemoryForm::SetPenColor(Ctl image, uint32_t rgb) { board_.SetPenColor(image, rgb); }
 void MemoryForm::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
-void MemoryForm::LineTo(Ctl image, int x, int y) { board_.LineTo(image, x, y); }
+void MemoryForm::LineTo(Ctl image, int x, int y) {
+  // Without pictures only the pen moves, so that the graph goes on from the right point if they
+  // are switched on again.
+  if (picturesEnabled_) board_.LineTo(image, x, y);
+  else board_.MoveTo(image, x, y);
+}
 
 void MemoryForm::SavePicture(Ctl image, const std::string& path) {
   board_.Save(image, path);

@@ -75,6 +75,11 @@ class MemoryForm : public Form {
 
   // ---- what the console and the tests use ----------------------------------------------------
   void SetTrackPosition(int position);
+  // Without pictures, loading and drawing them (and the rectangles and lines of the graph) do nothing
+  // but keep the tiles bookkeeping; runs in bulk (the batch comparison, benchmarks, fuzzing) spend most
+  // of their time composing pictures otherwise. On by default.
+  void SetPicturesEnabled(bool enabled) { picturesEnabled_ = enabled; }
+  bool PicturesEnabled() const { return picturesEnabled_; }
   void QueueDialogAnswer(std::optional<std::string> path) { dialogAnswers_.push_back(std::move(path)); }
   // Lets ms milliseconds pass: every enabled timer fires each time its interval elapses, in order of
   // time, at equal times in the order AutoStepTimer, AutoStepTimerReal, RealTimer, ReleaseTimer.
@@ -127,6 +132,7 @@ class MemoryForm : public Form {
   std::deque<std::string> replies_;
   std::string executableFolder_;
   bool closed_ = false;
+  bool picturesEnabled_ = true;
 };
 
 }  // namespace tobrik

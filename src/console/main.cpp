@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/Batch.h"
 #include "console/Console.h"
 
 namespace {
@@ -21,6 +23,7 @@ Voľby:
   --seed N                 semienko generátora náhodných čísel (inak aktuálny čas)
   --decimal-separator C    znak medzi celou a desatinnou časťou čísla (inak podľa jazyka systému)
   --images DIR             priečinok obrázkov (inak Images vedľa programu)
+  --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
   --help, --version
 
 Príkazy (jeden na riadok, # začína komentár):
@@ -58,6 +61,15 @@ char32_t DecodeSeparator(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The batch comparison takes every other argument as its own option.
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--batch") {
+      std::vector<std::string> options;
+      for (int j = 1; j < argc; ++j)
+        if (j != i) options.emplace_back(argv[j]);
+      return tobrik::batch::RunBatch(options, std::cout, std::cerr);
+    }
+
   uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
   std::string images = ExecutableFolder() + "/Images";
   char32_t separator = LocaleDecimalSeparator();

@@ -1,5 +1,7 @@
 #include "ui/CommandLine.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 
 namespace tobrik {
@@ -62,4 +64,23 @@ std::optional<QString> MissingDisplayMessage() {
   return std::nullopt;
 }
 
+}  // namespace tobrik
+
+namespace tobrik {
+namespace {
+class QuitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+  }
+};
+}  // namespace
+
+void QuitAfterFirstPaintWhenAsked(QObject* window) {
+  if (qEnvironmentVariableIntValue("TOBRIK_QUIT_AFTER_START") == 1)
+    window->installEventFilter(new QuitAfterFirstPaint(window));
+}
 }  // namespace tobrik

@@ -1,6 +1,7 @@
 // The window program's command line: tobrik [--port NAME] [--seed N] [--images DIR] [--help].
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,5 +24,9 @@ QString CommandLineUsage();
 // Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM on a system that needs one), the
 // text that tells the user what to do instead; nullopt when a display can be expected.
 std::optional<QString> MissingDisplayMessage();
+
+// With TOBRIK_QUIT_AFTER_START=1 in the environment the program ends right after the first paint of
+// the window, so that its start-up time and memory can be measured (scripts/measure-startup.sh).
+void QuitAfterFirstPaintWhenAsked(QObject* window);
 
 }  // namespace tobrik

@@ -1,0 +1,147 @@
+// Benchmarks of the core: one request plus its execution under each method, the two dead-end
+// detectors, a full redraw of the robot's map from the picture files, and the maze file.
+// Run by hand: build/bin/tobrik_benchmarks (see the README, "Measured").
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "console/MemoryForm.h"
+#include "world/Core.h"
+#include "world/MazeFile.h"
+
+namespace tobrik {
+namespace {
+
+constexpr uint32_t MazeSeed = 3;
+constexpr int MazeObstacles = 20;
+
+// A started program on a generated maze, printing nowhere.
+struct Program {
+  explicit Program(bool pictures) : form(TOBRIK_PICTURES), core(form) {
+    form.Print = [](const std::string&) {};
+    form.SetPicturesEnabled(pictures);
+    form.Attach(&core);
+    core.Construct(MazeSeed);
+    form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(MazeObstacles));
+    core.Click(Ctl::GenerateModelButton);
+  }
+  void Select(int method, bool detectors) {
+    static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
+                                      Ctl::PrimaryMethod3};
+    core.Click(methods[method]);
+    if (form.Checked(Ctl::BlindHolesCheckBox) != detectors) core.Click(Ctl::BlindHolesCheckBox);
+    if (form.Checked(Ctl::ZonesCheckBox) != detectors) core.Click(Ctl::ZonesCheckBox);
+    core.InitializeRun();
+  }
+  MemoryForm form;
+  Core core;
+};
+
+// The robot's map after a run of the temporary-goal method, which explores most of the maze, with
+// both detectors already applied: what the detectors see at an ordinary request late in a run. The
+// robot is put back on its start cell, off the goal, so that the corridor detector visits the goal.
+Program& ExploredProgram(bool pictures) {
+  static Program* programs[2] = {};
+  Program*& p = programs[pictures ? 1 : 0];
+  if (!p) {
+    p = new Program(pictures);
+    p->form.SetPicturesEnabled(false);
+    p->Select(3, true);
+    for (int i = 0; i < 150 && !(p->core.S.Robot == p->core.S.Goal); ++i) {
+      p->core.RunSelectedStrategy();
+      p->core.ExecuteStepButtonClick();
+    }
+    p->core.S.Robot = {1, 1};
+    p->core.MarkBlindCorridors();
+    p->core.MarkBlindZones();
+    p->form.SetPicturesEnabled(pictures);
+  }
+  return *p;
+}
+
+// One request of the selected method and the execution of its suggestion, in the model, without
+// pictures: the logic of one automatic step. A run that has ended starts again (not timed).
+void StepInModel(benchmark::State& state, bool pictures) {
+  Program p(pictures);
+  p.Select(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    if (p.core.S.Robot == p.core.S.Goal || p.core.S.StepCount >= 400) {
+      state.PauseTiming();
+      p.core.InitializeRun();
+      state.ResumeTiming();
+    }
+    p.core.RunSelectedStrategy();
+    p.core.ExecuteStepButtonClick();
+  }
+}
+
+void BM_StepInModel(benchmark::State& state) { StepInModel(state, false); }
+BENCHMARK(BM_StepInModel)
+    ->ArgNames({"method", "detectors"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+
+// The same with the pictures composed as the window composes them.
+void BM_StepInModelWithPictures(benchmark::State& state) { StepInModel(state, true); }
+BENCHMARK(BM_StepInModelWithPictures)->ArgNames({"method", "detectors"})->Args({1, 1});
+
+void BM_MarkBlindZones(benchmark::State& state) {
+  Core& core = ExploredProgram(false).core;
+  for (auto _ : state) {
+    core.MarkBlindZones();
+    benchmark::DoNotOptimize(core.S.RobotMap);
+  }
+}
+BENCHMARK(BM_MarkBlindZones);
+
+void BM_MarkBlindCorridors(benchmark::State& state) {
+  Core& core = ExploredProgram(state.range(0) != 0).core;
+  for (auto _ : state) {
+    core.MarkBlindCorridors();
+    benchmark::DoNotOptimize(core.S.RobotMap);
+  }
+}
+BENCHMARK(BM_MarkBlindCorridors)->ArgName("pictures")->Arg(0)->Arg(1);
+
+// The full redraw at the start of a run: the background and every mapped cell from the picture files.
+void BM_DrawRobotMap(benchmark::State& state) {
+  Program& p = ExploredProgram(true);
+  const int steps = p.core.S.StepCount;
+  p.core.S.StepCount = 0;
+  for (auto _ : state) p.core.DrawRobotMap();
+  p.core.S.StepCount = steps;
+}
+BENCHMARK(BM_DrawRobotMap)->Unit(benchmark::kMicrosecond);
+
+std::string MazeText() {
+  const Program& p = ExploredProgram(false);
+  std::ostringstream out;
+  WriteMaze(out, p.core.S.Goal, p.core.S.WorldGrid);
+  return out.str();
+}
+
+void BM_ReadMaze(benchmark::State& state) {
+  const std::string text = MazeText();
+  Cell goal{};
+  Grid world{};
+  for (auto _ : state) {
+    std::istringstream in(text);
+    benchmark::DoNotOptimize(ReadMaze(in, goal, world));
+  }
+}
+BENCHMARK(BM_ReadMaze);
+
+void BM_WriteMaze(benchmark::State& state) {
+  const Program& p = ExploredProgram(false);
+  for (auto _ : state) {
+    std::ostringstream out;
+    WriteMaze(out, p.core.S.Goal, p.core.S.WorldGrid);
+    benchmark::DoNotOptimize(out.str());
+  }
+}
+BENCHMARK(BM_WriteMaze);
+
+}  // namespace
+}  // namespace tobrik
+
+BENCHMARK_MAIN();

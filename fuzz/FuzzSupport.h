@@ -1,0 +1,72 @@
+// What the fuzz targets share: a started program behind the in-memory form without pictures, and the
+// checks that every field of the run holds a value it can hold.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/MemoryForm.h"
+#include "world/Core.h"
+
+namespace tobrik::fuzz {
+
+// Reports a broken rule and aborts, so that libFuzzer keeps the input that broke it.
+[[noreturn]] inline void Fail(const std::string& what) {
+  std::fprintf(stderr, "broken: %s\n", what.c_str());
+  std::abort();
+}
+
+inline void Expect(bool holds, const char* what) {
+  if (!holds) Fail(what);
+}
+
+// The program as it stands after start-up, with every message printed nowhere.
+struct Program {
+  explicit Program(uint32_t seed) : form("Images"), core(form) {
+    form.SetPicturesEnabled(false);
+    form.Print = [](const std::string&) {};
+    form.Attach(&core);
+    core.Construct(seed);
+  }
+  MemoryForm form;
+  Core core;
+};
+
+inline bool ValidCode(int code, bool robotMap) {
+  if (robotMap) return code == Unmapped || code == Free || code == Obstacle || code == VirtualObstacle;
+  return code == Free || code == Obstacle;
+}
+
+inline bool ValidPendingManeuver(int p) {
+  return p == NoManeuver || (p >= FaceNorth && p <= FaceWest) || p == NoMove || (p >= MoveNorth && p <= MoveWest) ||
+         p == NoDirection || (p >= 101 && p <= 112);
+}
+
+// The fields of a run that the program itself keeps in range, whatever it is fed (nothing poked).
+// A gene read from a file may be any integer, and the maneuver it suggests with it: anyManeuver.
+inline void CheckRun(const SharedState& s, bool anyManeuver = false) {
+  Expect(InGrid(s.Robot.x, s.Robot.y), "robot on the grid");
+  Expect(InInterior(s.Goal.x, s.Goal.y), "goal in the interior");
+  Expect(InGrid(s.TemporaryGoal.x, s.TemporaryGoal.y) || s.TemporaryGoal == NoTemporaryGoal,
+         "temporary goal on the grid or none");
+  Expect(s.Heading >= North && s.Heading <= West, "heading 1..4");
+  Expect(s.LinkPhase >= 0 && s.LinkPhase <= 2, "link phase 0..2");
+  Expect(anyManeuver || ValidPendingManeuver(s.PendingManeuver), "pending maneuver a known value");
+  Expect(s.StepCount >= 0 && s.StepCount <= LastHistorySlot, "step count 0..998");
+  Expect(s.CycleWindowLength >= 0 && s.CycleWindowLength <= s.StepCount, "cycle window within the steps");
+  Expect(s.SituationHistoryCount >= 0 && s.SituationHistoryCount <= HistorySlots, "situation count 0..999");
+  Expect(s.TemporaryGoalCount >= 0 && s.GeneModificationCount >= 0, "counters not negative");
+  Expect(s.PrimaryMethod >= 0 && s.PrimaryMethod <= 3, "primary method 0..3");
+  Expect(s.RecoveryMethod >= 0 && s.RecoveryMethod <= 3, "recovery method 0..3");
+  Expect(s.Metrics >= 1 && s.Metrics <= 4, "metric 1..4");
+  Expect(s.CycleDetected <= 1 && s.StepExecuted <= 1 && s.TemporaryGoalActive <= 1, "flags 0 or 1");
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y) {
+      Expect(ValidCode(s.WorldGrid[x][y], false), "true maze cell free or obstacle");
+      Expect(ValidCode(s.RobotMap[x][y], true), "robot's map cell 0, 1, 2 or 12");
+      if (!InInterior(x, y)) Expect(s.WorldGrid[x][y] == Obstacle, "true maze ring an obstacle");
+    }
+}
+
+}  // namespace tobrik::fuzz

@@ -1,0 +1,718 @@
+#include "console/Batch.h"
+
+#include <unistd.h>
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <thread>
+
+#include "advisor/Advisor.h"
+#include "console/MemoryForm.h"
+#include "world/Core.h"
+
+namespace tobrik::batch {
+namespace {
+
+constexpr const char* Usage = R"(Použitie: tobrik-cli --batch [VOĽBY]
+
+Porovnanie konfigurácií poradcu na mnohých náhodných bludiskách. Pre každý počet
+prekážok vygeneruje bludiská generátorom programu (každé s vlastným semienkom),
+ponechá tie, v ktorých sa dá dostať do cieľa, a na každom nechá každú konfiguráciu
+krokovať automaticky v modeli, kým sa beh nezastaví. Potom vypíše tabuľku pre
+každú konfiguráciu.
+
+Voľby:
+  --mazes N            počet bludísk pre každý počet prekážok (predvolené 40)
+  --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 0..119 (predvolené 0,10,20,30,40)
+  --config KONF        konfigurácia METÓDA/ZOTAVENIE/METRIKA/DETEKTORY; dá sa opakovať
+                         METÓDA     random | genotype | gradient | temporary   (alebo 0..3)
+                         ZOTAVENIE  none | rotation | random | temporary       (alebo 0..3)
+                         METRIKA    robot | goal | middle | random             (alebo 1..4)
+                         DETEKTORY  detectors-on | detectors-off
+                       predvolené: random/none/robot/detectors-on,
+                         genotype/rotation/robot/detectors-on,
+                         genotype/temporary/robot/detectors-on,
+                         gradient/temporary/robot/detectors-on,
+                         temporary/none/robot/detectors-on,
+                         temporary/none/goal/detectors-on
+  --goal X,Y           cieľ (predvolený 11,11)
+  --seed N             semienko dávky (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
+  --threads N          počet vlákien (predvolený: počet jadier)
+  --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
+  --csv SÚBOR          zapíše jeden riadok CSV za každý beh
+  --chart SÚBOR        nakreslí graf PNG: podiel behov v cieli a pomer krokov k najkratšej ceste
+  --help
+
+Stĺpce tabuľky: v cieli = podiel behov, ktoré dorazili do cieľa; kroky a medián
+krokov a pomer (kroky / najkratšia cesta) počítajú len tieto behy; ďalej počty
+behov podľa dôvodu zastavenia: cieľ, 500 krokov, uzavretý (robot je na svojej mape
+uzavretý), cyklus (zacyklenie bez metódy zotavenia), bez cieľa (nenašiel sa dočasný
+cieľ), iné (iné hlásenie alebo vyčerpaný limit tikov); modif. = priemerný počet
+modifikácií génov; µs/krok = čas výpočtu na jeden krok.
+
+Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska z CSV
+(pozri README, časť Batch).
+)";
+
+constexpr std::array<const char*, 4> MethodNames = {"random", "genotype", "gradient", "temporary"};
+constexpr std::array<const char*, 4> RecoveryNames = {"none", "rotation", "random", "temporary"};
+constexpr std::array<const char*, 4> MetricNames = {"robot", "goal", "middle", "random"};
+
+constexpr std::array<const char*, StopReasonCount> ReasonNames = {"goal",  "step-limit",        "enclosed",
+                                                                  "cycle", "no-temporary-goal", "other"};
+// Column headings of the stop reasons in the table.
+constexpr std::array<const char*, StopReasonCount> ReasonHeadings = {"cieľ",   "500 krokov", "uzavretý",
+                                                                     "cyklus", "bez cieľa",  "iné"};
+
+// A part of a configuration: one of the names, or a number first..first+3.
+std::optional<int> ParsePart(std::string_view part, const std::array<const char*, 4>& names, int first) {
+  for (int i = 0; i < 4; ++i)
+    if (part == names[i]) return first + i;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+  if (ec == std::errc() && end == part.data() + part.size() && value >= first && value < first + 4) return value;
+  return std::nullopt;
+}
+
+// Splits at every separator; empty parts are kept.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// ---- one program behind the in-memory form ------------------------------------------------------
+
+// The program as started with seed, without pictures, with every message box collected.
+struct Program {
+  explicit Program(uint32_t seed) : form("Images"), core(form) {
+    form.SetPicturesEnabled(false);
+    form.Print = [this](const std::string& line) {
+      if (line.rfind("notice: ", 0) == 0) notices.push_back(line.substr(8));
+    };
+    form.Attach(&core);
+    // What tobrik-cli --seed SEED does at its start.
+    core.Construct(seed);
+    core.FormCreate();
+  }
+  // "Vygeneruj nový model" with the goal fields and the obstacle count set.
+  void GenerateMaze(int obstacles, Cell goal) {
+    form.SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
+    form.SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
+    form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
+    core.Click(Ctl::GenerateModelButton);
+  }
+  MemoryForm form;
+  Core core;
+  std::vector<std::string> notices;
+};
+
+// ---- options ------------------------------------------------------------------------------------
+
+struct Options {
+  int mazes = 40;
+  std::vector<int> obstacles = {0, 10, 20, 30, 40};
+  std::vector<Config> configs;
+  Cell goal{11, 11};
+  uint32_t seed = 1;
+  int threads = 0;  // 0: one per core
+  int tickLimit = 2000;
+  std::string csv;
+  std::string chart;
+  bool help = false;
+};
+
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    throw OptionError(option + " takes a whole number " + std::to_string(low) + ".." + std::to_string(high) +
+                      ", not '" + std::string(text) + "'");
+  return value;
+}
+
+std::vector<Config> DefaultConfigs() {
+  std::vector<Config> configs;
+  for (const char* text : {"random/none/robot/detectors-on", "genotype/rotation/robot/detectors-on",
+                           "genotype/temporary/robot/detectors-on", "gradient/temporary/robot/detectors-on",
+                           "temporary/none/robot/detectors-on", "temporary/none/goal/detectors-on"})
+    configs.push_back(*ParseConfig(text));
+  return configs;
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) throw OptionError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--mazes") {
+      o.mazes = static_cast<int>(WholeNumber(arg, value(), 1, 100000));
+    } else if (arg == "--obstacles") {
+      o.obstacles.clear();
+      const std::string list = value();
+      for (std::string_view part : Split(list, ',')) {
+        const int n = static_cast<int>(WholeNumber(arg, part, 0, 119));
+        if (std::find(o.obstacles.begin(), o.obstacles.end(), n) == o.obstacles.end()) o.obstacles.push_back(n);
+      }
+    } else if (arg == "--config") {
+      const std::string text = value();
+      const auto config = ParseConfig(text);
+      if (!config) throw OptionError("--config takes METHOD/RECOVERY/METRIC/DETECTORS, not '" + text + "'");
+      o.configs.push_back(*config);
+    } else if (arg == "--goal") {
+      const std::string text = value();
+      const auto parts = Split(text, ',');
+      if (parts.size() != 2) throw OptionError("--goal takes X,Y, not '" + text + "'");
+      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
+                static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
+      if (o.goal == Cell{1, 1}) throw OptionError("--goal cannot be the robot's start cell 1,1");
+    } else if (arg == "--seed") {
+      o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
+    } else if (arg == "--threads") {
+      o.threads = static_cast<int>(WholeNumber(arg, value(), 1, 256));
+    } else if (arg == "--tick-limit") {
+      o.tickLimit = static_cast<int>(WholeNumber(arg, value(), 1, 100000000));
+    } else if (arg == "--csv") {
+      o.csv = value();
+    } else if (arg == "--chart") {
+      o.chart = value();
+    } else {
+      throw OptionError("unknown batch option " + arg);
+    }
+  }
+  if (o.configs.empty()) o.configs = DefaultConfigs();
+  return o;
+}
+
+// The seed of attempt number attempt at a maze with this many obstacles: the batch seed, the
+// obstacle count and the attempt mixed (splitmix64), so that the mazes of one count differ from
+// those of another and every attempt from the next.
+uint32_t MazeSeed(uint32_t seed, int obstacles, int attempt) {
+  uint64_t z = (static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(obstacles) << 20) ^
+               static_cast<uint64_t>(attempt);
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<uint32_t>(z ^ (z >> 31));
+}
+
+// ---- summaries ----------------------------------------------------------------------------------
+
+struct Summary {
+  int runs = 0;
+  std::vector<int> goalSteps;      // steps of the runs that reached the goal
+  std::vector<double> goalRatios;  // their steps over the shortest path
+  std::array<int, StopReasonCount> reasons{};
+  long long geneModifications = 0;
+  long long steps = 0;
+  double seconds = 0;
+
+  void Add(const Maze& maze, const RunResult& r) {
+    ++runs;
+    reasons[static_cast<int>(r.reason)] += 1;
+    if (r.reason == StopReason::Goal) {
+      goalSteps.push_back(r.steps);
+      goalRatios.push_back(maze.shortest > 0 ? static_cast<double>(r.steps) / maze.shortest : 1.0);
+    }
+    geneModifications += r.geneModifications;
+    steps += r.steps;
+    seconds += r.seconds;
+  }
+  double GoalShare() const { return runs ? static_cast<double>(goalSteps.size()) / runs : 0; }
+  std::optional<double> MeanSteps() const {
+    if (goalSteps.empty()) return std::nullopt;
+    return std::accumulate(goalSteps.begin(), goalSteps.end(), 0.0) / static_cast<double>(goalSteps.size());
+  }
+  std::optional<double> MedianSteps() const {
+    if (goalSteps.empty()) return std::nullopt;
+    std::vector<int> sorted = goalSteps;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+  }
+  std::optional<double> MeanRatio() const {
+    if (goalRatios.empty()) return std::nullopt;
+    return std::accumulate(goalRatios.begin(), goalRatios.end(), 0.0) / static_cast<double>(goalRatios.size());
+  }
+  double MeanGeneModifications() const { return runs ? static_cast<double>(geneModifications) / runs : 0; }
+  std::optional<double> MicrosecondsPerStep() const {
+    if (steps == 0) return std::nullopt;
+    return seconds * 1e6 / static_cast<double>(steps);
+  }
+};
+
+// ---- the table ----------------------------------------------------------------------------------
+
+// Characters of a UTF-8 text, for aligning columns.
+size_t Width(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string PadLeft(const std::string& text, size_t width) {
+  const size_t w = Width(text);
+  return w >= width ? text : std::string(width - w, ' ') + text;
+}
+
+std::string Fixed(double value, int decimals) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(decimals) << value;
+  return out.str();
+}
+
+std::string Fixed(const std::optional<double>& value, int decimals) { return value ? Fixed(*value, decimals) : "-"; }
+
+void PrintTable(std::ostream& out, const Config& config, const std::vector<int>& obstacles,
+                const std::vector<Summary>& rows, const Summary& total) {
+  std::vector<std::string> headings = {"prekážky", "behy", "v cieli", "kroky", "medián", "pomer"};
+  for (const char* h : ReasonHeadings) headings.emplace_back(h);
+  headings.emplace_back("modif.");
+  headings.emplace_back("µs/krok");
+  std::vector<size_t> widths;
+  for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 6));
+
+  auto line = [&](const std::vector<std::string>& cells) {
+    std::string text;
+    for (size_t i = 0; i < cells.size(); ++i) text += (i ? "  " : "") + PadLeft(cells[i], widths[i]);
+    out << text << '\n';
+  };
+  auto cells = [&](const std::string& label, const Summary& s) {
+    std::vector<std::string> c = {label,
+                                  std::to_string(s.runs),
+                                  Fixed(s.GoalShare() * 100, 1) + " %",
+                                  Fixed(s.MeanSteps(), 1),
+                                  Fixed(s.MedianSteps(), 1),
+                                  Fixed(s.MeanRatio(), 2)};
+    for (int count : s.reasons) c.push_back(std::to_string(count));
+    c.push_back(Fixed(s.MeanGeneModifications(), 1));
+    c.push_back(Fixed(s.MicrosecondsPerStep(), 1));
+    return c;
+  };
+
+  out << config.Name() << '\n';
+  line(headings);
+  for (size_t i = 0; i < obstacles.size(); ++i) line(cells(std::to_string(obstacles[i]), rows[i]));
+  line(cells("spolu", total));
+  out << '\n';
+}
+
+// ---- the CSV file -------------------------------------------------------------------------------
+
+std::string CsvText(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+void WriteCsv(std::ostream& out, const std::vector<Config>& configs, const std::vector<Maze>& mazes,
+              const std::vector<RunResult>& results) {
+  out << "config,method,recovery,metric,detectors,obstacles,maze,seed,shortest,reason,steps,ratio,"
+         "gene_modifications,ticks,microseconds,first_notice\n";
+  for (size_t m = 0; m < mazes.size(); ++m)
+    for (size_t c = 0; c < configs.size(); ++c) {
+      const Config& config = configs[c];
+      const Maze& maze = mazes[m];
+      const RunResult& r = results[m * configs.size() + c];
+      out << config.Name() << ',' << config.method << ',' << config.recovery << ',' << config.metric << ','
+          << (config.detectors ? 1 : 0) << ',' << maze.obstacles << ',' << maze.index << ',' << maze.seed << ','
+          << maze.shortest << ',' << ReasonName(r.reason) << ',' << r.steps << ',';
+      if (r.reason == StopReason::Goal && maze.shortest > 0)
+        out << Fixed(static_cast<double>(r.steps) / maze.shortest, 4);
+      out << ',' << r.geneModifications << ',' << r.ticks << ',' << Fixed(r.seconds * 1e6, 1) << ','
+          << CsvText(r.firstNotice) << '\n';
+    }
+}
+
+// ---- the chart ----------------------------------------------------------------------------------
+
+constexpr int ChartWidth = 1000;
+constexpr int ChartHeight = 560;
+
+// One plot of the chart: a value per obstacle count and configuration, drawn as a line per
+// configuration. Values that do not exist (no run reached the goal) leave a gap. The vertical axis
+// runs from the first to the last tick, on a logarithmic scale if asked.
+void DrawPlot(QPainter& painter, const QRect& area, const QString& title, const std::vector<int>& obstacles,
+              const std::vector<std::vector<std::optional<double>>>& values, const std::vector<double>& ticks,
+              bool logarithmic, const QString& unit, const std::vector<QColor>& colors) {
+  const QRect plot = area.adjusted(56, 34, -12, -44);
+  QFont titleFont = painter.font();
+  titleFont.setPointSize(11);
+  titleFont.setBold(true);
+  QFont labelFont = painter.font();
+  labelFont.setPointSize(9);
+
+  painter.setFont(titleFont);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(area.left(), area.top(), area.width(), 26), Qt::AlignCenter, title);
+
+  painter.setFont(labelFont);
+  const auto scale = [&](double v) { return logarithmic ? std::log(v) : v; };
+  const double low = scale(ticks.front()), high = scale(ticks.back());
+  const auto yOf = [&](double v) {
+    const double clamped = std::clamp(v, ticks.front(), ticks.back());
+    return plot.bottom() - (scale(clamped) - low) / (high - low) * plot.height();
+  };
+  const int lowest = obstacles.front(), highest = obstacles.back();
+  const auto xOf = [&](int n) {
+    if (highest == lowest) return plot.left() + plot.width() / 2.0;
+    return plot.left() + static_cast<double>(n - lowest) / (highest - lowest) * plot.width();
+  };
+  for (double v : ticks) {
+    const double y = yOf(v);
+    painter.setPen(QColor(225, 225, 225));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), y - 9, 50, 18), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(v, 'g', 4) + unit);
+  }
+  for (int n : obstacles) {
+    const double x = xOf(n);
+    painter.setPen(QColor(225, 225, 225));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x - 30, plot.bottom() + 4, 60, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
+  }
+  painter.drawText(QRect(plot.left(), plot.bottom() + 22, plot.width(), 18), Qt::AlignCenter,
+                   QStringLiteral("počet prekážok"));
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(plot);
+
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (size_t c = 0; c < values.size(); ++c) {
+    painter.setPen(QPen(colors[c], 2.2));
+    painter.setBrush(colors[c]);
+    std::optional<QPointF> previous;
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+      if (!values[c][i]) {
+        previous.reset();
+        continue;
+      }
+      const QPointF point(xOf(obstacles[i]), yOf(*values[c][i]));
+      if (previous) painter.drawLine(*previous, point);
+      painter.drawEllipse(point, 3.5, 3.5);
+      previous = point;
+    }
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obstacles,
+                 const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed) {
+  static const std::array<QColor, 8> palette = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),
+                                                QColor(255, 127, 14), QColor(148, 103, 189), QColor(140, 86, 75),
+                                                QColor(227, 119, 194), QColor(23, 190, 207)};
+  std::vector<QColor> colors;
+  for (size_t c = 0; c < configs.size(); ++c) {
+    QColor color = palette[c % palette.size()];
+    if (c >= palette.size()) color = color.darker(150);
+    colors.push_back(color);
+  }
+
+  std::vector<std::vector<std::optional<double>>> shares, ratios;
+  double highestRatio = 1.0;
+  for (const auto& rows : summaries) {
+    shares.emplace_back();
+    ratios.emplace_back();
+    for (const Summary& s : rows) {
+      shares.back().push_back(s.runs ? std::optional<double>(s.GoalShare() * 100) : std::nullopt);
+      ratios.back().push_back(s.MeanRatio());
+      if (s.MeanRatio()) highestRatio = std::max(highestRatio, *s.MeanRatio());
+    }
+  }
+
+  const int legendRows = static_cast<int>((configs.size() + 1) / 2);
+  QImage image(ChartWidth, ChartHeight + 22 * std::max(0, legendRows - 3), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSize(10);
+  painter.setFont(font);
+
+  QFont heading = font;
+  heading.setPointSize(13);
+  heading.setBold(true);
+  painter.setFont(heading);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 8, ChartWidth, 24), Qt::AlignCenter,
+                   QStringLiteral("Tobrik – porovnanie konfigurácií (%1 bludísk na počet prekážok, semienko %2)")
+                       .arg(mazes)
+                       .arg(seed));
+  painter.setFont(font);
+
+  const int plotHeight = 400;
+  DrawPlot(painter, QRect(0, 40, ChartWidth / 2, plotHeight), QStringLiteral("Podiel behov v cieli"), obstacles,
+           shares, {0, 20, 40, 60, 80, 100}, false, QStringLiteral(" %"), colors);
+  // The ratios of good and of poor methods lie far apart: a logarithmic axis shows both.
+  std::vector<double> ratioTicks = {1};
+  for (double tick : {1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
+    if (ratioTicks.back() < highestRatio) ratioTicks.push_back(tick);
+  DrawPlot(painter, QRect(ChartWidth / 2, 40, ChartWidth / 2, plotHeight),
+           QStringLiteral("Kroky / najkratšia cesta (behy v cieli)"), obstacles, ratios, ratioTicks, true, QString(),
+           colors);
+
+  for (size_t c = 0; c < configs.size(); ++c) {
+    const int column = static_cast<int>(c % 2), row = static_cast<int>(c / 2);
+    const int x = 60 + column * (ChartWidth / 2), y = 40 + plotHeight + 12 + row * 22;
+    painter.setPen(QPen(colors[c], 3));
+    painter.drawLine(x, y + 8, x + 28, y + 8);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(x + 36, y, ChartWidth / 2 - 100, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(configs[c].Name()));
+  }
+  painter.end();
+  return image;
+}
+
+// Draws the chart and writes it as PNG. Text on a picture needs Qt's font database, which needs an
+// application object: without one, a Qt Gui application on the offscreen platform is made for it
+// (no display is used).
+bool WriteChart(const std::string& path, const std::vector<Config>& configs, const std::vector<int>& obstacles,
+                const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed) {
+  std::unique_ptr<QGuiApplication> application;
+  int argc = 1;
+  char name[] = "tobrik-cli";
+  char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  const QImage image = DrawChart(configs, obstacles, summaries, mazes, seed);
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
+// ---- configurations, paths and stop reasons -----------------------------------------------------
+
+std::string Config::Name() const {
+  return std::string(MethodNames[method]) + "/" + RecoveryNames[recovery] + "/" + MetricNames[metric - 1] +
+         (detectors ? "/detectors-on" : "/detectors-off");
+}
+
+std::optional<Config> ParseConfig(std::string_view text) {
+  const auto parts = Split(text, '/');
+  if (parts.size() != 4) return std::nullopt;
+  const auto method = ParsePart(parts[0], MethodNames, 0);
+  const auto recovery = ParsePart(parts[1], RecoveryNames, 0);
+  const auto metric = ParsePart(parts[2], MetricNames, 1);
+  std::optional<bool> detectors;
+  if (parts[3] == "detectors-on" || parts[3] == "on") detectors = true;
+  if (parts[3] == "detectors-off" || parts[3] == "off") detectors = false;
+  if (!method || !recovery || !metric || !detectors) return std::nullopt;
+  return Config{*method, *recovery, *metric, *detectors};
+}
+
+std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal) {
+  // Breadth-first search: cells are reached in order of their distance from the start.
+  const auto free = [&](Cell c) { return InGrid(c.x, c.y) && world[c.x][c.y] == Free; };
+  if (!free(start) || !free(goal)) return std::nullopt;
+  std::array<std::array<int, GridSize>, GridSize> distance;
+  for (auto& column : distance) column.fill(-1);
+  std::deque<Cell> queue{start};
+  distance[start.x][start.y] = 0;
+  while (!queue.empty()) {
+    const Cell c = queue.front();
+    queue.pop_front();
+    if (c == goal) return distance[c.x][c.y];
+    for (int d = North; d <= West; ++d) {
+      const Cell n = Neighbour(c, d);
+      if (!free(n) || distance[n.x][n.y] >= 0) continue;
+      distance[n.x][n.y] = distance[c.x][c.y] + 1;
+      queue.push_back(n);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
+
+StopReason ClassifyStop(const std::vector<std::string>& notices, const std::vector<std::string>& memo) {
+  namespace text = advisor::text;
+  for (const std::string& notice : notices) {
+    if (notice == text::RobotReachedGoal) return StopReason::Goal;
+    if (notice == text::StepLimit) return StopReason::StepLimit;
+    if (notice == text::NoRecovery) return StopReason::CycleWithoutRecovery;
+    if (notice == text::NoTemporaryGoalFound) return StopReason::NoTemporaryGoal;
+    if (notice == text::NoSolutionMaze) {
+      // The temporary-goal strategy reports a map without a temporary goal with the same message as
+      // an enclosed robot, after writing that this maze has no solution.
+      const bool noTemporaryGoal = std::find(memo.begin(), memo.end(), text::NoSolutionHere) != memo.end();
+      return noTemporaryGoal ? StopReason::NoTemporaryGoal : StopReason::Enclosed;
+    }
+  }
+  return StopReason::Other;
+}
+
+// ---- mazes and runs -----------------------------------------------------------------------------
+
+std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal) {
+  Program p(seed);
+  p.GenerateMaze(obstacles, goal);
+  const auto shortest = ShortestPath(p.core.S.WorldGrid, p.core.S.Robot, p.core.S.Goal);
+  if (!shortest) return std::nullopt;
+  return Maze{seed, obstacles, 0, *shortest};
+}
+
+RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit) {
+  // The same as these console commands after tobrik-cli --seed SEED (see the README):
+  //   text XDestinationEdit X, text YDestinationEdit Y, text ObstacleAmmountEdit N,
+  //   click GenerateModelButton, click PrimaryMethodM, click RecoveryMethodR, click MetricsK,
+  //   click BlindHolesCheckBox and click ZonesCheckBox (to switch the detectors off),
+  //   click AutoStepCheckBox, click SuggestStep, advance (until AutoStepTimer is off).
+  Program p(maze.seed);
+  p.GenerateMaze(maze.obstacles, goal);
+  p.notices.clear();
+  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
+                                    Ctl::PrimaryMethod3};
+  static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
+                                       Ctl::RecoveryMethod3};
+  static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
+  p.core.Click(methods[config.method]);
+  p.core.Click(recoveries[config.recovery]);
+  p.core.Click(metrics[config.metric - 1]);
+  for (Ctl box : {Ctl::BlindHolesCheckBox, Ctl::ZonesCheckBox})
+    if (p.form.Checked(box) != config.detectors) p.core.Click(box);
+  p.core.Click(Ctl::AutoStepCheckBox);
+
+  RunResult r;
+  const auto start = std::chrono::steady_clock::now();
+  p.core.Click(Ctl::SuggestStep);
+  while (p.form.TimerEnabled(Timer::AutoStepTimer) && r.ticks < tickLimit) {
+    // Time passes until the timer fires once; an interval of 0 never fires, and the run stands still.
+    const int interval = p.form.TimerInterval(Timer::AutoStepTimer);
+    if (interval <= 0) break;
+    p.form.Advance(interval);
+    ++r.ticks;
+  }
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  const bool stopped = !p.form.TimerEnabled(Timer::AutoStepTimer);
+  r.reason = stopped ? ClassifyStop(p.notices, p.form.Memo()) : StopReason::Other;
+  r.steps = p.core.S.StepCount;
+  r.geneModifications = p.core.S.GeneModificationCount;
+  if (!p.notices.empty()) r.firstNotice = p.notices.front();
+  return r;
+}
+
+// ---- the batch ----------------------------------------------------------------------------------
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options o;
+  try {
+    o = ParseOptions(args);
+  } catch (const OptionError& e) {
+    err << "error: " << e.what() << "\n";
+    return 2;
+  }
+  if (o.help) {
+    out << Usage;
+    return 0;
+  }
+  const auto began = std::chrono::steady_clock::now();
+
+  // The mazes: for each obstacle count, attempts until enough of them have a reachable goal.
+  std::vector<Maze> mazes;
+  for (int obstacles : o.obstacles) {
+    int found = 0;
+    const int attempts = 100 * o.mazes;
+    for (int attempt = 0; attempt < attempts && found < o.mazes; ++attempt)
+      if (auto maze = MakeMaze(MazeSeed(o.seed, obstacles, attempt), obstacles, o.goal)) {
+        maze->index = found++;
+        mazes.push_back(*maze);
+      }
+    if (found < o.mazes)
+      err << "warning: only " << found << " of " << attempts << " mazes with " << obstacles
+          << " obstacles have a reachable goal\n";
+  }
+
+  // Every configuration on every maze, the runs shared out among the threads.
+  const size_t runs = mazes.size() * o.configs.size();
+  std::vector<RunResult> results(runs);
+  std::atomic<size_t> next{0}, done{0};
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const size_t threadCount = std::clamp<size_t>(o.threads > 0 ? o.threads : cores, 1, std::max<size_t>(runs, 1));
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < threadCount; ++t)
+    threads.emplace_back([&] {
+      for (size_t j; (j = next++) < runs; ++done)
+        results[j] = RunOne(o.configs[j % o.configs.size()], mazes[j / o.configs.size()], o.goal, o.tickLimit);
+    });
+  const bool progress = runs >= 100 && &err == &std::cerr && isatty(STDERR_FILENO);
+  while (progress && done < runs) {
+    err << "\rbehy " << done << " / " << runs << std::flush;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  for (auto& thread : threads) thread.join();
+  if (progress) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
+
+  // Summaries per configuration and obstacle count.
+  std::vector<std::vector<Summary>> summaries(o.configs.size(), std::vector<Summary>(o.obstacles.size()));
+  std::vector<Summary> totals(o.configs.size());
+  for (size_t m = 0; m < mazes.size(); ++m) {
+    const size_t row = std::find(o.obstacles.begin(), o.obstacles.end(), mazes[m].obstacles) - o.obstacles.begin();
+    for (size_t c = 0; c < o.configs.size(); ++c) {
+      summaries[c][row].Add(mazes[m], results[m * o.configs.size() + c]);
+      totals[c].Add(mazes[m], results[m * o.configs.size() + c]);
+    }
+  }
+  for (size_t c = 0; c < o.configs.size(); ++c) PrintTable(out, o.configs[c], o.obstacles, summaries[c], totals[c]);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  out << runs << " behov na " << mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount
+      << (threadCount == 1 ? " vlákno" : threadCount < 5 ? " vlákna" : " vlákien") << ", semienko " << o.seed
+      << std::endl;
+
+  int status = 0;
+  if (!o.csv.empty()) {
+    std::ofstream csv(o.csv, std::ios::binary | std::ios::trunc);
+    WriteCsv(csv, o.configs, mazes, results);
+    csv.close();
+    if (!csv) {
+      err << "error: cannot write " << o.csv << "\n";
+      status = 1;
+    }
+  }
+  if (!o.chart.empty() && !WriteChart(o.chart, o.configs, o.obstacles, summaries, o.mazes, o.seed)) {
+    err << "error: cannot write " << o.chart << "\n";
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace tobrik::batch
