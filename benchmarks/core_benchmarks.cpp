@@ -77,9 +77,7 @@ void StepInModel(benchmark::State& state, bool pictures) {
 }
 
 void BM_StepInModel(benchmark::State& state) { StepInModel(state, false); }
-BENCHMARK(BM_StepInModel)
-    ->ArgNames({"method", "detectors"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+BENCHMARK(BM_StepInModel)->ArgNames({"method", "detectors"})->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
 
 // The same with the pictures composed as the window composes them.
 void BM_StepInModelWithPictures(benchmark::State& state) { StepInModel(state, true); }

@@ -59,8 +59,7 @@ class InScratchFolder {
  public:
   InScratchFolder() : previous_(std::filesystem::current_path()) {
     static const auto scratch = [] {
-      const auto folder =
-          std::filesystem::temp_directory_path() / ("tobrik-fuzz-console-" + std::to_string(getpid()));
+      const auto folder = std::filesystem::temp_directory_path() / ("tobrik-fuzz-console-" + std::to_string(getpid()));
       std::filesystem::create_directories(folder);
       return folder;
     }();

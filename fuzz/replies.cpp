@@ -9,8 +9,8 @@ using namespace tobrik;
 
 namespace {
 // The values of PendingManeuver that the advisor produces.
-constexpr int Maneuvers[] = {0,  1,  2,  3,  4,   10,  11,  12,  13,  14,  99,
-                             101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
+constexpr int Maneuvers[] = {0,   1,   2,   3,   4,   10,  11,  12,  13,  14,  99, 101,
+                             102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
 constexpr int ManeuverCount = sizeof(Maneuvers) / sizeof(Maneuvers[0]);
 
 class Input {
@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(in.Byte() % 41));
   core.Click(Ctl::GenerateModelButton);
   const uint8_t switches = in.Byte();
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
-                                    Ctl::PrimaryMethod3};
+  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   core.Click(methods[switches % 4]);
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
@@ -65,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p.form.Receive(chunk);
         break;
       }
-      case 2:
-        p.form.Advance(100LL * (op >> 2));
-        break;
+      case 2: p.form.Advance(100LL * (op >> 2)); break;
       default:
         s.PendingManeuver = Maneuvers[in.Byte() % ManeuverCount];
         s.LinkPhase = (op >> 2) % 3;

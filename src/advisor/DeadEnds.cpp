@@ -41,8 +41,10 @@ struct ZoneMasks {
   explicit ZoneMasks(const Grid& map) {
     for (int x = 0; x < GridSize; ++x)
       for (int y = 0; y < GridSize; ++y) {
-        if (map[x][y] == Unmapped) unmapped[y] |= 1u << x;
-        else if (map[x][y] >= 1) mapped[y] |= 1u << x;
+        if (map[x][y] == Unmapped)
+          unmapped[y] |= 1u << x;
+        else if (map[x][y] >= 1)
+          mapped[y] |= 1u << x;
       }
   }
 };

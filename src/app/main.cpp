@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
   if (separator.size() == 1) tobrik::SetDecimalSeparator(separator.front().unicode());
 
   tobrik::WindowOptions window;
-  window.pictureFolder = QDir(options.images.value_or(QApplication::applicationDirPath() + "/Images"))
-                             .absolutePath().toStdString();
+  window.pictureFolder =
+      QDir(options.images.value_or(QApplication::applicationDirPath() + "/Images")).absolutePath().toStdString();
   window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   try {

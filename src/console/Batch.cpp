@@ -222,8 +222,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
 // obstacle count and the attempt mixed (splitmix64), so that the mazes of one count differ from
 // those of another and every attempt from the next.
 uint32_t MazeSeed(uint32_t seed, int obstacles, int attempt) {
-  uint64_t z = (static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(obstacles) << 20) ^
-               static_cast<uint64_t>(attempt);
+  uint64_t z =
+      (static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(obstacles) << 20) ^ static_cast<uint64_t>(attempt);
   z += 0x9E3779B97F4A7C15ull;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -435,8 +435,8 @@ void DrawPlot(QPainter& painter, const QRect& area, const QString& title, const 
 
 QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obstacles,
                  const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed) {
-  static const std::array<QColor, 8> palette = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),
-                                                QColor(255, 127, 14), QColor(148, 103, 189), QColor(140, 86, 75),
+  static const std::array<QColor, 8> palette = {QColor(31, 119, 180),  QColor(214, 39, 40),   QColor(44, 160, 44),
+                                                QColor(255, 127, 14),  QColor(148, 103, 189), QColor(140, 86, 75),
                                                 QColor(227, 119, 194), QColor(23, 190, 207)};
   std::vector<QColor> colors;
   for (size_t c = 0; c < configs.size(); ++c) {
@@ -477,8 +477,8 @@ QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obs
   painter.setFont(font);
 
   const int plotHeight = 400;
-  DrawPlot(painter, QRect(0, 40, ChartWidth / 2, plotHeight), QStringLiteral("Podiel behov v cieli"), obstacles,
-           shares, {0, 20, 40, 60, 80, 100}, false, QStringLiteral(" %"), colors);
+  DrawPlot(painter, QRect(0, 40, ChartWidth / 2, plotHeight), QStringLiteral("Podiel behov v cieli"), obstacles, shares,
+           {0, 20, 40, 60, 80, 100}, false, QStringLiteral(" %"), colors);
   // The ratios of good and of poor methods lie far apart: a logarithmic axis shows both.
   std::vector<double> ratioTicks = {1};
   for (double tick : {1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
@@ -599,8 +599,7 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   Program p(maze.seed);
   p.GenerateMaze(maze.obstacles, goal);
   p.notices.clear();
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
-                                    Ctl::PrimaryMethod3};
+  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
   static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
@@ -695,8 +694,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   for (size_t c = 0; c < o.configs.size(); ++c) PrintTable(out, o.configs[c], o.obstacles, summaries[c], totals[c]);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   out << runs << " behov na " << mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount
-      << (threadCount == 1 ? " vlákno" : threadCount < 5 ? " vlákna" : " vlákien") << ", semienko " << o.seed
-      << std::endl;
+      << (threadCount == 1  ? " vlákno"
+          : threadCount < 5 ? " vlákna"
+                            : " vlákien")
+      << ", semienko " << o.seed << std::endl;
 
   int status = 0;
   if (!o.csv.empty()) {

@@ -54,8 +54,8 @@ struct RunResult {
   StopReason reason = StopReason::Other;
   int steps = 0;
   int geneModifications = 0;
-  int ticks = 0;           // firings of AutoStepTimer
-  double seconds = 0;      // wall time of the run, start-up and maze excluded
+  int ticks = 0;            // firings of AutoStepTimer
+  double seconds = 0;       // wall time of the run, start-up and maze excluded
   std::string firstNotice;  // the first message the run showed, empty when none
 };
 

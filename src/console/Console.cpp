@@ -32,8 +32,7 @@ std::string RestAfter(const std::string& line, int n) {
 long long Number(const std::string& word, long long low, long long high) {
   long long value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size())
-    throw ConsoleError("'" + word + "' is not a whole number");
+  if (ec != std::errc() || end != word.data() + word.size()) throw ConsoleError("'" + word + "' is not a whole number");
   if (value < low || value > high)
     throw ConsoleError("'" + word + "' is out of range " + std::to_string(low) + ".." + std::to_string(high));
   return value;
@@ -124,8 +123,10 @@ void Console::Action(const std::vector<std::string>& words, const std::string& l
         if (Info(c).kind != Kind::Edit) throw ConsoleError("'" + words[1] + "' is not an edit field");
     }
     std::string text = form_.Text(c);
-    if (key == 8) RemoveLastCharacter(text);
-    else if (key >= 32) text += words[2];
+    if (key == 8)
+      RemoveLastCharacter(text);
+    else if (key >= 32)
+      text += words[2];
     form_.SetText(c, text);
   } else if (command == "text") {
     if (words.size() < 2) throw ConsoleError("'text' takes a field name");
@@ -146,17 +147,23 @@ void Console::Action(const std::vector<std::string>& words, const std::string& l
   } else if (command == "mouse") {
     NeedWords(words, 4);
     MouseButton button;
-    if (words[1] == "left") button = MouseButton::Left;
-    else if (words[1] == "right") button = MouseButton::Right;
-    else if (words[1] == "middle") button = MouseButton::Middle;
-    else throw ConsoleError("mouse button is left, right or middle");
+    if (words[1] == "left")
+      button = MouseButton::Left;
+    else if (words[1] == "right")
+      button = MouseButton::Right;
+    else if (words[1] == "middle")
+      button = MouseButton::Middle;
+    else
+      throw ConsoleError("mouse button is left, right or middle");
     core_.ArrayModelImageMouseDown(button, static_cast<int>(Number(words[2], -100000, 100000)),
                                    static_cast<int>(Number(words[3], -100000, 100000)));
   } else if (command == "dialog") {
     if (words.size() < 2) throw ConsoleError("'dialog' takes a path or cancel");
     const std::string path = RestAfter(line, 1);
-    if (path == "cancel") form_.QueueDialogAnswer(std::nullopt);
-    else form_.QueueDialogAnswer(path);
+    if (path == "cancel")
+      form_.QueueDialogAnswer(std::nullopt);
+    else
+      form_.QueueDialogAnswer(path);
   } else if (command == "advance") {
     NeedWords(words, 2);
     form_.Advance(Number(words[1], 0, 1000LL * 60 * 60 * 24 * 365));
@@ -174,11 +181,13 @@ void Console::Action(const std::vector<std::string>& words, const std::string& l
     form_.Receive(bytes);
   } else if (command == "robot") {
     NeedWords(words, 2);
-    if (words[1] == "on") RobotOn();
+    if (words[1] == "on")
+      RobotOn();
     else if (words[1] == "off") {
       robot_.reset();
       form_.OnSerialByte = nullptr;
-    } else throw ConsoleError("'robot' takes on or off");
+    } else
+      throw ConsoleError("'robot' takes on or off");
   } else if (command == "seed") {
     NeedWords(words, 2);
     core_.Seed(static_cast<uint32_t>(Number(words[1], 0, UINT32_MAX)));
@@ -217,23 +226,43 @@ void Console::Poke(const std::vector<std::string>& words) {
     NeedWords(words, 3);
     f = static_cast<uint8_t>(value(2, 0, 1));
   };
-  if (field == "Robot") cell(s.Robot, false);
-  else if (field == "Goal") cell(s.Goal, false);
-  else if (field == "TemporaryGoal") cell(s.TemporaryGoal, true);
-  else if (field == "Heading") scalar(s.Heading);
-  else if (field == "PendingManeuver") scalar(s.PendingManeuver);
-  else if (field == "StepCount") { NeedWords(words, 3); s.StepCount = value(2, 0, LastHistorySlot); }
-  else if (field == "CycleWindowLength") { NeedWords(words, 3); s.CycleWindowLength = value(2, 0, s.StepCount); }
-  else if (field == "SituationHistoryCount") { NeedWords(words, 3); s.SituationHistoryCount = value(2, 0, HistorySlots); }
-  else if (field == "TemporaryGoalCount") scalar(s.TemporaryGoalCount);
-  else if (field == "GeneModificationCount") scalar(s.GeneModificationCount);
-  else if (field == "PrimaryMethod") scalar(s.PrimaryMethod);
-  else if (field == "RecoveryMethod") scalar(s.RecoveryMethod);
-  else if (field == "Metrics") scalar(s.Metrics);
-  else if (field == "CycleDetected") flag(s.CycleDetected);
-  else if (field == "StepExecuted") flag(s.StepExecuted);
-  else if (field == "TemporaryGoalActive") flag(s.TemporaryGoalActive);
-  else if (field == "LinkPhase") scalar(s.LinkPhase);
+  if (field == "Robot")
+    cell(s.Robot, false);
+  else if (field == "Goal")
+    cell(s.Goal, false);
+  else if (field == "TemporaryGoal")
+    cell(s.TemporaryGoal, true);
+  else if (field == "Heading")
+    scalar(s.Heading);
+  else if (field == "PendingManeuver")
+    scalar(s.PendingManeuver);
+  else if (field == "StepCount") {
+    NeedWords(words, 3);
+    s.StepCount = value(2, 0, LastHistorySlot);
+  } else if (field == "CycleWindowLength") {
+    NeedWords(words, 3);
+    s.CycleWindowLength = value(2, 0, s.StepCount);
+  } else if (field == "SituationHistoryCount") {
+    NeedWords(words, 3);
+    s.SituationHistoryCount = value(2, 0, HistorySlots);
+  } else if (field == "TemporaryGoalCount")
+    scalar(s.TemporaryGoalCount);
+  else if (field == "GeneModificationCount")
+    scalar(s.GeneModificationCount);
+  else if (field == "PrimaryMethod")
+    scalar(s.PrimaryMethod);
+  else if (field == "RecoveryMethod")
+    scalar(s.RecoveryMethod);
+  else if (field == "Metrics")
+    scalar(s.Metrics);
+  else if (field == "CycleDetected")
+    flag(s.CycleDetected);
+  else if (field == "StepExecuted")
+    flag(s.StepExecuted);
+  else if (field == "TemporaryGoalActive")
+    flag(s.TemporaryGoalActive);
+  else if (field == "LinkPhase")
+    scalar(s.LinkPhase);
   else if (field == "RobotMap" || field == "WorldGrid") {
     NeedWords(words, 5);
     (field == "RobotMap" ? s.RobotMap : s.WorldGrid)[value(2, 0, 12)][value(3, 0, 12)] = value(4);

@@ -95,8 +95,10 @@ void MemoryForm::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
 void MemoryForm::LineTo(Ctl image, int x, int y) {
   // Without pictures only the pen moves, so that the graph goes on from the right point if they
   // are switched on again.
-  if (picturesEnabled_) board_.LineTo(image, x, y);
-  else board_.MoveTo(image, x, y);
+  if (picturesEnabled_)
+    board_.LineTo(image, x, y);
+  else
+    board_.MoveTo(image, x, y);
 }
 
 void MemoryForm::SavePicture(Ctl image, const std::string& path) {
@@ -209,8 +211,10 @@ void MemoryForm::ShowWindow(SecondaryWindow w) {
 }
 
 void MemoryForm::ShowHelp(const std::string& helpFile) {
-  if (std::filesystem::exists(helpFile)) Emit("opened: help");
-  else Emit("notice: Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
+  if (std::filesystem::exists(helpFile))
+    Emit("opened: help");
+  else
+    Emit("notice: Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
 }
 
 }  // namespace tobrik

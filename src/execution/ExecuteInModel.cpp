@@ -84,6 +84,7 @@ int Core::ExecuteInModel() {
       StepForward();
     }
   } else if (headingValid) {
+    // clang-format off
     switch (p) {
       case 101: StepForward(); break;
       case 102: TurnRight(); StepForward(); break;
@@ -99,6 +100,7 @@ int Core::ExecuteInModel() {
       case 112: BackThenRight(); break;
       default: break;  // NoMove, NoDirection and out-of-catalogue values move nothing
     }
+    // clang-format on
   }
   DrawRobotMap();
   UpdateRobotStatus();

@@ -10,7 +10,7 @@
 
 namespace tobrik {
 
-const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7, 1, 6, 3, 1, 8, 3, 2, 3,
+const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7,  1, 6, 3, 1, 8, 3,  2, 3,
                                              1, 6, 5, 1, 2, 4, 2, 11, 1, 1, 1, 1, 8, 11, 2, 12};
 
 const std::vector<int>& RandomGenotypeCandidates(int s) {
@@ -82,8 +82,8 @@ void Core::GenerateRandomGenotype() {
 }
 
 void Core::LoadGenotypeButtonClick() {
-  const auto path = form().OpenFileDialog(
-      {"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
+  const auto path =
+      form().OpenFileDialog({"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
   if (!in) {

@@ -31,16 +31,11 @@ constexpr std::array<CatalogueEntry, 12> Catalogue = {{
 std::array<SensedCell, 5> SensedCells(Cell c, int heading) {
   const int x = c.x, y = c.y;
   switch (heading) {
-    case North:
-      return {{{1, {x + 1, y}}, {2, {x + 1, y + 1}}, {4, {x, y + 1}}, {8, {x - 1, y + 1}}, {16, {x - 1, y}}}};
-    case East:
-      return {{{1, {x, y - 1}}, {2, {x + 1, y - 1}}, {4, {x + 1, y}}, {8, {x + 1, y + 1}}, {16, {x, y + 1}}}};
-    case South:
-      return {{{1, {x - 1, y}}, {2, {x - 1, y - 1}}, {4, {x, y - 1}}, {8, {x + 1, y - 1}}, {16, {x + 1, y}}}};
-    case West:
-      return {{{1, {x, y + 1}}, {2, {x - 1, y + 1}}, {4, {x - 1, y}}, {8, {x - 1, y - 1}}, {16, {x, y - 1}}}};
-    default:
-      return {};
+    case North: return {{{1, {x + 1, y}}, {2, {x + 1, y + 1}}, {4, {x, y + 1}}, {8, {x - 1, y + 1}}, {16, {x - 1, y}}}};
+    case East: return {{{1, {x, y - 1}}, {2, {x + 1, y - 1}}, {4, {x + 1, y}}, {8, {x + 1, y + 1}}, {16, {x, y + 1}}}};
+    case South: return {{{1, {x - 1, y}}, {2, {x - 1, y - 1}}, {4, {x, y - 1}}, {8, {x + 1, y - 1}}, {16, {x + 1, y}}}};
+    case West: return {{{1, {x, y + 1}}, {2, {x - 1, y + 1}}, {4, {x - 1, y}}, {8, {x - 1, y - 1}}, {16, {x, y - 1}}}};
+    default: return {};
   }
 }
 

@@ -9,8 +9,8 @@ namespace tobrik {
 
 PictureBoard::PictureBoard(std::string pictureFolder) : folder_(std::move(pictureFolder)) {
   // Images without a picture file start as white canvases of their size.
-  for (Ctl image : {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
-                    Ctl::RobotImage}) {
+  for (Ctl image :
+       {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage, Ctl::RobotImage}) {
     const ControlInfo& info = Info(image);
     QImage picture(info.width, info.height, QImage::Format_RGB32);
     picture.fill(Qt::white);

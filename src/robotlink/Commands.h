@@ -24,7 +24,7 @@ inline constexpr char CommandRelease = 'u';       // release
 // ---- reply bytes --------------------------------------------------------------------------------
 inline constexpr unsigned char ReplyForwardDone = 0xEE;
 inline constexpr unsigned char ReplyBackwardDone = 0xF0;
-inline constexpr unsigned char ReplyForwardBlockedFirst = 0xE6;  // E6, E7, E8
+inline constexpr unsigned char ReplyForwardBlockedFirst = 0xE6;   // E6, E7, E8
 inline constexpr unsigned char ReplyBackwardBlockedFirst = 0xE9;  // E9, EA, EB
 
 enum class ReplyKind { None, ForwardDone, BackwardDone, ForwardBlocked, BackwardBlocked };
@@ -44,9 +44,7 @@ constexpr ReplyKind ClassifyReply(std::string_view chunk) {
 constexpr bool ValidHeading(int heading) { return heading >= North && heading <= West; }
 
 // The heading after quarterTurns quarter turns to the right (negative: to the left).
-constexpr int TurnedBy(int heading, int quarterTurns) {
-  return ((heading - 1 + quarterTurns) % 4 + 4) % 4 + 1;
-}
+constexpr int TurnedBy(int heading, int quarterTurns) { return ((heading - 1 + quarterTurns) % 4 + 4) % 4 + 1; }
 
 // Where target lies as seen from heading, in quarter turns to the right: 0 ahead, 1 right, 2 behind,
 // 3 left.
@@ -132,9 +130,9 @@ constexpr std::optional<ManeuverCommands> ManeuverCommandsFor(int pendingManeuve
 // What a reply means while a maneuver is in progress: the cell the robot stepped to or was blocked
 // from, the heading it has afterwards, and whether a second command follows a done reply.
 struct ReplyRow {
-  int direction = 0;      // absolute direction of the step for the moves 11..14; 0: given by motion
-  CommandMotion motion;   // the command that was sent, for the catalogue maneuvers
-  char next = 0;          // the command sent after a done reply; 0: the maneuver ends there
+  int direction = 0;     // absolute direction of the step for the moves 11..14; 0: given by motion
+  CommandMotion motion;  // the command that was sent, for the catalogue maneuvers
+  char next = 0;         // the command sent after a done reply; 0: the maneuver ends there
 
   // A move 11..14 accepts both forward and backward replies: the move table sends either kind.
   bool AcceptsForward() const { return direction != 0 || !motion.backward; }

@@ -4,9 +4,9 @@
 // instead of being shown.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 class QWidget;
 

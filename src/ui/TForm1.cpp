@@ -386,9 +386,12 @@ void TForm1::ConnectHandlers() {
 
   auto* maze = static_cast<PictureView*>(Widget(Ctl::ArrayModelImage));
   connect(maze, &PictureView::Pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
-    if (button == Qt::LeftButton) ArrayModelImageMouseDown(MouseButton::Left, pixel.x(), pixel.y());
-    else if (button == Qt::RightButton) ArrayModelImageMouseDown(MouseButton::Right, pixel.x(), pixel.y());
-    else if (button == Qt::MiddleButton) ArrayModelImageMouseDown(MouseButton::Middle, pixel.x(), pixel.y());
+    if (button == Qt::LeftButton)
+      ArrayModelImageMouseDown(MouseButton::Left, pixel.x(), pixel.y());
+    else if (button == Qt::RightButton)
+      ArrayModelImageMouseDown(MouseButton::Right, pixel.x(), pixel.y());
+    else if (button == Qt::MiddleButton)
+      ArrayModelImageMouseDown(MouseButton::Middle, pixel.x(), pixel.y());
   });
   auto* graph = static_cast<PictureView*>(Widget(Ctl::ProgressGraphImage));
   connect(graph, &PictureView::Clicked, this, &TForm1::ProgressGraphImageClick);
@@ -414,9 +417,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (typed < 0) return false;
     int key = typed;
     bool completed = false;
-    if (edit == Ctl::ObstacleAmmountEdit) completed = ObstacleAmmountEditKeyPress(key);
-    else if (edit == Ctl::XDestinationEdit) completed = XDestinationEditKeyPress(key);
-    else completed = YDestinationEditKeyPress(key);
+    if (edit == Ctl::ObstacleAmmountEdit)
+      completed = ObstacleAmmountEditKeyPress(key);
+    else if (edit == Ctl::XDestinationEdit)
+      completed = XDestinationEditKeyPress(key);
+    else
+      completed = YDestinationEditKeyPress(key);
     if (!completed || key == 0 || key == 13) return true;  // nothing to insert
     if (key != typed) {
       const char32_t replacement = static_cast<char32_t>(key);
@@ -429,9 +435,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Another window coming forward (a message box, a menu) is not leaving the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    if (edit == Ctl::ObstacleAmmountEdit) ObstacleAmmountEditExit();
-    else if (edit == Ctl::XDestinationEdit) XDestinationEditExit();
-    else YDestinationEditExit();
+    if (edit == Ctl::ObstacleAmmountEdit)
+      ObstacleAmmountEditExit();
+    else if (edit == Ctl::XDestinationEdit)
+      XDestinationEditExit();
+    else
+      YDestinationEditExit();
   }
   return false;
 }
@@ -525,9 +534,12 @@ bool TForm1::Visible(Ctl c) const { return visible_[Index(c)]; }
 
 void TForm1::SetVisible(Ctl c, bool visible) {
   visible_[Index(c)] = visible;
-  if (QWidget* widget = Widget(c)) widget->setVisible(visible);
-  else if (QAction* action = Action(c)) action->setVisible(visible);
-  else if (QMenu* menu = Menu(c)) menu->menuAction()->setVisible(visible);
+  if (QWidget* widget = Widget(c))
+    widget->setVisible(visible);
+  else if (QAction* action = Action(c))
+    action->setVisible(visible);
+  else if (QMenu* menu = Menu(c))
+    menu->menuAction()->setVisible(visible);
 }
 
 int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::AutoStepSpeedTrack))->value(); }

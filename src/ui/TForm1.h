@@ -97,6 +97,7 @@ class TForm1 : public QMainWindow, public Form {
 
   // ---- event handlers ---------------------------------------------------------------------------
   // Buttons
+  // clang-format off
   void SuggestStepClick() { Guard([&] { core_.Click(Ctl::SuggestStep); }); }
   void ExecuteStepButtonClick() { Guard([&] { core_.Click(Ctl::ExecuteStepButton); }); }
   void InitializeButtonClick() { Guard([&] { core_.Click(Ctl::InitializeButton); }); }
@@ -180,6 +181,7 @@ class TForm1 : public QMainWindow, public Form {
   // The window's creation and close events
   void FormCreate() { core_.FormCreate(); }
   void FormClose() { Guard([&] { core_.FormClose(); }); }
+  // clang-format on
 
   // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the
   // pictures show what the handler drew. False when the handler was aborted.

@@ -14,9 +14,12 @@ struct Row {
   const char* caption;
 };
 constexpr Row Rows[7] = {
-    {"unmapped.bmp", "Nezmapované políčko"},  {"free.bmp", "Voľné políčko"},
-    {"obstacle.bmp", "Prekážka"},             {"useless.bmp", "Virtuálna prekážka"},
-    {"temp.bmp", "Pozícia dočasného cieľa"}, {"destination.bmp", "Pozícia cieľa"},
+    {"unmapped.bmp", "Nezmapované políčko"},
+    {"free.bmp", "Voľné políčko"},
+    {"obstacle.bmp", "Prekážka"},
+    {"useless.bmp", "Virtuálna prekážka"},
+    {"temp.bmp", "Pozícia dočasného cieľa"},
+    {"destination.bmp", "Pozícia cieľa"},
     {"robotn.jpg", "Aktuálna pozícia robota"},
 };
 }  // namespace

@@ -9,10 +9,18 @@ int CellLeft(int x) { return 32 * x - 27; }
 int CellTop(int y) { return 357 - 32 * y; }
 }  // namespace
 
-void Core::DrawWorldObstacle(int x, int y) { form().DrawPicture(Ctl::ArrayModelImage, "obstacle.bmp", CellLeft(x), CellTop(y)); }
-void Core::DrawMapObstacle(int x, int y) { form().DrawPicture(Ctl::ArrayImage, "obstacle.bmp", CellLeft(x), CellTop(y)); }
-void Core::DrawMapVirtualObstacle(int x, int y) { form().DrawPicture(Ctl::ArrayImage, "useless.bmp", CellLeft(x), CellTop(y)); }
-void Core::DrawMapTemporaryGoal(int x, int y) { form().DrawPicture(Ctl::ArrayImage, "temp.bmp", CellLeft(x), CellTop(y)); }
+void Core::DrawWorldObstacle(int x, int y) {
+  form().DrawPicture(Ctl::ArrayModelImage, "obstacle.bmp", CellLeft(x), CellTop(y));
+}
+void Core::DrawMapObstacle(int x, int y) {
+  form().DrawPicture(Ctl::ArrayImage, "obstacle.bmp", CellLeft(x), CellTop(y));
+}
+void Core::DrawMapVirtualObstacle(int x, int y) {
+  form().DrawPicture(Ctl::ArrayImage, "useless.bmp", CellLeft(x), CellTop(y));
+}
+void Core::DrawMapTemporaryGoal(int x, int y) {
+  form().DrawPicture(Ctl::ArrayImage, "temp.bmp", CellLeft(x), CellTop(y));
+}
 void Core::DrawMapFree(int x, int y) { form().DrawPicture(Ctl::ArrayImage, "free.bmp", CellLeft(x), CellTop(y)); }
 
 void Core::DrawGoalMarker() {

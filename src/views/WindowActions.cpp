@@ -7,12 +7,14 @@
 namespace tobrik {
 namespace {
 // Controls that the human test mode hides, in the order it hides them.
+// clang-format off
 constexpr Ctl TestModeHidden[] = {
     Ctl::GenotypeGrid,       Ctl::LogListView,           Ctl::SuggestStep,          Ctl::ExplanationMemo,
     Ctl::ExecuteStepButton,  Ctl::AutoStepCheckBox,      Ctl::AutoStepSpeedTrack,   Ctl::SpeedInfoLabel,
     Ctl::InitializeGenotypeButton, Ctl::LoadGenotypeButton, Ctl::GenerateGenotypeButton, Ctl::PrimaryMethodGroup,
     Ctl::RecoveryGroup,      Ctl::MetricsMethodGroup,    Ctl::GenotypeModifyInfoLabel, Ctl::ModifyAmmountLabel,
 };
+// clang-format on
 constexpr Ctl DirectionButtons[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
 
 // Sets field to the value of the first selected radio button of the group, in the order of values.
@@ -74,6 +76,7 @@ void Core::Click(Ctl c) {
     form().SetChecked(c, !form().Checked(c));
     return;  // the check boxes have no click handler
   }
+  // clang-format off
   switch (c) {
     // Buttons
     case Ctl::SuggestStep: SuggestStepClick(); break;
@@ -133,6 +136,7 @@ void Core::Click(Ctl c) {
     // The run switches have no click handler.
     default: break;
   }
+  // clang-format on
 }
 
 void Core::HideModelButtonClick() {

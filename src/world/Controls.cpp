@@ -15,8 +15,8 @@ constexpr std::array<ControlInfo, ControlCount> Table = {{
 constexpr std::array<Ctl, 2> RunGroup = {Ctl::SimulateRadioButton, Ctl::RealityRadioButton};
 constexpr std::array<Ctl, 4> PrimaryGroup = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
                                              Ctl::PrimaryMethod3};
-constexpr std::array<Ctl, 4> RecoveryGroupButtons = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1,
-                                                     Ctl::RecoveryMethod2, Ctl::RecoveryMethod3};
+constexpr std::array<Ctl, 4> RecoveryGroupButtons = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
+                                                     Ctl::RecoveryMethod3};
 constexpr std::array<Ctl, 4> MetricsGroup = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
 
 }  // namespace
@@ -41,7 +41,7 @@ std::string_view HintOf(Ctl c) {
 
 std::span<const Ctl> RadioGroupOf(Ctl c) {
   for (std::span<const Ctl> group : {std::span<const Ctl>(RunGroup), std::span<const Ctl>(PrimaryGroup),
-                      std::span<const Ctl>(RecoveryGroupButtons), std::span<const Ctl>(MetricsGroup)})
+                                     std::span<const Ctl>(RecoveryGroupButtons), std::span<const Ctl>(MetricsGroup)})
     for (Ctl member : group)
       if (member == c) return group;
   return {};

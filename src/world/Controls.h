@@ -7,11 +7,27 @@
 
 namespace tobrik {
 
-enum class Kind { Image, Label, ListView, Button, Memo, Radio, Check, Track, Group, Grid, Edit, ListBox, Menu, MenuItem };
+enum class Kind {
+  Image,
+  Label,
+  ListView,
+  Button,
+  Memo,
+  Radio,
+  Check,
+  Track,
+  Group,
+  Grid,
+  Edit,
+  ListBox,
+  Menu,
+  MenuItem
+};
 
 // X(name, kind, parent, left, top, width, height, caption, visible, checked)
 // Positions inside a group box are relative to it; a width or height of 0 means the control's natural size.
 // Menus and menu items use the parent column for their menu and list in display order.
+// clang-format off
 #define TOBRIK_CONTROLS(X)                                                                                       \
   X(ProgressGraphImage, Image, None, 0, 8, 225, 105, "", true, false)                                            \
   X(StepCounterAxisLabel, Label, None, 136, 120, 0, 0, "Krok číslo", true, false)                                 \
@@ -117,11 +133,13 @@ enum class Kind { Image, Label, ListView, Button, Memo, Radio, Check, Track, Gro
   X(Popispolokbludiska1, MenuItem, Npoveda1, 0, 0, 0, 0, "Popis políčok bludiska", true, false)                   \
   X(Oprograme1, MenuItem, Npoveda1, 0, 0, 0, 0, "O programe", true, false)
 
+// clang-format on
+
 enum class Ctl {
 #define TOBRIK_ENUM(name, ...) name,
   TOBRIK_CONTROLS(TOBRIK_ENUM)
 #undef TOBRIK_ENUM
-  Count,
+      Count,
   None = Count,
 };
 

@@ -62,14 +62,14 @@ class Form {
 
   // Pictures of the images. File names are those of the picture folder; a picture that cannot be
   // read raises PlatformError.
-  virtual void LoadPicture(Ctl image, const std::string& file) = 0;            // replaces the whole picture
+  virtual void LoadPicture(Ctl image, const std::string& file) = 0;                // replaces the whole picture
   virtual void DrawPicture(Ctl image, const std::string& file, int x, int y) = 0;  // drawn on top, natural size
-  virtual void Rectangle(Ctl image, int x1, int y1, int x2, int y2) = 0;       // current brush and pen
+  virtual void Rectangle(Ctl image, int x1, int y1, int x2, int y2) = 0;           // current brush and pen
   virtual void SetPenColor(Ctl image, uint32_t rgb) = 0;
   virtual void MoveTo(Ctl image, int x, int y) = 0;
   virtual void LineTo(Ctl image, int x, int y) = 0;
-  virtual void SavePicture(Ctl image, const std::string& path) = 0;            // BMP; PlatformError on failure
-  virtual void PlaceControl(Ctl c, int left, int top) = 0;                     // RobotImage
+  virtual void SavePicture(Ctl image, const std::string& path) = 0;  // BMP; PlatformError on failure
+  virtual void PlaceControl(Ctl c, int left, int top) = 0;           // RobotImage
 
   // Timers with the classic semantics: an enabled flag and an interval; enabling a timer or setting
   // its interval restarts its countdown; an interval of 0 never fires.

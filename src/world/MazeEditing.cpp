@@ -97,8 +97,10 @@ void Core::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
   int y = 11 - (Y - 6) / 32;
   if (X < 5) x = 0;
   if (Y < 5) y = 12;
-  if (button == MouseButton::Left) ToggleObstacle(x, y);
-  else if (button == MouseButton::Right) SetGoal(x, y);
+  if (button == MouseButton::Left)
+    ToggleObstacle(x, y);
+  else if (button == MouseButton::Right)
+    SetGoal(x, y);
 }
 
 void Core::ObstacleAmmountEditKeyPress(int& key) {
@@ -135,16 +137,14 @@ void GoalFieldCheck(Form& form, Ctl field, const char* emptyText) {
 void Core::XDestinationEditKeyPress(int& key) {
   GoalFieldCheck(form(), Ctl::XDestinationEdit, "11");
   FilterKey(key);
-  if (key == Enter)
-    SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  if (key == Enter) SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
   form().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::XDestinationEdit))));
 }
 
 void Core::YDestinationEditKeyPress(int& key) {
   GoalFieldCheck(form(), Ctl::YDestinationEdit, "11");
   FilterKey(key);
-  if (key == Enter)
-    SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  if (key == Enter) SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
   form().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::YDestinationEdit))));
 }
 

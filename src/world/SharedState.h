@@ -6,8 +6,8 @@
 
 namespace tobrik {
 
-constexpr int GridSize = 13;          // cells 0..12 on both axes, ring included
-constexpr int HistorySlots = 999;     // slots 0..998 of each history array
+constexpr int GridSize = 13;       // cells 0..12 on both axes, ring included
+constexpr int HistorySlots = 999;  // slots 0..998 of each history array
 constexpr int LastHistorySlot = HistorySlots - 1;
 
 // Codes held by a grid cell.

@@ -7,9 +7,9 @@
 
 namespace tobrik::test {
 
-constexpr int LinkTrack = 4000;                  // the speed track: robot intervals are 6000 - 4000
+constexpr int LinkTrack = 4000;  // the speed track: robot intervals are 6000 - 4000
 constexpr int BlockedInterval = 6000 - LinkTrack;
-constexpr int UntouchedInterval = 1234;          // RealTimer's interval before the test, to see it kept
+constexpr int UntouchedInterval = 1234;  // RealTimer's interval before the test, to see it kept
 
 // Empty maze, robot at (5, 5), RealTimer off, StepExecuted lowered, nothing printed yet.
 struct RealityProgram : Program {

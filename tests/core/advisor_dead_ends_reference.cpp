@@ -83,9 +83,12 @@ void RandomState(std::mt19937& rng, Program& p) {
     for (int y = 0; y < GridSize; ++y) {
       const int r = pick(total);
       int code = VirtualObstacle;
-      if (r < unmapped) code = Unmapped;
-      else if (r < unmapped + free) code = Free;
-      else if (r < unmapped + free + obstacle) code = Obstacle;
+      if (r < unmapped)
+        code = Unmapped;
+      else if (r < unmapped + free)
+        code = Free;
+      else if (r < unmapped + free + obstacle)
+        code = Obstacle;
       if (pick(200) == 0) code = pick(2) ? -1 : 7;
       if (!InInterior(x, y) && pick(10) != 0) code = Obstacle;
       s.RobotMap[x][y] = code;

@@ -52,19 +52,20 @@ const std::string NoRecoveryNotice = "Nebola zvolená metóda zotavenia sa zo za
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, BatchStopReason,
-    ::testing::Values(
-        StopCase{{"Robot dorazil do cieľa."}, {"Robot sa nachádza v cieli"}, StopReason::Goal},
-        StopCase{{StepLimitNotice, StepLimitNotice}, {}, StopReason::StepLimit},
-        StopCase{{"Bludisko nemá riešenie"}, {"Robot je orientovaný na sever"}, StopReason::Enclosed},
-        StopCase{{NoRecoveryNotice}, {"Došlo k zacykleniu."}, StopReason::CycleWithoutRecovery},
-        StopCase{{"Nemá riešenie", "Bludisko nemá riešenie"}, {"Toto bludisko nemá riešenie"},
-                 StopReason::NoTemporaryGoal},
-        // The temporary-goal strategy's report of a map without a temporary goal, on its own.
-        StopCase{{"Bludisko nemá riešenie"}, {"Je zvolený náhradný cieľ 3,4", "Toto bludisko nemá riešenie"},
-                 StopReason::NoTemporaryGoal},
-        StopCase{{StepLimitNotice, "Robot dorazil do cieľa."}, {}, StopReason::StepLimit},
-        StopCase{{"Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."}, {}, StopReason::Other},
-        StopCase{{}, {}, StopReason::Other}));
+    ::testing::Values(StopCase{{"Robot dorazil do cieľa."}, {"Robot sa nachádza v cieli"}, StopReason::Goal},
+                      StopCase{{StepLimitNotice, StepLimitNotice}, {}, StopReason::StepLimit},
+                      StopCase{{"Bludisko nemá riešenie"}, {"Robot je orientovaný na sever"}, StopReason::Enclosed},
+                      StopCase{{NoRecoveryNotice}, {"Došlo k zacykleniu."}, StopReason::CycleWithoutRecovery},
+                      StopCase{{"Nemá riešenie", "Bludisko nemá riešenie"},
+                               {"Toto bludisko nemá riešenie"},
+                               StopReason::NoTemporaryGoal},
+                      // The temporary-goal strategy's report of a map without a temporary goal, on its own.
+                      StopCase{{"Bludisko nemá riešenie"},
+                               {"Je zvolený náhradný cieľ 3,4", "Toto bludisko nemá riešenie"},
+                               StopReason::NoTemporaryGoal},
+                      StopCase{{StepLimitNotice, "Robot dorazil do cieľa."}, {}, StopReason::StepLimit},
+                      StopCase{{"Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."}, {}, StopReason::Other},
+                      StopCase{{}, {}, StopReason::Other}));
 
 TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byName = ParseConfig("gradient/temporary/middle/detectors-off");
@@ -76,8 +77,8 @@ TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byNumber = ParseConfig("0/2/4/on");
   ASSERT_TRUE(byNumber);
   EXPECT_EQ(byNumber->Name(), "random/random/random/detectors-on");
-  for (const char* bad : {"", "genotype", "genotype/rotation/robot", "genotype/rotation/robot/yes",
-                          "4/0/1/on", "1/0/0/on", "1/0/5/on", "genotype/rotation/robot/on/extra", "1/0/1x/on"})
+  for (const char* bad : {"", "genotype", "genotype/rotation/robot", "genotype/rotation/robot/yes", "4/0/1/on",
+                          "1/0/0/on", "1/0/5/on", "genotype/rotation/robot/on/extra", "1/0/1x/on"})
     EXPECT_FALSE(ParseConfig(bad)) << bad;
 }
 

@@ -26,10 +26,10 @@ int Turned(int heading, int quarter) {
 
 struct ManeuverCase {
   int maneuver;
-  std::vector<Rel> walls;  // obstacles placed relative to the start pose
-  Rel end;                 // where the robot ends
-  int quarter;             // final heading relative to the start
-  int steps;               // steps recorded
+  std::vector<Rel> walls;                   // obstacles placed relative to the start pose
+  Rel end;                                  // where the robot ends
+  int quarter;                              // final heading relative to the start
+  int steps;                                // steps recorded
   std::vector<std::pair<Rel, int>> mapped;  // robot's map codes expected afterwards
 };
 

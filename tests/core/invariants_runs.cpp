@@ -50,8 +50,7 @@ void ExpectSound(const Program& p, const std::string& where) {
 class InvariantRuns : public ::testing::TestWithParam<RunConfig> {};
 
 TEST_P(InvariantRuns, EveryTickLeavesASoundRunAndEveryRunStops) {
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
-                                    Ctl::PrimaryMethod3};
+  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
   static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};

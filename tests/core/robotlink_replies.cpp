@@ -38,20 +38,37 @@ const Cell Start{5, 5};
 // The robot facing north, row by row; the moves 11..14 are given with the heading the move table
 // leaves, and the last rows are cases with other headings worth reading on their own.
 const std::vector<Transition> NorthRows = {
-    {11, 0, 1, false, {5, 6}, 1, ""},  {12, 0, 2, false, {6, 5}, 2, ""},  {13, 0, 1, true, {5, 4}, 1, ""},
-    {14, 0, 4, false, {4, 5}, 4, ""},  {101, 0, 1, false, {5, 6}, 1, ""}, {102, 0, 1, false, {6, 5}, 2, ""},
-    {103, 0, 1, false, {4, 5}, 4, ""}, {104, 0, 1, true, {5, 4}, 1, ""},  {105, 1, 1, false, {5, 6}, 1, "g"},
-    {105, 2, 1, false, {4, 5}, 4, ""}, {106, 1, 1, false, {5, 6}, 1, "h"}, {106, 2, 1, false, {6, 5}, 2, ""},
-    {107, 1, 1, false, {4, 5}, 4, "h"}, {107, 2, 4, false, {5, 6}, 1, ""}, {108, 1, 1, false, {6, 5}, 2, "g"},
-    {108, 2, 2, false, {5, 6}, 1, ""}, {109, 1, 1, false, {4, 5}, 4, "g"}, {109, 2, 4, false, {5, 4}, 3, ""},
-    {110, 1, 1, false, {6, 5}, 2, "h"}, {110, 2, 2, false, {5, 4}, 3, ""}, {111, 1, 1, true, {5, 4}, 1, "g"},
-    {111, 2, 1, false, {4, 5}, 4, ""}, {112, 1, 1, true, {5, 4}, 1, "h"},  {112, 2, 1, false, {6, 5}, 2, ""},
+    {11, 0, 1, false, {5, 6}, 1, ""},
+    {12, 0, 2, false, {6, 5}, 2, ""},
+    {13, 0, 1, true, {5, 4}, 1, ""},
+    {14, 0, 4, false, {4, 5}, 4, ""},
+    {101, 0, 1, false, {5, 6}, 1, ""},
+    {102, 0, 1, false, {6, 5}, 2, ""},
+    {103, 0, 1, false, {4, 5}, 4, ""},
+    {104, 0, 1, true, {5, 4}, 1, ""},
+    {105, 1, 1, false, {5, 6}, 1, "g"},
+    {105, 2, 1, false, {4, 5}, 4, ""},
+    {106, 1, 1, false, {5, 6}, 1, "h"},
+    {106, 2, 1, false, {6, 5}, 2, ""},
+    {107, 1, 1, false, {4, 5}, 4, "h"},
+    {107, 2, 4, false, {5, 6}, 1, ""},
+    {108, 1, 1, false, {6, 5}, 2, "g"},
+    {108, 2, 2, false, {5, 6}, 1, ""},
+    {109, 1, 1, false, {4, 5}, 4, "g"},
+    {109, 2, 4, false, {5, 4}, 3, ""},
+    {110, 1, 1, false, {6, 5}, 2, "h"},
+    {110, 2, 2, false, {5, 4}, 3, ""},
+    {111, 1, 1, true, {5, 4}, 1, "g"},
+    {111, 2, 1, false, {4, 5}, 4, ""},
+    {112, 1, 1, true, {5, 4}, 1, "h"},
+    {112, 2, 1, false, {6, 5}, 2, ""},
     // The robot backed north with "b": it keeps facing south.
     {11, 0, 3, true, {5, 6}, 3, ""},
     // R from west ends facing north.
     {102, 0, 4, false, {5, 6}, 1, ""},
     // BL facing east: back west, keep east, then turn left and step north.
-    {111, 1, 2, true, {4, 5}, 2, "g"}, {111, 2, 2, false, {5, 6}, 1, ""},
+    {111, 1, 2, true, {4, 5}, 2, "g"},
+    {111, 2, 2, false, {5, 6}, 1, ""},
 };
 
 // The same transition with the whole picture turned by quarter turns to the right around (5, 5).
@@ -344,8 +361,8 @@ TEST(RobotLinkReplies, RandomChunksInRandomStatesKeepEveryFieldInRange) {
   RealityProgram p;
   std::minstd_rand rng(20240611);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  const std::vector<int> maneuvers = {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 99, 101, 102, 103, 104, 105, 106,
-                                      107, 108, 109, 110, 111, 112, 113, -1, 1000};
+  const std::vector<int> maneuvers = {0,   1,   2,   3,   4,   10,  11,  12,  13,  14,  99,  101, 102,
+                                      103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, -1,  1000};
   const std::vector<unsigned char> bytes = {0xEE, 0xF0, 0xE6, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0x55, 0x00, 0xFF, 'f'};
   for (int round = 0; round < 1500; ++round) {
     if (pick(4) == 0) {

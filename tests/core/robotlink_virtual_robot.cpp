@@ -38,9 +38,9 @@ Grid EmptyGrid() {
 // ---- answers ------------------------------------------------------------------------------------
 struct AnswerCase {
   char command;
-  bool walled;         // the cell the command steps into is an obstacle
-  ReplyKind reply;     // None: no reply at all
-  Cell end;            // from (3, 3) facing north
+  bool walled;      // the cell the command steps into is an obstacle
+  ReplyKind reply;  // None: no reply at all
+  Cell end;         // from (3, 3) facing north
   int heading;
 };
 
@@ -65,23 +65,22 @@ TEST_P(RobotLinkVirtualRobotAnswers, MovesTurnsAndAnswersAsTheRobotDoes) {
   EXPECT_EQ(robot.Heading(), c.heading);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, RobotLinkVirtualRobotAnswers,
-    ::testing::Values(AnswerCase{'f', false, ReplyKind::ForwardDone, {3, 4}, North},
-                      AnswerCase{'f', true, ReplyKind::ForwardBlocked, {3, 3}, North},
-                      AnswerCase{'b', false, ReplyKind::BackwardDone, {3, 2}, North},
-                      AnswerCase{'b', true, ReplyKind::BackwardBlocked, {3, 3}, North},
-                      AnswerCase{'g', false, ReplyKind::ForwardDone, {2, 3}, West},
-                      AnswerCase{'g', true, ReplyKind::ForwardBlocked, {3, 3}, West},
-                      AnswerCase{'h', false, ReplyKind::ForwardDone, {4, 3}, East},
-                      AnswerCase{'h', true, ReplyKind::ForwardBlocked, {3, 3}, East},
-                      AnswerCase{'l', false, ReplyKind::None, {3, 3}, West},
-                      AnswerCase{'r', false, ReplyKind::None, {3, 3}, East},
-                      AnswerCase{'t', false, ReplyKind::None, {3, 3}, South},
-                      AnswerCase{'u', false, ReplyKind::None, {3, 3}, North},
-                      AnswerCase{'F', false, ReplyKind::None, {3, 3}, North},
-                      AnswerCase{'\xEE', false, ReplyKind::None, {3, 3}, North},
-                      AnswerCase{'\0', true, ReplyKind::None, {3, 3}, North}));
+INSTANTIATE_TEST_SUITE_P(Commands, RobotLinkVirtualRobotAnswers,
+                         ::testing::Values(AnswerCase{'f', false, ReplyKind::ForwardDone, {3, 4}, North},
+                                           AnswerCase{'f', true, ReplyKind::ForwardBlocked, {3, 3}, North},
+                                           AnswerCase{'b', false, ReplyKind::BackwardDone, {3, 2}, North},
+                                           AnswerCase{'b', true, ReplyKind::BackwardBlocked, {3, 3}, North},
+                                           AnswerCase{'g', false, ReplyKind::ForwardDone, {2, 3}, West},
+                                           AnswerCase{'g', true, ReplyKind::ForwardBlocked, {3, 3}, West},
+                                           AnswerCase{'h', false, ReplyKind::ForwardDone, {4, 3}, East},
+                                           AnswerCase{'h', true, ReplyKind::ForwardBlocked, {3, 3}, East},
+                                           AnswerCase{'l', false, ReplyKind::None, {3, 3}, West},
+                                           AnswerCase{'r', false, ReplyKind::None, {3, 3}, East},
+                                           AnswerCase{'t', false, ReplyKind::None, {3, 3}, South},
+                                           AnswerCase{'u', false, ReplyKind::None, {3, 3}, North},
+                                           AnswerCase{'F', false, ReplyKind::None, {3, 3}, North},
+                                           AnswerCase{'\xEE', false, ReplyKind::None, {3, 3}, North},
+                                           AnswerCase{'\0', true, ReplyKind::None, {3, 3}, North}));
 
 TEST(RobotLinkVirtualRobot, TheRingAndTheEdgeOfTheGridBlock) {
   VirtualRobot robot(EmptyGrid(), {1, 1}, West);
@@ -257,10 +256,10 @@ TEST(RobotLinkVirtualRobot, TobrikRobotAnswersThroughAPseudoTerminal) {
     // Opened as it is, without setting the line up: the tool has made it raw (no echo, bytes unchanged).
     const int fd = open(link.c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(Ask(fd, 'f', 10000), "\xEE");                                     // to (1, 2)
+    EXPECT_EQ(Ask(fd, 'f', 10000), "\xEE");                                    // to (1, 2)
     EXPECT_EQ(ClassifyReply(Ask(fd, 'h', 10000)), ReplyKind::ForwardBlocked);  // (2, 2) is an obstacle
-    EXPECT_EQ(Ask(fd, 'l', 300), "");                                           // turns are not answered
-    EXPECT_EQ(Ask(fd, 'b', 10000), "\xF0");                                     // facing north, back to (1, 1)
+    EXPECT_EQ(Ask(fd, 'l', 300), "");                                          // turns are not answered
+    EXPECT_EQ(Ask(fd, 'b', 10000), "\xF0");                                    // facing north, back to (1, 1)
     close(fd);
     EXPECT_EQ(robot.Terminate(10000), 0);
   }

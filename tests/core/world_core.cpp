@@ -75,7 +75,8 @@ TEST(Numbers, RoundingAndGeneralFormat) {
 TEST(Numbers, StrictIntegerConversion) {
   EXPECT_EQ(StrToInt("007"), 7);
   EXPECT_EQ(StrToInt("-12"), -12);
-  for (const char* bad : {"", "abc", "1 2", "12a", "+", "99999999999"}) EXPECT_THROW(StrToInt(bad), PlatformError) << bad;
+  for (const char* bad : {"", "abc", "1 2", "12a", "+", "99999999999"})
+    EXPECT_THROW(StrToInt(bad), PlatformError) << bad;
 }
 
 // ---- maze file --------------------------------------------------------------------------------
@@ -141,14 +142,34 @@ std::string Rows(int from, int to, const std::string& sep, int obstacleX = -1) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MazeLoading,
     ::testing::Values(
-        LoadCase{"lf", "bludisk 1\nXCiel 5 YCiel 7 " + Rows(0, 12, "\n", 4), {5, 7}, {{{4, 3}, Obstacle}, {{3, 9}, Free}}, false},
-        LoadCase{"blanks", "bludisk   1\n\n XCiel\t5   YCiel 7  " + Rows(0, 12, "\n  ", 4), {5, 7}, {{{4, 3}, Obstacle}}, false},
+        LoadCase{"lf",
+                 "bludisk 1\nXCiel 5 YCiel 7 " + Rows(0, 12, "\n", 4),
+                 {5, 7},
+                 {{{4, 3}, Obstacle}, {{3, 9}, Free}},
+                 false},
+        LoadCase{"blanks",
+                 "bludisk   1\n\n XCiel\t5   YCiel 7  " + Rows(0, 12, "\n  ", 4),
+                 {5, 7},
+                 {{{4, 3}, Obstacle}},
+                 false},
         // Ends after the fifth row: rows 0-4 replaced, the rest keep the old maze.
-        LoadCase{"short", "bludisk 1\r\nXCiel 6 YCiel 6 " + Rows(0, 4, "\r\n", 2), {6, 6}, {{{2, 3}, Obstacle}, {{3, 9}, Obstacle}}, false},
+        LoadCase{"short",
+                 "bludisk 1\r\nXCiel 6 YCiel 6 " + Rows(0, 4, "\r\n", 2),
+                 {6, 6},
+                 {{{2, 3}, Obstacle}, {{3, 9}, Obstacle}},
+                 false},
         LoadCase{"garbage", "bludisk 1\r\nXCiel 6 YCiel 6 2 2 x 1", {6, 6}, {{{3, 9}, Obstacle}}, false},
-        LoadCase{"longwords", std::string(40, 'w') + " 1 " + std::string(300, 'q') + " 8 Y 9" + Rows(0, 12, "\n"), {8, 9}, {{{3, 9}, Free}}, false},
+        LoadCase{"longwords",
+                 std::string(40, 'w') + " 1 " + std::string(300, 'q') + " 8 Y 9" + Rows(0, 12, "\n"),
+                 {8, 9},
+                 {{{3, 9}, Free}},
+                 false},
         // Codes other than 1 and 2, and a free ring, become obstacles.
-        LoadCase{"codes", "bludisk 1 XCiel 4 YCiel 4" + std::string(" 1 7 0 12") + Rows(0, 12, "\n").substr(8), {4, 4}, {{{1, 0}, Obstacle}}, false},
+        LoadCase{"codes",
+                 "bludisk 1 XCiel 4 YCiel 4" + std::string(" 1 7 0 12") + Rows(0, 12, "\n").substr(8),
+                 {4, 4},
+                 {{{1, 0}, Obstacle}},
+                 false},
         // Goals that cannot be: refused with a message, the old maze and goal stay.
         LoadCase{"outside", "bludisk 1 XCiel 40 YCiel 7" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
         LoadCase{"start", "bludisk 1 XCiel 1 YCiel 1" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
@@ -317,12 +338,12 @@ TEST_P(Situations, FromTheRobotsOwnMap) {
   EXPECT_EQ(p.core.ComputeSituationCode(1, 1), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Situations,
-    ::testing::Values(SituationCase{North, {}, 24}, SituationCase{East, {}, 3}, SituationCase{South, {}, 15},
-                      SituationCase{West, {}, 30}, SituationCase{North, {{{1, 2}, VirtualObstacle}}, 28},
-                      SituationCase{North, {{{2, 2}, Obstacle}, {{2, 1}, Obstacle}}, 27},
-                      SituationCase{7, {}, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, Situations,
+                         ::testing::Values(SituationCase{North, {}, 24}, SituationCase{East, {}, 3},
+                                           SituationCase{South, {}, 15}, SituationCase{West, {}, 30},
+                                           SituationCase{North, {{{1, 2}, VirtualObstacle}}, 28},
+                                           SituationCase{North, {{{2, 2}, Obstacle}, {{2, 1}, Obstacle}}, 27},
+                                           SituationCase{7, {}, 0}));
 
 TEST(Situations, UnmappedCountsOpenWhateverTheTrueMazeHolds) {
   Program p;
@@ -365,7 +386,10 @@ TEST(Genotype, FileReading) {
   EXPECT_EQ(ReadGenotype(ten, genes), 10);
   EXPECT_EQ(genes[9], 9);
   EXPECT_EQ(genes[10], -1);
-  std::istringstream forty(std::string(40 * 2, ' ').replace(0, 0, "0 +2 -3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 77 77 77 77 77 77 77 77"));
+  std::istringstream forty(
+      std::string(40 * 2, ' ')
+          .replace(0, 0,
+                   "0 +2 -3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 9 10 11 12 1 2 3 4 5 6 7 8 77 77 77 77 77 77 77 77"));
   EXPECT_EQ(ReadGenotype(forty, genes), 32);
   EXPECT_EQ(genes[0], 0);
   EXPECT_EQ(genes[1], 2);

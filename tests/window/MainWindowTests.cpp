@@ -72,9 +72,7 @@ class MainWindowTests : public QObject {
     return w;
   }
   QLineEdit* edit(Ctl c) { return widget<QLineEdit>(c); }
-  QImage shown(Ctl image) {
-    return widget<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage shown(Ctl image) { return widget<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
   QImage pictureOf(Ctl image) { return form->Pictures().Picture(image).convertToFormat(QImage::Format_RGB32); }
   QStringList notices() { return MessageBoxes::RecordedTexts(); }
   Cell robot() { return form->core().S.Robot; }

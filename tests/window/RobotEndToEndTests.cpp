@@ -60,8 +60,8 @@ QList<Reported> AnsweredCommands(const QByteArray& report) {
   for (const QByteArray& raw : report.split('\n')) {
     const QRegularExpressionMatch m = line.match(QString::fromUtf8(raw).trimmed());
     if (m.hasMatch() && m.captured(2) != QLatin1String("no reply"))
-      answered.append({m.captured(1), m.captured(2), Cell{m.captured(3).toInt(), m.captured(4).toInt()},
-                       m.captured(5).toInt()});
+      answered.append(
+          {m.captured(1), m.captured(2), Cell{m.captured(3).toInt(), m.captured(4).toInt()}, m.captured(5).toInt()});
   }
   return answered;
 }
@@ -166,9 +166,9 @@ void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {
   QTRY_VERIFY_WITH_TIMEOUT(core.S.Robot == goal, 60000);
   QTRY_VERIFY_WITH_TIMEOUT(MessageBoxes::RecordedTexts().contains(AtGoal), 10000);
   // The run ends by itself: the box unticked, nothing left armed.
-  QTRY_VERIFY_WITH_TIMEOUT(!automatic->isChecked() && !form->TimerEnabled(Timer::AutoStepTimerReal) &&
-                               !form->TimerEnabled(Timer::RealTimer),
-                           10000);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      !automatic->isChecked() && !form->TimerEnabled(Timer::AutoStepTimerReal) && !form->TimerEnabled(Timer::RealTimer),
+      10000);
   for (const QString& text : MessageBoxes::RecordedTexts()) QCOMPARE(text, AtGoal);
 
   auto* log = qobject_cast<QTreeWidget*>(form->Widget(Ctl::LogListView));

@@ -35,11 +35,11 @@
 
 namespace {
 
-constexpr int kTile = 32;       // one maze cell
-constexpr int kRing = 5;        // wall ring around the maze
-constexpr int kCells = 11;      // cells on a side
+constexpr int kTile = 32;                          // one maze cell
+constexpr int kRing = 5;                           // wall ring around the maze
+constexpr int kCells = 11;                         // cells on a side
 constexpr int kMaze = 2 * kRing + kCells * kTile;  // 362
-constexpr int kSmallCell = 16;  // one cell of the sensor picture
+constexpr int kSmallCell = 16;                     // one cell of the sensor picture
 constexpr int kSmallFrame = 2;
 constexpr int kSmall = 2 * kSmallFrame + 3 * kSmallCell;  // 52
 
@@ -49,9 +49,7 @@ class Noise {
  public:
   explicit Noise(unsigned seed) : rng_(seed) {}
   // An integer in lo..hi, both included.
-  int range(int lo, int hi) {
-    return lo + static_cast<int>(next() % static_cast<unsigned>(hi - lo + 1));
-  }
+  int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<unsigned>(hi - lo + 1)); }
   // A number in 0..1.
   double unit() { return static_cast<double>(next() % 100001u) / 100000.0; }
 
@@ -64,8 +62,10 @@ class Noise {
 class Clouds {
  public:
   Clouds(int width, int height, double stepX, double stepY, unsigned seed)
-      : stepX_(stepX), stepY_(stepY),
-        cols_(static_cast<int>(width / stepX) + 2), rows_(static_cast<int>(height / stepY) + 2) {
+      : stepX_(stepX),
+        stepY_(stepY),
+        cols_(static_cast<int>(width / stepX) + 2),
+        rows_(static_cast<int>(height / stepY) + 2) {
     Noise n(seed);
     values_.resize(static_cast<std::size_t>(cols_ * rows_));
     for (double& v : values_) v = n.unit() * 2.0 - 1.0;
@@ -109,14 +109,11 @@ QRgb shade(QColor c, double d) {
 }
 
 QRgb mix(QColor a, QColor b, double t) {
-  return qRgb(clampByte(a.red() + (b.red() - a.red()) * t),
-              clampByte(a.green() + (b.green() - a.green()) * t),
+  return qRgb(clampByte(a.red() + (b.red() - a.red()) * t), clampByte(a.green() + (b.green() - a.green()) * t),
               clampByte(a.blue() + (b.blue() - a.blue()) * t));
 }
 
-void shadePixel(QImage& img, int x, int y, double d) {
-  img.setPixel(x, y, shade(QColor(img.pixel(x, y)), d));
-}
+void shadePixel(QImage& img, int x, int y, double d) { img.setPixel(x, y, shade(QColor(img.pixel(x, y)), d)); }
 
 QImage blank(int w, int h, QColor fill = Qt::black) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -215,8 +212,10 @@ void paintWood(QImage& img, QRect r, unsigned seed) {
     for (int x = r.left(); x <= r.right(); ++x) {
       const int ly = y - r.top();
       double d = 14.0 * streaks.at(x - r.left(), ly) + n.range(-5, 5);
-      if (ly % 8 == 0) d -= 40;       // gap between two boards
-      else if (ly % 8 == 1) d += 10;  // the board's lit edge
+      if (ly % 8 == 0)
+        d -= 40;  // gap between two boards
+      else if (ly % 8 == 1)
+        d += 10;  // the board's lit edge
       img.setPixel(x, y, shade(kWood, d));
     }
 }
@@ -268,8 +267,7 @@ QImage uselessTile() {
   p.drawLine(QPointF(5.5, 4.0), QPointF(28.0, 26.5));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 56, 52));
-  for (QPointF nail : {QPointF(7, 7), QPointF(25, 25), QPointF(25, 7), QPointF(7, 25)})
-    p.drawEllipse(nail, 1.1, 1.1);
+  for (QPointF nail : {QPointF(7, 7), QPointF(25, 25), QPointF(25, 7), QPointF(7, 25)}) p.drawEllipse(nail, 1.1, 1.1);
   return img;
 }
 
@@ -385,17 +383,14 @@ QImage smallSituation(bool withRobot, double degrees) {
   Noise n(701);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
-      const QRect cell(kSmallFrame + col * kSmallCell, kSmallFrame + row * kSmallCell, kSmallCell,
-                       kSmallCell);
+      const QRect cell(kSmallFrame + col * kSmallCell, kSmallFrame + row * kSmallCell, kSmallCell, kSmallCell);
       for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-          img.setPixel(x, y, shade(kLight, n.range(-3, 3)));
+        for (int x = cell.left(); x <= cell.right(); ++x) img.setPixel(x, y, shade(kLight, n.range(-3, 3)));
       gridEdge(img, cell, -34);
     }
   if (withRobot) {
     QPainter p(&img);
-    drawRobot(p, QPointF(kSmallFrame + kSmallCell * 1.5 + 0.5, kSmallFrame + kSmallCell * 1.5 + 0.5), 6.6,
-              degrees);
+    drawRobot(p, QPointF(kSmallFrame + kSmallCell * 1.5 + 0.5, kSmallFrame + kSmallCell * 1.5 + 0.5), 6.6, degrees);
   }
   return img;
 }
@@ -417,14 +412,27 @@ void paintRing(QImage& img, unsigned seed) {
   for (int& t : tone) t = n.range(-16, 14);
   for (int y = 0; y < kMaze; ++y) {
     for (int x = 0; x < kMaze; ++x) {
-      int side;    // 0 top, 1 bottom, 2 left, 3 right
-      int along;   // position along the side
-      int depth;   // 0 at the outer edge .. kRing - 1 at the inner edge
-      if (y < kRing) { side = 0; along = x; depth = y; }
-      else if (y >= kMaze - kRing) { side = 1; along = x; depth = kMaze - 1 - y; }
-      else if (x < kRing) { side = 2; along = y; depth = x; }
-      else if (x >= kMaze - kRing) { side = 3; along = y; depth = kMaze - 1 - x; }
-      else continue;
+      int side;   // 0 top, 1 bottom, 2 left, 3 right
+      int along;  // position along the side
+      int depth;  // 0 at the outer edge .. kRing - 1 at the inner edge
+      if (y < kRing) {
+        side = 0;
+        along = x;
+        depth = y;
+      } else if (y >= kMaze - kRing) {
+        side = 1;
+        along = x;
+        depth = kMaze - 1 - y;
+      } else if (x < kRing) {
+        side = 2;
+        along = y;
+        depth = x;
+      } else if (x >= kMaze - kRing) {
+        side = 3;
+        along = y;
+        depth = kMaze - 1 - x;
+      } else
+        continue;
       const int brick = along / brickLength;
       QRgb c;
       if (along % brickLength == 0 && depth > 0) {
@@ -496,7 +504,7 @@ QImage robotPhoto() {
     p.drawLine(QPointF(0, y), QPointF(w, y + bend));
   }
   p.fillRect(QRectF(0, 52, w, h - 52), QColor(92, 54, 28));  // the table's front edge
-  p.fillRect(QRectF(0, 34, w, 0.8), QColor(190, 138, 92));  // back edge, catching the light
+  p.fillRect(QRectF(0, 34, w, 0.8), QColor(190, 138, 92));   // back edge, catching the light
 
   // Shadow under the robot.
   QRadialGradient shadow(QPointF(33, 48), 24);
@@ -651,9 +659,8 @@ QImage icon() {
 bool save(const QImage& img, const QDir& dir, const char* name, const char* format, int quality = -1) {
   const QString path = dir.filePath(QString::fromLatin1(name));
   // 24-bit BMP and JPEG: no alpha channel to carry.
-  const QImage out = img.hasAlphaChannel() && qstrcmp(format, "PNG") == 0
-                         ? img
-                         : img.convertToFormat(QImage::Format_RGB888);
+  const QImage out =
+      img.hasAlphaChannel() && qstrcmp(format, "PNG") == 0 ? img : img.convertToFormat(QImage::Format_RGB888);
   if (!out.save(path, format, quality)) {
     std::fprintf(stderr, "tobrik-imagegen: cannot write %s\n", qPrintable(path));
     return false;

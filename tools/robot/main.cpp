@@ -107,15 +107,22 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) Fail("unknown option or missing value: " + std::string(option) + " (see --help)");
     const std::string value = argv[++i];
-    if (option == "--link") options.link = value;
-    else if (option == "--maze") options.maze = value;
-    else if (option == "--delay") options.delay = ParseInteger(option, value, 0, 3600000);
+    if (option == "--link")
+      options.link = value;
+    else if (option == "--maze")
+      options.maze = value;
+    else if (option == "--delay")
+      options.delay = ParseInteger(option, value, 0, 3600000);
     else if (option == "--seed")
       options.faults.seed = static_cast<uint32_t>(ParseInteger(option, value, 0, 4294967295L));
-    else if (option == "--lose") options.faults.lose = ParseProbability(option, value);
-    else if (option == "--garble") options.faults.garble = ParseProbability(option, value);
-    else if (option == "--glue") options.faults.glue = ParseProbability(option, value);
-    else Fail("unknown option: " + std::string(option) + " (see --help)");
+    else if (option == "--lose")
+      options.faults.lose = ParseProbability(option, value);
+    else if (option == "--garble")
+      options.faults.garble = ParseProbability(option, value);
+    else if (option == "--glue")
+      options.faults.glue = ParseProbability(option, value);
+    else
+      Fail("unknown option: " + std::string(option) + " (see --help)");
   }
   return options;
 }
@@ -266,8 +273,7 @@ int main(int argc, char** argv) {
 
     int timeout = -1;
     if (!replies.empty())
-      timeout = static_cast<int>(
-          std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count());
+      timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - now).count());
     pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {master, POLLIN, 0}};
     const int ready = poll(fds, 2, timeout);
     if (ready < 0) {
@@ -289,8 +295,8 @@ int main(int argc, char** argv) {
         if (!reply.empty()) replies.push_back({due, reply});
         if (!options.quiet) {
           const tobrik::Cell c = robot.Position();
-          std::cerr << "tobrik-robot: " << Printable(buffer[i]) << " -> " << Hex(reply) << ", at " << c.x << ','
-                    << c.y << " heading " << robot.Heading() << '\n';
+          std::cerr << "tobrik-robot: " << Printable(buffer[i]) << " -> " << Hex(reply) << ", at " << c.x << ',' << c.y
+                    << " heading " << robot.Heading() << '\n';
         }
       }
     }
@@ -299,8 +305,9 @@ int main(int argc, char** argv) {
       pollfd wait = {signalPipe[0], POLLIN, 0};
       int pause = 50;
       if (!replies.empty())
-        pause = std::min<int>(pause, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(
-                                         replies.front().due - Clock::now()).count()));
+        pause = std::min<int>(
+            pause,
+            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(replies.front().due - Clock::now()).count()));
       if (poll(&wait, 1, std::max(pause, 0)) > 0) running = false;
     }
   }
