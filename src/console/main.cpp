@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   tobrik::SetDecimalSeparator(separator);
 
   tobrik::Console console(images, seed, std::cout);
+  console.form().SetExecutableFolder(ExecutableFolder());  // where the help file lies
   try {
     console.Start();
   } catch (const std::exception& e) {
