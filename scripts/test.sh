@@ -18,16 +18,26 @@ if [ "${TOBRIK_SANITIZE:-0}" = 1 ]; then
   options+=(-DTOBRIK_SANITIZE=ON)
 fi
 
+# Runs ctest in a build folder and adds its count of tests to the total printed at the end.
+passed=0
+run_tests() {
+  local log
+  log=$(mktemp)
+  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" | tee "$log"
+  passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)))
+  rm -f "$log"
+}
+
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+run_tests "$build"
 
 if [ -n "${CI:-}" ] || [ "${TOBRIK_FULL:-0}" = 1 ]; then
   started=$SECONDS
   echo "== the core tests and console scenarios under AddressSanitizer and UBSan (build-asan/)"
   cmake -S . -B build-asan -G Ninja -DTOBRIK_SANITIZE=ON -DTOBRIK_WINDOW=OFF -DTOBRIK_BENCHMARKS=OFF
   cmake --build build-asan -j "$(nproc)"
-  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  run_tests build-asan
   echo "== sanitizer build and tests: $((SECONDS - started)) s"
 
   started=$SECONDS
@@ -35,3 +45,5 @@ if [ -n "${CI:-}" ] || [ "${TOBRIK_FULL:-0}" = 1 ]; then
   bash scripts/fuzz.sh "${TOBRIK_FUZZ_SECONDS:-20}"
   echo "== fuzz build and runs: $((SECONDS - started)) s"
 fi
+
+echo "tests: $passed passed, 0 failed"
