@@ -66,7 +66,6 @@ class MemoryForm : public Form {
   std::string SerialRead(int count) override;
   void SerialClose() override {}
   void ShowWindow(SecondaryWindow w) override;
-  void HideWindow(SecondaryWindow) override {}
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override { closed_ = true; }
   std::string ExecutableFolder() const override { return executableFolder_; }

@@ -656,10 +656,6 @@ void TForm1::ShowWindow(SecondaryWindow w) {
   window->activateWindow();
 }
 
-void TForm1::HideWindow(SecondaryWindow w) {
-  if (QWidget* window = w == SecondaryWindow::About ? aboutBox_.data() : legend_.data()) window->hide();
-}
-
 void TForm1::ShowHelp(const std::string& helpFile) {
   if (!help_) help_ = new HelpWindow(this);
   if (!help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(helpFile))))

@@ -90,7 +90,6 @@ class TForm1 : public QMainWindow, public Form {
   std::string SerialRead(int count) override;
   void SerialClose() override;
   void ShowWindow(SecondaryWindow w) override;
-  void HideWindow(SecondaryWindow w) override;
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override;
   std::string ExecutableFolder() const override;

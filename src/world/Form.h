@@ -97,7 +97,6 @@ class Form {
 
   // Secondary windows, help and the end of the program.
   virtual void ShowWindow(SecondaryWindow w) = 0;
-  virtual void HideWindow(SecondaryWindow w) = 0;
   virtual void ShowHelp(const std::string& helpFile) = 0;
   virtual void CloseMainWindow() = 0;
 
