@@ -69,4 +69,17 @@ inline void CheckRun(const SharedState& s, bool anyManeuver = false) {
     }
 }
 
+// An automatic run in the model goes on while AutoStepTimer is enabled. Lets it tick until it stops:
+// every run stops by itself (at the goal, at the step limit, at a cycle without recovery, or when it
+// has nothing to do), so one still running after tickBound ticks, or one whose timer can never fire,
+// has stalled.
+inline void ExpectModelRunEnds(MemoryForm& form, int tickBound) {
+  for (int tick = 0; form.TimerEnabled(Timer::AutoStepTimer) && !form.Closed(); ++tick) {
+    const int interval = form.TimerInterval(Timer::AutoStepTimer);
+    Expect(interval > 0, "an automatic run in the model has a timer that fires");
+    Expect(tick < tickBound, "an automatic run in the model stops within the tick bound");
+    form.Advance(interval);
+  }
+}
+
 }  // namespace tobrik::fuzz

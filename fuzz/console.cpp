@@ -5,6 +5,8 @@
 // Two kinds of line are kept away from the program: file dialog answers other than plain file names
 // (files are read and written in a scratch folder, never elsewhere) and virtual time beyond a budget
 // (a run that never stops ticks for as long as it is given, which only makes the fuzzer slow).
+// Once the script is done, an automatic run in the model that it left going must stop by itself
+// within a bound of ticks.
 #include <unistd.h>
 
 #include <cctype>
@@ -13,12 +15,14 @@
 #include <sstream>
 #include <streambuf>
 
+#include "FuzzSupport.h"
 #include "console/Console.h"
 
 using namespace tobrik;
 
 namespace {
 constexpr long long AdvanceBudget = 20000;  // milliseconds of virtual time per script
+constexpr int TickBound = 5000;             // ticks an automatic run may take after the script
 
 class NullBuffer : public std::streambuf {
  protected:
@@ -87,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ConsoleError&) {
     }
   }
+  fuzz::ExpectModelRunEnds(console.form(), TickBound);
   return 0;
 }

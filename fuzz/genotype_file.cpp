@@ -18,7 +18,8 @@ std::string ScratchFile() {
   return path;
 }
 
-constexpr int Steps = 40;  // of the run on the loaded genes
+constexpr int Steps = 40;        // of the run on the loaded genes
+constexpr int TickBound = 3000;  // ticks an automatic run may take before it counts as stalled
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,5 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.core.ExecuteStepButtonClick();
     fuzz::CheckRun(p.core.S, true);
   }
+
+  // Then automatically from where it stands: whatever the genes, the run stops by itself.
+  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.SuggestStepClick();
+  fuzz::ExpectModelRunEnds(p.form, TickBound);
+  fuzz::CheckRun(p.core.S, true);
   return 0;
 }

@@ -61,6 +61,11 @@ inline constexpr const char* RotatingGene =
 inline constexpr const char* RandomizingGene =
     "Náhodne modifikujem genetickú informáciu v znalostnej báze na géne číslo ";
 inline constexpr const char* Times = " krát";
+// A gene that names no maneuver of the catalogue (one read from a file may be any integer).
+inline std::string GeneNotAManeuver(int situation, int gene) {
+  return "Gén situácie " + std::to_string(situation) + " má hodnotu " + std::to_string(gene) +
+         ", ktorá nie je číslom žiadneho manévru (1 až 12), robot by sa nepohol.";
+}
 
 // The gradient strategy: the south and west sentences end with two periods.
 inline constexpr const char* GeneMethodsUnusable =

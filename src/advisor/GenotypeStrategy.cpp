@@ -101,9 +101,15 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
   }
   if (d == s.Heading) {
     // A gene from a file may be any integer; the maneuver number wraps as a 32-bit integer would.
-    s.PendingManeuver = static_cast<int32_t>(100LL + s.Genotype[code]);
+    const int gene = s.Genotype[code];
+    s.PendingManeuver = static_cast<int32_t>(100LL + gene);
     form.MemoAdd(text::UseKnowledge + std::to_string(s.PendingManeuver) + " - " +
                  ManeuverDescription(s.PendingManeuver));
+    if (gene < 1 || gene > 12) {
+      // Such a maneuver moves nothing, so an automatic run would suggest it again at every tick.
+      core.StopAutoStepping();
+      form.Notify(text::GeneNotAManeuver(code, gene));
+    }
   } else {
     form.MemoAdd(text::TurnFirst);
     s.PendingManeuver = d;

@@ -12,6 +12,7 @@
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::cerr << "tobrik: " << options.error.toStdString() << "\n\n" << tobrik::CommandLineUsage().toStdString();
     return 2;
   }
+  tobrik::InstallQtTranslations(application);
   QApplication::setApplicationName(tobrik::ApplicationTitle);
   QApplication::setApplicationVersion(QStringLiteral("4.0"));
   // Real numbers are written by the logic with the decimal separator of the user's locale, while

@@ -539,28 +539,6 @@ std::optional<Config> ParseConfig(std::string_view text) {
   return Config{*method, *recovery, *metric, *detectors};
 }
 
-std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal) {
-  // Breadth-first search: cells are reached in order of their distance from the start.
-  const auto free = [&](Cell c) { return InGrid(c.x, c.y) && world[c.x][c.y] == Free; };
-  if (!free(start) || !free(goal)) return std::nullopt;
-  std::array<std::array<int, GridSize>, GridSize> distance;
-  for (auto& column : distance) column.fill(-1);
-  std::deque<Cell> queue{start};
-  distance[start.x][start.y] = 0;
-  while (!queue.empty()) {
-    const Cell c = queue.front();
-    queue.pop_front();
-    if (c == goal) return distance[c.x][c.y];
-    for (int d = North; d <= West; ++d) {
-      const Cell n = Neighbour(c, d);
-      if (!free(n) || distance[n.x][n.y] >= 0) continue;
-      distance[n.x][n.y] = distance[c.x][c.y] + 1;
-      queue.push_back(n);
-    }
-  }
-  return std::nullopt;
-}
-
 std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
 
 StopReason ClassifyStop(const std::vector<std::string>& notices, const std::vector<std::string>& memo) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/Reachability.h"
 #include "world/SharedState.h"
 
 namespace tobrik::batch {
@@ -29,9 +30,7 @@ struct Config {
 // Parses METHOD/RECOVERY/METRIC/DETECTORS, each part a name or a number; nullopt when it is none.
 std::optional<Config> ParseConfig(std::string_view text);
 
-// The number of steps of a shortest path from start to goal through the free cells of the true maze,
-// moving between 4-neighbours; nullopt when the goal cannot be reached.
-std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal);
+using tobrik::ShortestPath;
 
 enum class StopReason { Goal, StepLimit, Enclosed, CycleWithoutRecovery, NoTemporaryGoal, Other };
 constexpr int StopReasonCount = 6;

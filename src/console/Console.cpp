@@ -115,12 +115,23 @@ void Console::Action(const std::vector<std::string>& words, const std::string& l
     NeedWords(words, 3);
     const Ctl c = Control(words[1]);
     int key = KeyCode(words[2]);
-    switch (c) {
-      case Ctl::ObstacleAmmountEdit: core_.ObstacleAmmountEditKeyPress(key); break;
-      case Ctl::XDestinationEdit: core_.XDestinationEditKeyPress(key); break;
-      case Ctl::YDestinationEdit: core_.YDestinationEditKeyPress(key); break;
-      default:
-        if (Info(c).kind != Kind::Edit) throw ConsoleError("'" + words[1] + "' is not an edit field");
+    try {
+      switch (c) {
+        case Ctl::ObstacleAmmountEdit: core_.ObstacleAmmountEditKeyPress(key); break;
+        case Ctl::XDestinationEdit: core_.XDestinationEditKeyPress(key); break;
+        case Ctl::YDestinationEdit: core_.YDestinationEditKeyPress(key); break;
+        default:
+          if (Info(c).kind != Kind::Edit) throw ConsoleError("'" + words[1] + "' is not an edit field");
+      }
+    } catch (const PlatformError&) {
+      // A handler that fails discards the typed character, but Backspace still edits the field, as
+      // in the window: a field holding no number can always be corrected.
+      if (key == 8) {
+        std::string text = form_.Text(c);
+        RemoveLastCharacter(text);
+        form_.SetText(c, text);
+      }
+      throw;
     }
     std::string text = form_.Text(c);
     if (key == 8)

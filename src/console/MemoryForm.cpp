@@ -125,9 +125,9 @@ void MemoryForm::SetTimerEnabled(Timer t, bool enabled) {
   Restart(t);
 }
 
+// Giving a timer an interval, also the one it already has, starts its countdown again.
 void MemoryForm::SetTimerInterval(Timer t, int milliseconds) {
   TimerState& timer = timers_[static_cast<int>(t)];
-  if (timer.interval == milliseconds) return;
   timer.interval = milliseconds;
   Restart(t);
 }

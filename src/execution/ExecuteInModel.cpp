@@ -66,6 +66,7 @@ int Core::ExecuteInModel() {
     return 0;
   }
   RefreshGenotypeGrid();
+  const bool startedOnGoal = S.Robot == S.Goal;
   const bool headingValid = S.Heading >= 1 && S.Heading <= 4;
   const int p = S.PendingManeuver;
   if (p >= FaceNorth && p <= FaceWest) {
@@ -109,6 +110,7 @@ int Core::ExecuteInModel() {
   form().MemoAdd("Navrhovaný krok bol vykonaný");
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
+  if (!startedOnGoal && S.Robot == S.Goal) AnnounceGoalInTestMode();
   return 1;
 }
 

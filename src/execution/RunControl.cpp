@@ -1,4 +1,6 @@
 // Executing on request and on the timers, and the two operations that arm and stop a run.
+#include <algorithm>
+
 #include "world/Core.h"
 
 namespace tobrik {
@@ -20,8 +22,10 @@ void Core::ArmAutoStepTimers() {
   const bool automatic = form().Checked(Ctl::AutoStepCheckBox);
   const int p = form().TrackPosition();
   if (automatic && form().Checked(Ctl::SimulateRadioButton)) {
+    // At the right end of the track (5000) the model runs at its fastest, one step a millisecond; an
+    // interval of 0 would never fire and the run would stand still.
     form().SetTimerEnabled(Timer::AutoStepTimer, true);
-    form().SetTimerInterval(Timer::AutoStepTimer, 5000 - p);
+    form().SetTimerInterval(Timer::AutoStepTimer, std::max(1, 5000 - p));
   } else {
     form().SetTimerEnabled(Timer::AutoStepTimer, false);
   }

@@ -81,6 +81,7 @@ void Core::ComPort1RxChar(int count) {
   // A maneuver that turns before its step needs to know the heading; with none of the four there is
   // no cell to apply the reply to, and the reply is only recorded.
   const std::optional<ReplyStep> step = (done || blocked) ? ResolveReplyStep(*row, h) : std::nullopt;
+  bool reachedGoal = false;
   if (step) {
     const Cell target = Neighbour(S.Robot, step->direction);
     // The robot's answers are trusted, but a step off the 13 x 13 map has no cell to go to: such a
@@ -88,6 +89,7 @@ void Core::ComPort1RxChar(int count) {
     const bool onMap = InGrid(target.x, target.y);
     const bool moved = done && onMap;
     if (moved) {
+      reachedGoal = !(S.Robot == S.Goal) && target == S.Goal;
       S.Robot = target;
       S.RobotMap[target.x][target.y] = Free;
       UpdateRobotStatus();
@@ -119,6 +121,7 @@ void Core::ComPort1RxChar(int count) {
   form().MemoClear();
   form().MemoAdd(StepDone);
   S.StepExecuted = 1;
+  if (reachedGoal) AnnounceGoalInTestMode();
 }
 
 }  // namespace tobrik

@@ -10,16 +10,15 @@ ClassicTimer::ClassicTimer(QObject* parent) : QObject(parent) {
   });
 }
 
-// A change of the enabled flag or of the interval starts the countdown again; setting the value the
-// timer already has changes nothing.
+// Enabling a disabled timer starts its countdown; enabling an enabled one changes nothing.
 void ClassicTimer::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   Restart();
 }
 
+// Setting the interval, also the one the timer already has, starts the countdown again.
 void ClassicTimer::SetInterval(int milliseconds) {
-  if (interval_ == milliseconds) return;
   interval_ = milliseconds;
   Restart();
 }

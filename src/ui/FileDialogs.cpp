@@ -48,6 +48,8 @@ std::optional<QString> FileDialogs::Ask(QWidget* parent, Mode mode, const QStrin
     return answer;
   }
   QFileDialog dialog(parent, title);
+  // Qt's own dialog follows the program's translations; a platform's native one would not.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(mode == Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilter(filter);

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -26,6 +28,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
@@ -37,6 +41,7 @@ namespace {
 constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
                           Ctl::RobotImage};
 constexpr Ctl Edits[] = {Ctl::ObstacleAmmountEdit, Ctl::XDestinationEdit, Ctl::YDestinationEdit};
+constexpr int ModifyCountGap = 4;  // pixels between the modification label and its count
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -95,6 +100,38 @@ int CharacterCode(const QKeyEvent& event) {
   return code.isEmpty() ? -1 : static_cast<int>(code.first());
 }
 
+// Keys that remove text from an edit field: Backspace and cut (Delete does not reach the handlers).
+bool IsEditingKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Backspace || event.matches(QKeySequence::Cut);
+}
+
+// In the human test mode the four arrow keys steer the robot, whatever has the focus in the main
+// window except an edit field (where they move the cursor). Each runs its direction button's click.
+class ArrowKeySteering : public QObject {
+ public:
+  explicit ArrowKeySteering(TForm1* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+  ~ArrowKeySteering() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || form_->Visible(Ctl::ArrayModelImage)) return false;
+    // Only the key's first receiver: the focus widget, or the window itself when nothing has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus ? static_cast<QObject*>(focus) : form_) || qobject_cast<QLineEdit*>(focus)) return false;
+    if (!focus && !form_->isActiveWindow()) return false;
+    if (focus && focus->window() != form_) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up: form_->UpButtonClick(); return true;
+      case Qt::Key_Right: form_->RightButtonClick(); return true;
+      case Qt::Key_Down: form_->DownButtonClick(); return true;
+      case Qt::Key_Left: form_->LeftButtonClick(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  TForm1* form_;
+};
+
 // Draws a grid cell's text 2 pixels from its left edge, without padding or ellipsis, so that the
 // narrow columns of the genotype table show their short texts whole.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -106,8 +143,18 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(option.font);
     painter->setPen(option.palette.color(QPalette::Active, QPalette::Text));
-    painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(Qt::DisplayRole).toString());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    QRectF area = QRectF(option.rect).adjusted(2, 0, -1, 0);
+    // A text wider than its cell (a count of five digits in a column of the genotype table) is
+    // narrowed to fit rather than cut off.
+    const qreal width = QFontMetricsF(option.font).horizontalAdvance(text);
+    if (width > area.width() && area.width() > 0) {
+      const qreal scale = area.width() / width;
+      painter->translate(area.left(), 0);
+      painter->scale(scale, 1);
+      area = QRectF(0, area.top(), width, area.height());
+    }
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
   }
 };
@@ -285,6 +332,7 @@ void TForm1::BuildControls() {
   }
   const QWidget* code = widgets_[Index(Ctl::CodeLabel)];
   codeLabelRight_ = code->x() + code->width();
+  AdjustLabel(Ctl::ModifyAmmountLabel);
 }
 
 void TForm1::BuildMenu() {
@@ -397,6 +445,7 @@ void TForm1::ConnectHandlers() {
   connect(graph, &PictureView::Clicked, this, &TForm1::ProgressGraphImageClick);
 
   for (Ctl edit : Edits) Widget(edit)->installEventFilter(this);
+  new ArrowKeySteering(this);
 
   TimerOf(Timer::AutoStepTimer).OnTimer = [this] { AutoStepTimerTimer(); };
   TimerOf(Timer::AutoStepTimerReal).OnTimer = [this] { AutoStepTimerRealTimer(); };
@@ -423,7 +472,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       completed = XDestinationEditKeyPress(key);
     else
       completed = YDestinationEditKeyPress(key);
-    if (!completed || key == 0 || key == 13) return true;  // nothing to insert
+    // A handler that fails (the field holds no number) discards the key, except the keys that edit
+    // the field, so that the user can always correct it.
+    if (!completed) return !IsEditingKey(*static_cast<QKeyEvent*>(event));
+    if (key == 0 || key == 13) return true;  // nothing to insert
     if (key != typed) {
       const char32_t replacement = static_cast<char32_t>(key);
       static_cast<QLineEdit*>(Widget(edit))->insert(QString::fromUcs4(&replacement, 1));
@@ -475,6 +527,11 @@ void TForm1::AdjustLabel(Ctl c) {
   QWidget* label = Widget(c);
   label->adjustSize();
   if (c == Ctl::CodeLabel) label->move(codeLabelRight_ - label->width(), label->y());
+  if (c == Ctl::ModifyAmmountLabel) {
+    // The count keeps a gap after "Genotyp bol modifikovaný", whose text may reach its position.
+    const QWidget* info = Widget(Ctl::GenotypeModifyInfoLabel);
+    label->move(std::max(Info(c).left, info->x() + info->width() + ModifyCountGap), label->y());
+  }
 }
 
 // ---- Form: controls --------------------------------------------------------------------------------

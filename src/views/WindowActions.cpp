@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/Core.h"
+#include "world/Reachability.h"
 
 namespace tobrik {
 namespace {
@@ -16,6 +17,11 @@ constexpr Ctl TestModeHidden[] = {
 };
 // clang-format on
 constexpr Ctl DirectionButtons[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
+
+// "po 1 kroku", "po 34 krokoch"
+std::string AfterSteps(int n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokoch"); }
+// "1 krok", "3 kroky", "20 krokov"
+std::string Steps(int n) { return std::to_string(n) + (n == 1 ? " krok" : (n >= 2 && n <= 4) ? " kroky" : " krokov"); }
 
 // Sets field to the value of the first selected radio button of the group, in the order of values.
 void ReadSelection(Form& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
@@ -159,6 +165,14 @@ void Core::DirectionButtonClick(int maneuver) {
   if (InGrid(next.x, next.y) && S.RobotMap[next.x][next.y] == Obstacle) return;
   S.PendingManeuver = maneuver;
   ExecuteStepButtonClick();
+}
+
+void Core::AnnounceGoalInTestMode() {
+  if (form().Visible(Ctl::ArrayModelImage)) return;  // only a person steering with the maze hidden
+  std::string text = "Cieľ dosiahnutý " + AfterSteps(S.StepCount);
+  if (const auto shortest = ShortestPath(S.WorldGrid, Cell{1, 1}, S.Goal))
+    text += ", najkratšia cesta má " + Steps(*shortest);
+  form().Notify(text + ".");
 }
 
 void Core::SaveAsImageButtonClick() { form().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp"); }

@@ -141,6 +141,9 @@ class Core {
   void HideModelButtonClick();
   void toggleitemClick() { HideModelButtonClick(); }
   void DirectionButtonClick(int maneuver);  // UpButtonClick (11), RightButtonClick (12), ...
+  // In the human test mode, the step that brings the robot onto the goal says so, with the steps
+  // made and the shortest path in the true maze.
+  void AnnounceGoalInTestMode();
   void Button1Click() { UpdateRobotStatus(); }
   void SaveAsImageButtonClick();
   void ProgressGraphImageClick();

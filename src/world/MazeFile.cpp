@@ -9,6 +9,8 @@ namespace tobrik {
 namespace {
 constexpr const char* CannotOpen = "Nepodarilo sa otvoriť súbor";
 constexpr const char* BadGoalInFile = "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané.";
+constexpr const char* GoalOnStartInFile =
+    "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané.";
 
 FileDialogRequest MazeDialog(const char* title) {
   return {title, "Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*", "blu"};
@@ -106,9 +108,11 @@ void Core::LoadArrayModelButtonClick() {
     Grid world = S.WorldGrid;
     ReadMaze(in, goal, world);
     in.close();
-    if (!InInterior(goal.x, goal.y) || goal == Cell{1, 1}) {
-      // No goal outside the interior or on the start cell: the robot would have nowhere to go.
+    // No goal outside the interior or on the start cell: the robot would have nowhere to go.
+    if (!InInterior(goal.x, goal.y)) {
       form().Notify(BadGoalInFile);
+    } else if (goal == Cell{1, 1}) {
+      form().Notify(GoalOnStartInFile);
     } else {
       // The ring is always an obstacle and a cell is free or an obstacle; other codes become obstacles.
       for (int x = 0; x < GridSize; ++x)

@@ -1,4 +1,9 @@
 // "Otestuj bludisko": is the goal reachable from what the robot knows to be free?
+#include "world/Reachability.h"
+
+#include <array>
+#include <deque>
+
 #include "world/Core.h"
 
 namespace tobrik {
@@ -31,6 +36,28 @@ int Core::TestReachability() {
 void Core::TestArrayModelClick() {
   form().Notify(TestReachability() == 1 ? "Bludisko má riešenie" : "Bludisko nemá riešenie");
   InitializeRun();
+}
+
+std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal) {
+  // Breadth-first search: cells are reached in order of their distance from the start.
+  const auto free = [&](Cell c) { return InGrid(c.x, c.y) && world[c.x][c.y] == Free; };
+  if (!free(start) || !free(goal)) return std::nullopt;
+  std::array<std::array<int, GridSize>, GridSize> distance;
+  for (auto& column : distance) column.fill(-1);
+  std::deque<Cell> queue{start};
+  distance[start.x][start.y] = 0;
+  while (!queue.empty()) {
+    const Cell c = queue.front();
+    queue.pop_front();
+    if (c == goal) return distance[c.x][c.y];
+    for (int d = North; d <= West; ++d) {
+      const Cell n = Neighbour(c, d);
+      if (!free(n) || distance[n.x][n.y] >= 0) continue;
+      distance[n.x][n.y] = distance[c.x][c.y] + 1;
+      queue.push_back(n);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tobrik

@@ -87,6 +87,36 @@ TEST_P(InvariantRuns, EveryTickLeavesASoundRunAndEveryRunStops) {
   }
 }
 
+// The genotype method on genes that may name no maneuver (a file may hold any integer, and so may a
+// gene set directly): every run still stops by itself, under every recovery. A gene outside 1..12
+// stops the run at the first suggestion of it.
+TEST(InvariantRunsAnyGenotype, EveryRunStops) {
+  static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
+                                       Ctl::RecoveryMethod3};
+  std::mt19937 rng(77);
+  for (int maze = 0; maze < 4 * MazesPerConfig; ++maze) {
+    const uint32_t seed = rng();
+    Program p(seed);
+    p.form.SetPicturesEnabled(false);
+    p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 41));
+    p.core.Click(Ctl::GenerateModelButton);
+    // Genes drawn from -2..15; about one maze in four keeps every gene in 1..12.
+    const bool valid = maze % 4 == 0;
+    for (int& gene : p.S().Genotype) gene = valid ? static_cast<int>(rng() % 12) + 1 : static_cast<int>(rng() % 18) - 2;
+    p.core.Click(Ctl::PrimaryMethod1);
+    p.core.Click(recoveries[maze % 4]);
+    p.core.Click(Ctl::AutoStepCheckBox);
+    const std::string where = "maze " + std::to_string(maze) + " (seed " + std::to_string(seed) + ")";
+    p.core.Click(Ctl::SuggestStep);
+    int ticks = 0;
+    for (; p.form.TimerEnabled(Timer::AutoStepTimer) && ticks < TickBound; ++ticks) {
+      p.form.Advance(p.form.TimerInterval(Timer::AutoStepTimer));
+      ASSERT_NO_FATAL_FAILURE(ExpectSound(p, where + " tick " + std::to_string(ticks)));
+    }
+    ASSERT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimer)) << where << " still runs after " << ticks << " ticks";
+  }
+}
+
 std::vector<RunConfig> Configs() {
   std::vector<RunConfig> configs = {{0, 0, 1}};
   for (int recovery = 0; recovery <= 3; ++recovery) configs.push_back({1, recovery, 1});

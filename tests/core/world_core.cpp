@@ -103,7 +103,7 @@ struct LoadCase {
   std::string name, contents;
   Cell goal;
   std::vector<std::pair<Cell, int>> cells;
-  bool refused;
+  std::string refusal;  // the message that refuses the file, empty when it loads
 };
 
 class MazeLoading : public ::testing::TestWithParam<LoadCase> {};
@@ -123,7 +123,7 @@ TEST_P(MazeLoading, ReadsWhatItCan) {
   EXPECT_EQ(p.S().TemporaryGoal, c.goal);
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), std::to_string(c.goal.x));
   for (const auto& [cell, code] : c.cells) EXPECT_EQ(p.S().WorldGrid[cell.x][cell.y], code) << cell.x << "," << cell.y;
-  EXPECT_EQ(!p.Notices().empty(), c.refused);
+  EXPECT_EQ(p.Notices(), c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
   for (int i = 0; i < GridSize; ++i) {
     EXPECT_EQ(p.S().WorldGrid[i][0], Obstacle);
     EXPECT_EQ(p.S().WorldGrid[0][i], Obstacle);
@@ -146,34 +146,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "bludisk 1\nXCiel 5 YCiel 7 " + Rows(0, 12, "\n", 4),
                  {5, 7},
                  {{{4, 3}, Obstacle}, {{3, 9}, Free}},
-                 false},
+                 ""},
         LoadCase{"blanks",
                  "bludisk   1\n\n XCiel\t5   YCiel 7  " + Rows(0, 12, "\n  ", 4),
                  {5, 7},
                  {{{4, 3}, Obstacle}},
-                 false},
+                 ""},
         // Ends after the fifth row: rows 0-4 replaced, the rest keep the old maze.
         LoadCase{"short",
                  "bludisk 1\r\nXCiel 6 YCiel 6 " + Rows(0, 4, "\r\n", 2),
                  {6, 6},
                  {{{2, 3}, Obstacle}, {{3, 9}, Obstacle}},
-                 false},
-        LoadCase{"garbage", "bludisk 1\r\nXCiel 6 YCiel 6 2 2 x 1", {6, 6}, {{{3, 9}, Obstacle}}, false},
+                 ""},
+        LoadCase{"garbage", "bludisk 1\r\nXCiel 6 YCiel 6 2 2 x 1", {6, 6}, {{{3, 9}, Obstacle}}, ""},
         LoadCase{"longwords",
                  std::string(40, 'w') + " 1 " + std::string(300, 'q') + " 8 Y 9" + Rows(0, 12, "\n"),
                  {8, 9},
                  {{{3, 9}, Free}},
-                 false},
+                 ""},
         // Codes other than 1 and 2, and a free ring, become obstacles.
         LoadCase{"codes",
                  "bludisk 1 XCiel 4 YCiel 4" + std::string(" 1 7 0 12") + Rows(0, 12, "\n").substr(8),
                  {4, 4},
                  {{{1, 0}, Obstacle}},
-                 false},
+                 ""},
         // Goals that cannot be: refused with a message, the old maze and goal stay.
-        LoadCase{"outside", "bludisk 1 XCiel 40 YCiel 7" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
-        LoadCase{"start", "bludisk 1 XCiel 1 YCiel 1" + Rows(0, 12, "\n"), {11, 11}, {{{3, 9}, Obstacle}}, true},
-        LoadCase{"huge", "bludisk 1 XCiel 99999999999999999999 YCiel 7", {11, 11}, {{{3, 9}, Obstacle}}, false}),
+        LoadCase{"outside",
+                 "bludisk 1 XCiel 40 YCiel 7" + Rows(0, 12, "\n"),
+                 {11, 11},
+                 {{{3, 9}, Obstacle}},
+                 "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané."},
+        LoadCase{"start",
+                 "bludisk 1 XCiel 1 YCiel 1" + Rows(0, 12, "\n"),
+                 {11, 11},
+                 {{{3, 9}, Obstacle}},
+                 "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané."},
+        LoadCase{"huge", "bludisk 1 XCiel 99999999999999999999 YCiel 7", {11, 11}, {{{3, 9}, Obstacle}}, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {

@@ -76,6 +76,16 @@ void AdapterTests::timerCountdownRestartsOnNewIntervalAndOnEnabling() {
   timer.SetEnabled(true);  // enabled again: a full countdown
   QVERIFY(timer.RemainingTime() > running);
   QVERIFY(timer.RemainingTime() > 60000 - 100);
+
+  // Enabling a timer that is enabled changes nothing; setting the interval it already has starts
+  // the countdown again.
+  while (clock.elapsed() < 360) QTest::qWait(20);
+  const int waited = timer.RemainingTime();
+  QVERIFY(waited >= 0 && waited <= 60000 - 100);
+  timer.SetEnabled(true);
+  QVERIFY(timer.RemainingTime() <= waited);
+  timer.SetInterval(60000);
+  QVERIFY(timer.RemainingTime() > 60000 - 100);
 }
 
 void AdapterTests::disabledTimerStopsFiring() {

@@ -4,6 +4,8 @@
 // answered in advance.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
+#include "ui/Translations.h"
 
 using namespace tobrik;
 
@@ -90,16 +93,22 @@ class MainWindowTests : public QObject {
 
   void typedObstacleCountIsCheckedAndEnterGenerates();
   void keyFilterDiscardsNonDigits();
+  void fieldHoldingNoNumberCanStillBeEdited();
   void mousePressesOnTheMazeView();
   void leavingAnEmptiedGoalField();
 
   void methodSelectionShowsAndHidesGroups();
   void humanTestModeEnteredAndLeft();
+  void arrowKeysSteerInTestMode();
+  void reachingTheGoalInTestModeSaysSo();
   void menuItemDoesWhatItsButtonDoes();
 
   void exportedPicturesAreWrittenAndOverwritten();
   void mazeSavedAndLoadedThroughTheDialogs();
   void secondaryWindowsAndHelp();
+  void qtDialogsSpeakSlovak();
+  void genotypeCountsOfFiveDigitsFitTheirCells();
+  void modificationCountKeepsItsGap();
   void koniecClosesTheWindow();
 
   void timerWithIntervalZeroNeverFiresUntilGivenOne();
@@ -303,6 +312,30 @@ void MainWindowTests::keyFilterDiscardsNonDigits() {
   QVERIFY(notices().isEmpty());
 }
 
+void MainWindowTests::fieldHoldingNoNumberCanStillBeEdited() {
+  // Pasted text: every key raises the conversion error, but Backspace, Delete and cut still edit.
+  QLineEdit* count = edit(Ctl::ObstacleAmmountEdit);
+  count->setText("abc");
+  count->setCursorPosition(3);
+  QTest::keyClick(count, Qt::Key_Backspace);
+  QCOMPARE(count->text(), QStringLiteral("ab"));
+  QCOMPARE(MessageBoxes::Recorded().size(), 1);
+  QVERIFY(MessageBoxes::Recorded().first().icon == MessageBoxes::Icon::Error);
+  QTest::keyClicks(count, "7");  // discarded: the handler failed
+  QCOMPARE(count->text(), QStringLiteral("ab"));
+  count->setCursorPosition(0);
+  QTest::keyClick(count, Qt::Key_Delete);
+  QCOMPARE(count->text(), QStringLiteral("b"));
+  count->selectAll();
+  QTest::keySequence(count, QKeySequence::Cut);
+  QCOMPARE(count->text(), QString());
+  // Corrected, the field takes digits again.
+  MessageBoxes::ClearRecorded();
+  QTest::keyClicks(count, "12");
+  QCOMPARE(count->text(), QStringLiteral("12"));
+  QVERIFY(notices().isEmpty());
+}
+
 void MainWindowTests::mousePressesOnTheMazeView() {
   QWidget* maze = widget(Ctl::ArrayModelImage);
   QTest::mouseClick(maze, Qt::RightButton, {}, QPoint(40, 40));
@@ -429,6 +462,61 @@ void MainWindowTests::humanTestModeEnteredAndLeft() {
   for (const auto& arrow : arrows) QVERIFY(widget(arrow.first)->isHidden());
   QCOMPARE(widget<QPushButton>(Ctl::HideModelButton)->text(), QStringLiteral("Skry model"));
   QCOMPARE(form->Action(Ctl::toggleitem)->text(), QStringLiteral("Skry model (testovanie človekom)"));
+}
+
+void MainWindowTests::arrowKeysSteerInTestMode() {
+  // Outside the test mode the arrow keys are the widgets' own.
+  form->activateWindow();
+  widget(Ctl::InitializeButton)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QCOMPARE(robot(), (Cell{1, 1}));
+
+  QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
+  widget(Ctl::InitializeButton)->setFocus();
+  const std::pair<Qt::Key, Cell> keys[] = {
+      {Qt::Key_Up, {1, 2}}, {Qt::Key_Right, {2, 2}}, {Qt::Key_Down, {2, 1}}, {Qt::Key_Left, {1, 1}}};
+  int steps = 0;
+  for (const auto& [key, cell] : keys) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(robot(), cell);
+    QCOMPARE(form->core().S.StepCount, ++steps);
+  }
+  // A radio button keeps its arrows for steering too; an edit field keeps them for its cursor.
+  widget(Ctl::SimulateRadioButton)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QCOMPARE(robot(), (Cell{1, 2}));
+  QLineEdit* x = edit(Ctl::XDestinationEdit);
+  x->setFocus();
+  x->setCursorPosition(2);
+  QTest::keyClick(x, Qt::Key_Left);
+  QTest::keyClick(x, Qt::Key_Down);
+  QCOMPARE(robot(), (Cell{1, 2}));
+  QCOMPARE(x->cursorPosition(), 1);
+  QVERIFY(notices().isEmpty());
+}
+
+void MainWindowTests::reachingTheGoalInTestModeSaysSo() {
+  // Outside the test mode the step onto the goal shows nothing.
+  form->core().SetGoal(1, 3);
+  form->core().S.PendingManeuver = MoveNorth;
+  QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  form->core().S.PendingManeuver = MoveNorth;
+  QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  QCOMPARE(robot(), goal());
+  QVERIFY(notices().isEmpty());
+
+  // In the test mode it does, once; the next press says the robot is on the goal, as before.
+  QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
+  form->core().S.WorldGrid[2][1] = Obstacle;
+  form->core().SetGoal(3, 2);
+  QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
+  widget(Ctl::InitializeButton)->setFocus();
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(QApplication::focusWidget(), key);
+  QCOMPARE(robot(), goal());
+  QCOMPARE(notices(), QStringList{"Cieľ dosiahnutý po 3 krokoch, najkratšia cesta má 3 kroky."});
+  QTest::mouseClick(widget(Ctl::UpButton), Qt::LeftButton);
+  QCOMPARE(notices().size(), 2);
+  QCOMPARE(notices().last(), QStringLiteral("Robot sa nachádza v cieli."));
 }
 
 void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
@@ -561,6 +649,55 @@ void MainWindowTests::secondaryWindowsAndHelp() {
   QVERIFY(form->Help()->Browser()->toPlainText().contains(QStringLiteral("Navrhni ďalší krok")));
   form->ShowHelp("/nonexistent/tobrik.hlp");
   QCOMPARE(notices(), QStringList{"Súbor pomocníka \"/nonexistent/tobrik.hlp\" sa nenašiel"});
+}
+
+void MainWindowTests::qtDialogsSpeakSlovak() {
+  QVERIFY(InstallQtTranslations(*QCoreApplication::instance()));
+  // A real open dialog, closed as soon as it shows: Qt's own, with Qt's texts in Slovak.
+  bool seen = false, native = true;
+  QString lookIn, cancel;
+  QTimer::singleShot(0, this, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen = true;
+    native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) lookIn = label->text();
+    if (auto* box = dialog->findChild<QDialogButtonBox*>())
+      if (QPushButton* button = box->button(QDialogButtonBox::Cancel)) cancel = button->text();
+    dialog->reject();
+  });
+  QCOMPARE(
+      FileDialogs::Ask(form.get(), FileDialogs::Mode::Open, "Nahrať bludisko", "Súbory bludiska (*.blu)|*.blu", "blu"),
+      std::nullopt);
+  QVERIFY(seen);
+  QVERIFY(!native);
+  QCOMPARE(lookIn, QStringLiteral("Hľadať v:"));
+  QCOMPARE(cancel, QStringLiteral("Zrušiť"));
+}
+
+void MainWindowTests::genotypeCountsOfFiveDigitsFitTheirCells() {
+  // A count of five digits is drawn whole within its cell, not cut at the cell's edge.
+  auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
+  form->core().S.GeneStats[0] = 88888;
+  form->core().RefreshGenotypeGrid();
+  const QRect cell = grid->visualItemRect(grid->item(3, 1));
+  const QImage image = grid->viewport()->grab().toImage();
+  auto inkIn = [&](int x) {
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  int columns = 0;
+  for (int x = cell.left(); x < cell.left() + 20; ++x) columns += inkIn(x);
+  QVERIFY2(columns >= 14, qPrintable(QString::number(columns)));
+  QVERIFY(!inkIn(cell.left() + 20));  // the cell's last column before its grid line stays clear
+}
+
+void MainWindowTests::modificationCountKeepsItsGap() {
+  const QWidget* info = widget(Ctl::GenotypeModifyInfoLabel);
+  const QWidget* count = widget(Ctl::ModifyAmmountLabel);
+  QVERIFY(count->x() >= info->x() + info->width() + 3);
+  QCOMPARE(count->y(), info->y());
 }
 
 void MainWindowTests::koniecClosesTheWindow() {
