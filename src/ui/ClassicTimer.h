@@ -1,7 +1,7 @@
 // A user-interface timer with the classic semantics the logic relies on: an enabled flag and an
 // interval; enabling a disabled timer or giving it an interval (also the one it has) starts its
-// countdown again; an interval of 0 never fires. A bare QTimer started with 0 would fire at every pass of the event
-// loop, so the timer is only started for a positive interval.
+// countdown again; an interval of 0 never fires. A bare QTimer started with 0 would fire at every
+// pass of the event loop, so the timer is only started for a positive interval.
 #pragma once
 
 #include <QObject>

@@ -71,8 +71,8 @@ class Form {
   virtual void SavePicture(Ctl image, const std::string& path) = 0;  // BMP; PlatformError on failure
   virtual void PlaceControl(Ctl c, int left, int top) = 0;           // RobotImage
 
-  // Timers with the classic semantics: an enabled flag and an interval; enabling a timer or setting
-  // its interval restarts its countdown; an interval of 0 never fires.
+  // Timers with the classic semantics: an enabled flag and an interval; enabling a disabled timer or
+  // setting its interval (also the one it has) restarts its countdown; an interval of 0 never fires.
   virtual bool TimerEnabled(Timer t) const = 0;
   virtual void SetTimerEnabled(Timer t, bool enabled) = 0;
   virtual int TimerInterval(Timer t) const = 0;
