@@ -1,6 +1,7 @@
 // tobrik: the main window of the expert system, with the about box and the legend beside it.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <clocale>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
+#include "world/DataFolder.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -41,8 +43,10 @@ int main(int argc, char** argv) {
   if (separator.size() == 1) tobrik::SetDecimalSeparator(separator.front().unicode());
 
   tobrik::WindowOptions window;
-  window.pictureFolder =
-      QDir(options.images.value_or(QApplication::applicationDirPath() + "/Images")).absolutePath().toStdString();
+  // The pictures: beside the program in a build folder, in ../share/tobrik when installed.
+  const QString dataFolder = QFile::decodeName(QByteArray::fromStdString(
+      tobrik::DataFolder(QFile::encodeName(QApplication::applicationDirPath()).toStdString())));
+  window.pictureFolder = QDir(options.images.value_or(dataFolder + "/Images")).absolutePath().toStdString();
   window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   try {
