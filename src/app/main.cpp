@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   }
   QApplication::setApplicationName(tobrik::ApplicationTitle);
   QApplication::setApplicationVersion(QStringLiteral("4.0"));
+  // Under Wayland the desktop matches the window to its desktop entry (and icon) by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("sk.tobrik.Tobrik"));
   // Real numbers are written by the logic with the decimal separator of the user's locale, while
   // the C library keeps formatting numbers the classic way.
   std::setlocale(LC_NUMERIC, "C");
