@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
   clang libclang-rt-14-dev time
+  dpkg-dev file desktop-file-utils appstream     # the Debian package and checks of what it installs
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   scripts/test.sh                     the normal build in build/
-#   TOBRIK_SANITIZE=1 scripts/test.sh   the same with AddressSanitizer and UBSan, in build-asan/
+#   scripts/test.sh                     the normal build in build/; after its tests it is installed and
+#                                       packaged, and checked as installed (scripts/test-install.sh)
+#   TOBRIK_SANITIZE=1 scripts/test.sh   the same tests with AddressSanitizer and UBSan, in build-asan/
+#                                       (nothing installed or packaged)
 # In CI (CI set) or with TOBRIK_FULL=1, the normal build and its tests are followed by:
 #   - the core tests and the console scenarios built with AddressSanitizer and UBSan, in build-asan/
 #     (without the window, which they do not need);
@@ -31,6 +33,14 @@ run_tests() {
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" -j "$(nproc)"
 run_tests "$build"
+
+if [ "$build" = build ]; then
+  echo "== the installed program and its Debian package (scripts/test-install.sh)"
+  log=$(mktemp)
+  bash scripts/test-install.sh "$build" | tee "$log"
+  passed=$((passed + $(sed -n 's/^install checks: \([0-9]*\) passed, 0 failed$/\1/p' "$log")))
+  rm -f "$log"
+fi
 
 if [ -n "${CI:-}" ] || [ "${TOBRIK_FULL:-0}" = 1 ]; then
   started=$SECONDS

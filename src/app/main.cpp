@@ -1,6 +1,7 @@
 // tobrik: the main window of the expert system, with the about box and the legend beside it.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <clocale>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
 #include "ui/Translations.h"
+#include "world/DataFolder.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
   tobrik::InstallQtTranslations(application);
   QApplication::setApplicationName(tobrik::ApplicationTitle);
   QApplication::setApplicationVersion(QStringLiteral("4.0"));
+  // Under Wayland the desktop matches the window to its desktop entry (and icon) by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("sk.tobrik.Tobrik"));
   // Real numbers are written by the logic with the decimal separator of the user's locale, while
   // the C library keeps formatting numbers the classic way.
   std::setlocale(LC_NUMERIC, "C");
@@ -43,8 +47,10 @@ int main(int argc, char** argv) {
   if (separator.size() == 1) tobrik::SetDecimalSeparator(separator.front().unicode());
 
   tobrik::WindowOptions window;
-  window.pictureFolder =
-      QDir(options.images.value_or(QApplication::applicationDirPath() + "/Images")).absolutePath().toStdString();
+  // The pictures: beside the program in a build folder, in ../share/tobrik when installed.
+  const QString dataFolder = QFile::decodeName(QByteArray::fromStdString(
+      tobrik::DataFolder(QFile::encodeName(QApplication::applicationDirPath()).toStdString())));
+  window.pictureFolder = QDir(options.images.value_or(dataFolder + "/Images")).absolutePath().toStdString();
   window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   try {

@@ -11,6 +11,7 @@
 
 #include "console/Batch.h"
 #include "console/Console.h"
+#include "world/DataFolder.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
 Voľby:
   --seed N                 semienko generátora náhodných čísel (inak aktuálny čas)
   --decimal-separator C    znak medzi celou a desatinnou časťou čísla (inak podľa jazyka systému)
-  --images DIR             priečinok obrázkov (inak Images vedľa programu)
+  --images DIR             priečinok obrázkov (inak Images vedľa programu, v nainštalovanom
+                           programe ../share/tobrik/Images)
   --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
   --help, --version
 
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
     }
 
   uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
-  std::string images = ExecutableFolder() + "/Images";
+  // The pictures and the help: beside the program in a build folder, in ../share/tobrik when installed.
+  const std::string dataFolder = tobrik::DataFolder(ExecutableFolder());
+  std::string images = dataFolder + "/Images";
   char32_t separator = LocaleDecimalSeparator();
   std::vector<std::string> scripts;
   try {
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
   tobrik::SetDecimalSeparator(separator);
 
   tobrik::Console console(images, seed, std::cout);
-  console.form().SetExecutableFolder(ExecutableFolder());  // where the help file lies
+  console.form().SetExecutableFolder(dataFolder);  // where the help file lies, whatever --images says
   try {
     console.Start();
   } catch (const std::exception& e) {

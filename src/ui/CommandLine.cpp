@@ -47,7 +47,8 @@ QString CommandLineUsage() {
       "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta\n"
       "                       (predvolený: COM1 vo Windows, ttyS0 v Linuxe)\n"
       "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
-      "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu)\n"
+      "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,\n"
+      "                       v nainštalovanom programe ../share/tobrik/Images)\n"
       "  --help               táto nápoveda\n");
 }
 

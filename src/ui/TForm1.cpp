@@ -34,6 +34,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
+#include "world/DataFolder.h"
 
 namespace tobrik {
 namespace {
@@ -722,7 +723,7 @@ void TForm1::ShowHelp(const std::string& helpFile) {
 void TForm1::CloseMainWindow() { close(); }
 
 std::string TForm1::ExecutableFolder() const {
-  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  return DataFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 }  // namespace tobrik

@@ -100,7 +100,8 @@ class Form {
   virtual void ShowHelp(const std::string& helpFile) = 0;
   virtual void CloseMainWindow() = 0;
 
-  // Folder of the executable (help file) and of the picture files.
+  // Folder of the data files, the help file and Images/: the executable's own folder in a build
+  // folder, ../share/tobrik in an installed tree (see DataFolder).
   virtual std::string ExecutableFolder() const = 0;
 
   // A file the program has just written (a maze file); the console reports it.

@@ -12,6 +12,9 @@
 //   robotphoto.jpg                  65 x 57 drawn photograph of the robot, for the about box
 //   tobrik.png                      32 x 32 window icon
 //
+// tobrik-imagegen --icon SIZE FILE writes the window icon alone at SIZE x SIZE, for the icon
+// theme of an installed program.
+//
 // Everything is raster drawing on QImage (no fonts, no display). Every texture takes
 // its noise from a std::minstd_rand with a fixed seed, reduced with plain modulo
 // rather than a <random> distribution, so the files come out byte-identical on every
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -608,10 +612,10 @@ QImage robotPhoto() {
 
 // The window icon: a small brick-walled maze on sand, its goal in a corner and the
 // robot heading off to it.
-QImage icon() {
-  constexpr int s = 4;
-  constexpr int size = 32;
-  QImage big(size * s, size * s, QImage::Format_ARGB32_Premultiplied);
+// The window icon at size x size pixels: drawn on a 32-unit grid at four times the size, then shrunk.
+QImage icon(int size = 32) {
+  const double s = 4.0 * size / 32;
+  QImage big(size * 4, size * 4, QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::transparent);
   QPainter p(&big);
   p.setRenderHint(QPainter::Antialiasing);
@@ -671,8 +675,22 @@ bool save(const QImage& img, const QDir& dir, const char* name, const char* form
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The desktop's icon theme takes the window icon in larger sizes as well.
+  if (argc == 4 && qstrcmp(argv[1], "--icon") == 0) {
+    const int size = std::atoi(argv[2]);
+    if (size < 16 || size > 1024) {
+      std::fprintf(stderr, "tobrik-imagegen: --icon takes a size from 16 to 1024\n");
+      return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    if (!icon(size).save(path, "PNG")) {
+      std::fprintf(stderr, "tobrik-imagegen: cannot write %s\n", argv[3]);
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: tobrik-imagegen OUTPUT_FOLDER\n");
+    std::fprintf(stderr, "usage: tobrik-imagegen OUTPUT_FOLDER\n       tobrik-imagegen --icon SIZE FILE.png\n");
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
