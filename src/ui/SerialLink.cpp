@@ -10,7 +10,10 @@ SerialLink::SerialLink(QString name, QObject* parent) : QObject(parent), name_(s
   });
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
     // A device that went away would otherwise keep reporting the same error.
-    if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
+    if (error == QSerialPort::ResourceError && port_.isOpen()) {
+      port_.close();
+      deviceGone_ = true;
+    }
   });
 }
 
@@ -24,6 +27,7 @@ QString SerialLink::DefaultPortName() {
 
 void SerialLink::Open() {
   if (port_.isOpen()) port_.close();
+  deviceGone_ = false;
   port_.setPortName(name_);
   port_.setBaudRate(QSerialPort::Baud2400);
   port_.setDataBits(QSerialPort::Data8);
