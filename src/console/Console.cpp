@@ -91,7 +91,7 @@ void Console::Start() {
 bool Console::Execute(const std::string& line) {
   const auto words = Words(line);
   if (words.empty() || words[0][0] == '#') return true;
-  static const char* const queries[] = {"state", "memo", "log", "map", "genotype", "show", "timers", "tiles"};
+  static const char* const queries[] = {"state", "memo", "log", "map", "genotype", "show", "timers", "tiles", "link"};
   for (const char* q : queries)
     if (words[0] == q) {
       Query(words);
@@ -363,6 +363,9 @@ void Console::Query(const std::vector<std::string>& words) {
     if (c != Ctl::ArrayImage && c != Ctl::ArrayModelImage)
       throw ConsoleError("'tiles' takes ArrayImage or ArrayModelImage");
     for (const auto& row : form_.Tiles(c)) PrintLine(row);
+  } else if (q == "link") {
+    NeedWords(words, 1);
+    PrintLine("link: " + core_.LinkStatusLine());
   }
 }
 

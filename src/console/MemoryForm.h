@@ -60,11 +60,13 @@ class MemoryForm : public Form {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   std::string SerialPortName() const override { return "COM1"; }
-  void SerialOpen() override {}
+  void SerialOpen() override { serialOpen_ = true; }  // a virtual line: it always opens
   void SerialSetRTS(bool) override {}
   void SerialWrite(const std::string& bytes) override;
   std::string SerialRead(int count) override;
-  void SerialClose() override {}
+  void SerialClose() override { serialOpen_ = false; }
+  SerialState SerialLineState() const override { return serialOpen_ ? SerialState::Open : SerialState::Closed; }
+  long long ClockMilliseconds() const override { return now_; }  // the virtual clock
   void ShowWindow(SecondaryWindow w) override;
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override { closed_ = true; }
@@ -132,6 +134,7 @@ class MemoryForm : public Form {
   std::string executableFolder_;
   bool closed_ = false;
   bool picturesEnabled_ = true;
+  bool serialOpen_ = false;
 };
 
 }  // namespace tobrik

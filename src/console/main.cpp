@@ -32,7 +32,7 @@ Príkazy (jeden na riadok, # začína komentár):
   click NAME | key NAME K | text NAME [TEXT] | leave NAME | track P
   mouse left|right|middle X Y | dialog PATH | dialog cancel | advance MS
   rx HEX... | robot on|off | seed N | poke FIELD VALUE...
-  state | memo | log | map robot|world | genotype | show NAME | timers | tiles IMAGE
+  state | memo | log | map robot|world | genotype | show NAME | timers | tiles IMAGE | link
 
 Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
 )";

@@ -11,7 +11,10 @@ namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
 constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
-void Write(Form& form, char byte) { form.SerialWrite(std::string(1, byte)); }
+void Write(Form& form, LinkStatus& link, char byte) {
+  form.SerialWrite(std::string(1, byte));
+  link.Sent(byte, form.ClockMilliseconds());
+}
 
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
@@ -23,6 +26,7 @@ void Core::FormCreate() {
     form().SerialSetRTS(true);
   } catch (const PlatformError&) {
     // The program runs on without the robot; the model works as usual.
+    Link.unavailable = true;
     form().NotifyError(LinkCaption, unavailable);
   }
 }
@@ -42,7 +46,7 @@ void Core::SendPendingManeuver() {
     // Nothing is sent when the robot already faces that way; no timer then, and an automatic run
     // waits there. A heading that is none of the four sends nothing either and is replaced.
     if (const char turn = TurnCommand(S.Heading, pending)) {
-      Write(form(), turn);
+      Write(form(), Link, turn);
       form().SetTimerInterval(Timer::RealTimer, 6000 - form().TrackPosition());
       form().SetTimerEnabled(Timer::RealTimer, true);
     }
@@ -50,11 +54,11 @@ void Core::SendPendingManeuver() {
   } else if (pending >= MoveNorth && pending <= MoveWest) {
     // The heading changes as soon as the command goes out; the reply moves the robot.
     if (const auto move = MoveCommandFor(S.Heading, pending - 10)) {
-      Write(form(), move->byte);
+      Write(form(), Link, move->byte);
       S.Heading = move->heading;
     }
   } else if (const auto commands = ManeuverCommandsFor(pending)) {
-    Write(form(), commands->first);
+    Write(form(), Link, commands->first);
     if (commands->second != 0) S.LinkPhase = 1;
   }
   // NoMove, NoDirection and any other value send nothing; PendingManeuver stays until the reply to a
@@ -62,7 +66,7 @@ void Core::SendPendingManeuver() {
 }
 
 void Core::ReleaseTimerTimer() {
-  Write(form(), CommandRelease);
+  Write(form(), Link, CommandRelease);
   form().SetTimerEnabled(Timer::ReleaseTimer, false);
 }
 
@@ -81,6 +85,8 @@ void Core::ComPort1RxChar(int count) {
   // A maneuver that turns before its step needs to know the heading; with none of the four there is
   // no cell to apply the reply to, and the reply is only recorded.
   const std::optional<ReplyStep> step = (done || blocked) ? ResolveReplyStep(*row, h) : std::nullopt;
+  // Before a second command goes out, which starts a wait of its own.
+  if (!chunk.empty()) Link.Received(chunk, step.has_value());
   bool reachedGoal = false;
   if (step) {
     const Cell target = Neighbour(S.Robot, step->direction);
@@ -102,7 +108,7 @@ void Core::ComPort1RxChar(int count) {
     if (moved && row->next != 0) {
       // The first part of a two-command maneuver is done: send the second and wait for its reply.
       S.LinkPhase = 2;
-      Write(form(), row->next);
+      Write(form(), Link, row->next);
     } else {
       if (IsTwoCommandManeuver(S.PendingManeuver)) S.LinkPhase = 0;
       S.PendingManeuver = NoManeuver;
@@ -120,8 +126,14 @@ void Core::ComPort1RxChar(int count) {
   DrawSituationPicture(ComputeSituationCode(S.Robot.x, S.Robot.y));
   form().MemoClear();
   form().MemoAdd(StepDone);
+  // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
+  if (!chunk.empty() && !step) form().MemoAdd(UnexpectedReplyLine(chunk));
   S.StepExecuted = 1;
   if (reachedGoal) AnnounceGoalInTestMode();
+}
+
+std::string Core::LinkStatusLine() const {
+  return FormatLinkStatus(Link, form_.SerialPortName(), form_.SerialLineState(), form_.ClockMilliseconds());
 }
 
 }  // namespace tobrik

@@ -2,7 +2,27 @@
 
 #include "world/Form.h"
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace tobrik {
+namespace {
+
+// Whether the other end of the line is gone: a device unplugged, or a pseudo-terminal whose robot
+// has ended. Such a line reads as an endless end of file, which QSerialPort reports as a read error
+// at every pass of the event loop.
+bool HungUp(const QSerialPort& port) {
+#ifdef Q_OS_UNIX
+  pollfd line{static_cast<int>(port.handle()), POLLIN, 0};
+  return ::poll(&line, 1, 0) > 0 && (line.revents & POLLHUP);
+#else
+  Q_UNUSED(port);
+  return false;
+#endif
+}
+
+}  // namespace
 
 SerialLink::SerialLink(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
   connect(&port_, &QSerialPort::readyRead, this, [this] {
@@ -10,7 +30,11 @@ SerialLink::SerialLink(QString name, QObject* parent) : QObject(parent), name_(s
   });
   connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
     // A device that went away would otherwise keep reporting the same error.
-    if (error == QSerialPort::ResourceError && port_.isOpen()) port_.close();
+    if (!port_.isOpen()) return;
+    if (error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && HungUp(port_))) {
+      port_.close();
+      deviceGone_ = true;
+    }
   });
 }
 
@@ -24,6 +48,7 @@ QString SerialLink::DefaultPortName() {
 
 void SerialLink::Open() {
   if (port_.isOpen()) port_.close();
+  deviceGone_ = false;
   port_.setPortName(name_);
   port_.setBaudRate(QSerialPort::Baud2400);
   port_.setDataBits(QSerialPort::Data8);

@@ -22,6 +22,8 @@ class SerialLink : public QObject {
 
   const QString& PortName() const { return name_; }
   bool IsOpen() const { return port_.isOpen(); }
+  // The port was closed because its device went away (until it is opened again).
+  bool DeviceGone() const { return deviceGone_; }
 
   // Opens the port with the line settings; PlatformError when it cannot be opened.
   void Open();
@@ -39,6 +41,7 @@ class SerialLink : public QObject {
  private:
   QString name_;
   QSerialPort port_;
+  bool deviceGone_ = false;
 };
 
 }  // namespace tobrik

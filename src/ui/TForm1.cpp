@@ -24,8 +24,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -181,6 +183,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
 
   BuildControls();
   BuildMenu();
+  BuildStatusBar();
 
   for (int i = 0; i < TimerCount; ++i) timers_[i] = new ClassicTimer(this);
   TimerOf(Timer::AutoStepTimerReal).SetInterval(5000);
@@ -196,6 +199,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   RefreshPictures();
   FormCreate();
   RefreshPictures();
+  RefreshLinkStatus();
 }
 
 TForm1::~TForm1() {
@@ -355,6 +359,29 @@ void TForm1::BuildMenu() {
     }
     visible_[i] = info.visible;
   }
+}
+
+void TForm1::BuildStatusBar() {
+  // Under the client area: the window grows by the bar's height and the controls stay where they are.
+  // The text never widens the window; a long one is cut at the right edge and shown whole as a hint.
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(false);
+  linkStatus_ = new QLabel(bar);
+  linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
+  linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  bar->addWidget(linkStatus_, 1);
+  // The seconds waited for a reply, and a device that went away, show without any event of the line.
+  clock_.start();
+  auto* refresh = new QTimer(this);
+  connect(refresh, &QTimer::timeout, this, &TForm1::RefreshLinkStatus);
+  refresh->start(1000);
+}
+
+void TForm1::RefreshLinkStatus() {
+  const QString text = Utf8(core_.LinkStatusLine());
+  if (linkStatus_->text() == text) return;
+  linkStatus_->setText(text);
+  linkStatus_->setToolTip(text);
 }
 
 void TForm1::ConnectHandlers() {
@@ -703,6 +730,13 @@ void TForm1::SerialSetRTS(bool on) { serial_.SetRTS(on); }
 void TForm1::SerialWrite(const std::string& bytes) { serial_.Write(bytes); }
 std::string TForm1::SerialRead(int count) { return serial_.Read(count); }
 void TForm1::SerialClose() { serial_.Close(); }
+
+SerialState TForm1::SerialLineState() const {
+  if (serial_.IsOpen()) return SerialState::Open;
+  return serial_.DeviceGone() ? SerialState::DeviceGone : SerialState::Closed;
+}
+
+long long TForm1::ClockMilliseconds() const { return clock_.elapsed(); }
 
 // ---- Form: windows, help, the end ----------------------------------------------------------------------
 

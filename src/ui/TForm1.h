@@ -4,6 +4,7 @@
 // Guard, which shows a platform error in the error box and refreshes the pictures.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -17,6 +18,7 @@
 #include "world/Form.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tobrik {
@@ -50,6 +52,8 @@ class TForm1 : public QMainWindow, public Form {
   SerialLink& Serial() { return serial_; }
   const PictureBoard& Pictures() const { return board_; }
   HelpWindow* Help() const { return help_; }
+  // The robot line's status in the status bar under the client area.
+  QLabel* LinkStatusLabel() const { return linkStatus_; }
   // The about box and the legend window, created by the application beside the main window.
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
 
@@ -89,6 +93,8 @@ class TForm1 : public QMainWindow, public Form {
   void SerialWrite(const std::string& bytes) override;
   std::string SerialRead(int count) override;
   void SerialClose() override;
+  SerialState SerialLineState() const override;
+  long long ClockMilliseconds() const override;
   void ShowWindow(SecondaryWindow w) override;
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override;
@@ -196,6 +202,7 @@ class TForm1 : public QMainWindow, public Form {
       ShowError("Neznáma chyba");
     }
     RefreshPictures();
+    RefreshLinkStatus();
     return completed;
   }
 
@@ -212,6 +219,8 @@ class TForm1 : public QMainWindow, public Form {
   void RefreshPictures();
   void MarkDirty(Ctl image);
   void AdjustLabel(Ctl c);
+  void BuildStatusBar();
+  void RefreshLinkStatus();
 
   PictureBoard board_;
   Core core_;
@@ -226,6 +235,8 @@ class TForm1 : public QMainWindow, public Form {
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;
   HelpWindow* help_ = nullptr;
+  QLabel* linkStatus_ = nullptr;
+  QElapsedTimer clock_;  // the time of the robot line's status
 };
 
 }  // namespace tobrik

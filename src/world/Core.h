@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "robotlink/LinkStatus.h"
 #include "world/Form.h"
 #include "world/SharedState.h"
 
@@ -24,6 +25,7 @@ class Core {
   Core& operator=(const Core&) = delete;
 
   SharedState S;
+  LinkStatus Link;  // what the robot line shows the user; the robot link keeps it
   Form& form() { return form_; }
 
   // ---- world: start-up, random numbers, reset ------------------------------------------------
@@ -114,6 +116,8 @@ class Core {
   void SendPendingManeuver();
   void ReleaseTimerTimer();
   void ComPort1RxChar(int count);
+  // The robot line's status as one line of text, at the form's present time.
+  std::string LinkStatusLine() const;
 
   // ---- views -----------------------------------------------------------------------------------
   void DrawWorldObstacle(int x, int y);

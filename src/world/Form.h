@@ -34,6 +34,10 @@ struct LogRow {
 
 enum class SecondaryWindow { About, Legend };
 
+// The robot's serial line as the platform has it: not open (never opened, failed to open, or closed
+// by the program), open, or closed by the platform because the device went away.
+enum class SerialState { Closed, Open, DeviceGone };
+
 class Form {
  public:
   virtual ~Form() = default;
@@ -94,6 +98,10 @@ class Form {
   virtual void SerialWrite(const std::string& bytes) = 0;
   virtual std::string SerialRead(int count) = 0;
   virtual void SerialClose() = 0;
+  virtual SerialState SerialLineState() const = 0;
+
+  // Milliseconds since a fixed start, never going back: the time of the robot link's status.
+  virtual long long ClockMilliseconds() const = 0;
 
   // Secondary windows, help and the end of the program.
   virtual void ShowWindow(SecondaryWindow w) = 0;

@@ -228,6 +228,8 @@ TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   else
     EXPECT_TRUE(form.Printed.empty());
   EXPECT_EQ(form.rts, !fails);
+  // The status bar says what the message box said, also when the port opened but RTS failed.
+  if (fails) EXPECT_EQ(core.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
   core.FormClose();
   EXPECT_FALSE(form.opened);
 }

@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* Executed = "Navrhovaný krok bol vykonaný";
 
+// The memo after a chunk that the reply machine did not take, hex as the line names the bytes.
+std::vector<std::string> NotTaken(const std::string& hex) {
+  return {Executed, "Robot poslal neočakávanú odpoveď " + hex + ", jeho skutočná poloha nemusí zodpovedať mape."};
+}
+
 const std::string EE = "\xEE", F0 = "\xF0";
 
 // ---- the transitions ----------------------------------------------------------------------------
@@ -147,12 +152,14 @@ class RobotLinkOtherDirection : public ::testing::TestWithParam<std::tuple<Trans
 
 TEST_P(RobotLinkOtherDirection, RepliesAreRecordedOnly) {
   const Transition t = Rotated(std::get<0>(GetParam()), std::get<1>(GetParam()));
-  for (unsigned char reply : t.backward ? std::vector<unsigned char>{0xEE, 0xE6, 0xE7, 0xE8}
-                                        : std::vector<unsigned char>{0xF0, 0xE9, 0xEA, 0xEB}) {
+  using Reply = std::pair<std::string, std::string>;  // the byte and its hex
+  for (const auto& [reply, hex] :
+       t.backward ? std::vector<Reply>{{EE, "EE"}, {"\xE6", "E6"}, {"\xE7", "E7"}, {"\xE8", "E8"}}
+                  : std::vector<Reply>{{F0, "F0"}, {"\xE9", "E9"}, {"\xEA", "EA"}, {"\xEB", "EB"}}) {
     RealityProgram p;
     p.Place(Start, t.heading, t.maneuver, t.phase);
     const Grid map = p.S().RobotMap;
-    p.form.Receive(std::string(1, static_cast<char>(reply)));
+    p.form.Receive(reply);
     EXPECT_EQ(p.S().Robot, Start);
     EXPECT_EQ(p.S().RobotMap, map);
     EXPECT_EQ(p.S().Heading, t.heading);
@@ -161,7 +168,7 @@ TEST_P(RobotLinkOtherDirection, RepliesAreRecordedOnly) {
     EXPECT_EQ(p.Sent(), "");
     EXPECT_FALSE(p.form.TimerEnabled(Timer::RealTimer));
     EXPECT_EQ(p.S().StepCount, 1);
-    EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});
+    EXPECT_EQ(p.form.Memo(), NotTaken(hex));
   }
 }
 
@@ -207,7 +214,7 @@ TEST(RobotLinkReplies, AReplyWhileNothingIsPendingIsAStepOnly) {
   EXPECT_EQ(p.S().Heading, East);
   EXPECT_EQ(p.S().RobotMap, map);
   EXPECT_EQ(p.S().StepCount, 1);
-  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});
+  EXPECT_EQ(p.form.Memo(), NotTaken("EE"));
   EXPECT_FALSE(p.form.TimerEnabled(Timer::RealTimer));
 }
 
@@ -236,26 +243,30 @@ INSTANTIATE_TEST_SUITE_P(States, RobotLinkNoRow,
                                            std::make_tuple(-4, 0)));
 
 // Chunks that are no single reply byte: nothing is applied and nothing recorded, but the memo is reset.
-class RobotLinkNotAReply : public ::testing::TestWithParam<std::string> {};
+class RobotLinkNotAReply : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(RobotLinkNotAReply, ChangesNoStateAndRecordsNoStep) {
+  const auto& [chunk, hex] = GetParam();
   RealityProgram p;
   p.Place({5, 5}, North, 101, 0);
-  p.form.Receive(GetParam());
+  p.form.Receive(chunk);
   EXPECT_EQ(p.S().Robot, (Cell{5, 5}));
   EXPECT_EQ(p.S().PendingManeuver, 101);
   EXPECT_EQ(p.S().StepCount, 0);
-  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});
+  EXPECT_EQ(p.form.Memo(), NotTaken(hex));
   EXPECT_EQ(p.S().StepExecuted, 1);
   EXPECT_FALSE(p.form.TimerEnabled(Timer::RealTimer));  // an automatic run waits
   EXPECT_EQ(p.form.WaitingBytes(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Chunks, RobotLinkNotAReply,
-                         ::testing::Values(std::string("\xEE\xEE"), std::string("\xEE\xF0"), std::string("\x55"),
-                                           std::string("f"), std::string(1, '\0'), std::string("\xEC"),
-                                           std::string("\xEF"), std::string("\xE5"), std::string("\xF1"),
-                                           std::string("\xEE\xEE\xEE")));
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, RobotLinkNotAReply,
+    ::testing::Values(std::make_pair(std::string("\xEE\xEE"), "EE EE"),
+                      std::make_pair(std::string("\xEE\xF0"), "EE F0"), std::make_pair(std::string("\x55"), "55"),
+                      std::make_pair(std::string("f"), "66"), std::make_pair(std::string(1, '\0'), "00"),
+                      std::make_pair(std::string("\xEC"), "EC"), std::make_pair(std::string("\xEF"), "EF"),
+                      std::make_pair(std::string("\xE5"), "E5"), std::make_pair(std::string("\xF1"), "F1"),
+                      std::make_pair(std::string("\xEE\xEE\xEE"), "EE EE EE")));
 
 TEST(RobotLinkReplies, BytesStayUnreadWhileTheModelIsSelected) {
   RealityProgram p;
@@ -281,6 +292,7 @@ TEST(RobotLinkReplies, TheChunkIsWhatThePortHandsOverNotWhatWasAnnounced) {
   p.core.ComPort1RxChar(-3);
   EXPECT_EQ(p.S().StepCount, 0);
   EXPECT_EQ(p.S().PendingManeuver, 101);
+  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});  // nothing arrived, nothing unexpected
 
   // Announced three, one arrived.
   p.form.SetChecked(Ctl::RealityRadioButton, false);

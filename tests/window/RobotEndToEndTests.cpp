@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -77,6 +79,8 @@ class RobotEndToEndTests : public QObject {
  private slots:
   void initTestCase();
   void automaticRunOnTheRobotReachesTheGoal();
+  void garbledReplyIsExplainedAndShownInTheStatusBar();
+  void unavailablePortIsShownInTheStatusBar();
 };
 
 void RobotEndToEndTests::initTestCase() {
@@ -201,6 +205,70 @@ void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {
   QCOMPARE(core.S.RobotMap[stone.x][stone.y], int(Obstacle));
   QCOMPARE(replies.last().cell, core.S.Robot);
   QCOMPARE(replies.last().heading, core.S.Heading);
+}
+
+// A robot that garbles every reply: the run stops at the first one, and the window says so twice,
+// in the explanation memo and in the status bar, which goes on counting the wait; once the robot is
+// gone, the status bar says that too.
+void RobotEndToEndTests::garbledReplyIsExplainedAndShownInTheStatusBar() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString link = dir.filePath("robot");
+  QProcess robot;
+  robot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--link", link, "--delay", "20", "--garble", "1", "--quiet"});
+  auto stopRobot = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.kill();
+    robot.waitForFinished(5000);
+  });
+  QVERIFY2(robot.waitForStarted(10000), qPrintable(robot.errorString()));
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(link).isSymLink(), 10000);
+
+  MessageBoxes::ClearRecorded();
+  auto form = std::make_unique<TForm1>(WindowOptions{TOBRIK_PICTURES, link, 1});
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  QVERIFY(form->Serial().IsOpen());
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+  QLabel* status = form->LinkStatusLabel();
+  QVERIFY(status && status->isVisible());
+  QCOMPARE(status->text(), "Robot: port " + link + QStringLiteral(" otvorený · nič neodoslané"));
+  // The bar sits under the client area, which keeps its size, and a long text does not widen the window.
+  QCOMPARE(form->centralWidget()->size(), QSize(975, 736));
+  QVERIFY(form->statusBar()->geometry().top() >= form->centralWidget()->geometry().bottom());
+  QCOMPARE(form->width(), 975);
+
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  auto* track = qobject_cast<QSlider*>(form->Widget(Ctl::AutoStepSpeedTrack));
+  track->setFocus();
+  QTest::keyClick(track, Qt::Key_End);
+  ClickIndicator(form->Widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+
+  auto* memo = qobject_cast<QPlainTextEdit*>(form->Widget(Ctl::ExplanationMemo));
+  QTRY_COMPARE_WITH_TIMEOUT(memo->toPlainText(),
+                            QStringLiteral("Navrhovaný krok bol vykonaný\nRobot poslal neočakávanú odpoveď 55, "
+                                           "jeho skutočná poloha nemusí zodpovedať mape."),
+                            20000);
+  QCOMPARE(form->core().S.StepCount, 0);
+  QVERIFY(status->text().startsWith("Robot: port " + link + QStringLiteral(" otvorený · odoslané ")));
+  QVERIFY2(status->text().contains(QStringLiteral(" · odpoveď 55 (neprijatá odpoveď)")), qPrintable(status->text()));
+  // The run waits, and the bar counts the seconds without any event of the line.
+  static const QRegularExpression waited(QStringLiteral(" · čaká sa na odpoveď robota (\\d+) s$"));
+  QTRY_VERIFY_WITH_TIMEOUT(waited.match(status->text()).captured(1).toInt() >= 2, 10000);
+
+  // The robot goes away: the port is closed, and the bar says why.
+  robot.kill();
+  QVERIFY(robot.waitForFinished(5000));
+  QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                            "Robot: port " + link + QStringLiteral(" zatvorený, zariadenie sa odpojilo"), 10000);
+}
+
+void RobotEndToEndTests::unavailablePortIsShownInTheStatusBar() {
+  const QString port = QStringLiteral("/nonexistent/tobrik-test-port");
+  TForm1 form(WindowOptions{TOBRIK_PICTURES, port, 1});
+  QCOMPARE(form.LinkStatusLabel()->text(), "Robot: port " + port + QStringLiteral(" nie je k dispozícii"));
 }
 
 QTEST_MAIN(RobotEndToEndTests)

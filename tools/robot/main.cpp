@@ -58,8 +58,11 @@ the window does not move it back to 1,1, so start the robot again for a new run.
 
 Trying a bad line: --lose, --garble and --glue, e.g. --lose 0.2 --seed 3 (the same seed, the same faults).
 A lost reply leaves the window's run waiting (the robot did make the step); a garbled reply, or two replies
-glued together, match nothing and the run waits as well. "Navrhni ďalší krok" and "Vykonaj navrhovaný krok"
-go on by hand.
+glued together, match nothing and the run waits as well. The window's status bar shows the last command,
+the last reply ("neprijatá odpoveď" when it matched nothing) and the seconds waited, and a reply that
+matched nothing adds a line to the explanation. After a lost or garbled reply the robot's true position is
+unknown, and going on from there would draw every later step on the wrong cells: put the robot back at
+the start (end this robot and start it again), press "Inicializácia" in the window and start the run again.
 Ctrl+C (SIGINT) or SIGTERM ends the robot and removes the link.
 )";
 

@@ -1,0 +1,40 @@
+// What the user sees of the robot's serial line: the port and its state, the last command written,
+// the last chunk read and whether the reply machine took it, and how long a reply has been awaited.
+// The robot link keeps it up to date; the window's status bar and the console's query `link` show it
+// as one line of text. It only watches the protocol and changes nothing of it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "world/Form.h"
+
+namespace tobrik {
+
+struct LinkStatus {
+  bool unavailable = false;                // FormCreate could not open the port (or raise RTS)
+  char lastCommand = 0;                    // 0 until the first byte is written
+  std::optional<std::string> lastReply;    // the last chunk read while "V reále" was selected
+  bool replyAccepted = false;              // the reply machine applied lastReply to the maneuver
+  std::optional<long long> awaitingSince;  // form clock (ms) of the command whose reply is awaited
+
+  // A byte written to the line at time now. A step command (f, b, g, h) is answered by the robot, so
+  // its reply is awaited from now on; a turn in place (l, r, t) is answered by nothing, so after it
+  // nothing is awaited; the release (u) leaves the wait as it is.
+  void Sent(char command, long long now);
+  // A chunk read from the line; accepted when the reply machine applied it. An accepted reply ends the
+  // wait; anything else leaves the program waiting as before.
+  void Received(const std::string& chunk, bool accepted);
+};
+
+// The status line in Slovak, e.g. "Robot: port ttyS0 otvorený · odoslané f (krok vpred) · odpoveď EE
+// (krok vpred vykonaný)", with "· čaká sa na odpoveď robota 7 s" while a reply is awaited at time now.
+std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now);
+
+// The explanation line for a chunk that the reply machine did not take.
+std::string UnexpectedReplyLine(const std::string& chunk);
+
+// The bytes in hex, two upper-case digits each, separated by single blanks: "EE F0".
+std::string HexBytes(const std::string& bytes);
+
+}  // namespace tobrik
