@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/MemoryForm.h"
+#include "console/Program.h"
 #include "world/Core.h"
 #include "world/MazeFile.h"
 
@@ -17,12 +18,11 @@ constexpr uint32_t MazeSeed = 3;
 constexpr int MazeObstacles = 20;
 
 // A started program on a generated maze, printing nowhere.
-struct Program {
-  explicit Program(bool pictures) : form(TOBRIK_PICTURES), core(form) {
+struct Program : HeadlessProgram {
+  explicit Program(bool pictures) : HeadlessProgram(TOBRIK_PICTURES) {
     form.Print = [](const std::string&) {};
     form.SetPicturesEnabled(pictures);
-    form.Attach(&core);
-    core.Construct(MazeSeed);
+    Start(MazeSeed, false);
     form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(MazeObstacles));
     core.Click(Ctl::GenerateModelButton);
   }
@@ -34,8 +34,6 @@ struct Program {
     if (form.Checked(Ctl::ZonesCheckBox) != detectors) core.Click(Ctl::ZonesCheckBox);
     core.InitializeRun();
   }
-  MemoryForm form;
-  Core core;
 };
 
 // The robot's map after a run of the temporary-goal method, which explores most of the maze, with

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/MemoryForm.h"
+#include "console/Program.h"
 #include "world/Core.h"
 
 namespace tobrik::fuzz {
@@ -22,15 +23,12 @@ inline void Expect(bool holds, const char* what) {
 }
 
 // The program as it stands after start-up, with every message printed nowhere.
-struct Program {
-  explicit Program(uint32_t seed) : form("Images"), core(form) {
+struct Program : HeadlessProgram {
+  explicit Program(uint32_t seed) : HeadlessProgram("Images") {
     form.SetPicturesEnabled(false);
     form.Print = [](const std::string&) {};
-    form.Attach(&core);
-    core.Construct(seed);
+    Start(seed, false);
   }
-  MemoryForm form;
-  Core core;
 };
 
 inline bool ValidCode(int code, bool robotMap) {

@@ -1,5 +1,6 @@
 // What the step advisor's strategies share: the map and distance look-ups, the common opening of a
-// request, and every text the advisor writes into the explanation or shows in a message box.
+// request, and every text the advisor writes into the explanation (its message boxes are in
+// world/Messages.h).
 #pragma once
 
 #include <cmath>
@@ -16,13 +17,7 @@ namespace tobrik::advisor {
 namespace text {
 // The common opening and the cycle reaction.
 inline constexpr const char* RobotOnGoal = "Robot sa nachádza v cieli";
-inline constexpr const char* RobotReachedGoal = "Robot dorazil do cieľa.";
-inline constexpr const char* NoSolutionMaze = "Bludisko nemá riešenie";
-inline constexpr const char* StepLimit =
-    "Robot nedorazil do cieľa ani po 500 krokoch, algoritmus je pravdepodobne príliš slabý.";
 inline constexpr const char* CycleOccurred = "Došlo k zacykleniu.";
-inline constexpr const char* NoRecovery =
-    "Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne.";
 inline constexpr const char* OneStepFromGoal = "Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa.";
 inline constexpr const char* OneStepFromTemporaryGoal =
     "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa.";
@@ -34,7 +29,6 @@ inline constexpr const char* SubstituteGoal = "Je zvolený náhradný cieľ ";
 inline constexpr const char* NewTemporaryGoal = "Nastavujem nový dočasný cieľ ";
 inline constexpr const char* NoSolutionHere = "Toto bludisko nemá riešenie";
 inline constexpr const char* ReachedTemporaryGoal = "Robot dorazil do dočasného cieľa.";
-inline constexpr const char* NoTemporaryGoalFound = "Nemá riešenie";
 inline constexpr const char* BasicSubstituteGoal = "Je zvolený základný náhradný cieľ ";
 inline constexpr const char* SubstituteGoalTaken = "Náhradný cieľ bol obsadený, je zvolený základný náhradný cieľ ";
 inline constexpr const char* NewSubstituteGoal = "Je zvolený nový náhradný cieľ ";
@@ -61,11 +55,6 @@ inline constexpr const char* RotatingGene =
 inline constexpr const char* RandomizingGene =
     "Náhodne modifikujem genetickú informáciu v znalostnej báze na géne číslo ";
 inline constexpr const char* Times = " krát";
-// A gene that names no maneuver of the catalogue (one read from a file may be any integer).
-inline std::string GeneNotAManeuver(int situation, int gene) {
-  return "Gén situácie " + std::to_string(situation) + " má hodnotu " + std::to_string(gene) +
-         ", ktorá nie je číslom žiadneho manévru (1 až 12), robot by sa nepohol.";
-}
 
 // The gradient strategy: the south and west sentences end with two periods.
 inline constexpr const char* GeneMethodsUnusable =
@@ -103,9 +92,6 @@ inline double CellDistance(Cell a, Cell b) {
   const double dy = static_cast<double>(b.y) - static_cast<double>(a.y);
   return std::sqrt(dx * dx + dy * dy);
 }
-
-// A real number as it is shown: the single-precision value raised to the next hundredth.
-inline std::string ShownDistance(float d) { return FormatReal(RoundUpToHundredths(d)); }
 
 // A counter that a person can also set by hand: it never wraps around.
 inline void Increment(int32_t& counter) {

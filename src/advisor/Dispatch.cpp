@@ -35,16 +35,16 @@ void Core::StepIntoAdjacentTarget(int tx, int ty) {
 namespace advisor {
 
 void RunDeadEndDetectors(Core& core) {
-  if (core.form().Checked(Ctl::BlindHolesCheckBox)) core.MarkBlindCorridors();
-  if (core.form().Checked(Ctl::ZonesCheckBox)) core.MarkBlindZones();
+  if (core.controls().Checked(Ctl::BlindHolesCheckBox)) core.MarkBlindCorridors();
+  if (core.controls().Checked(Ctl::ZonesCheckBox)) core.MarkBlindZones();
 }
 
 bool StopAtGoal(Core& core) {
   if (!(core.S.Robot == core.S.Goal)) return false;
   core.StopAutoStepping();
-  core.form().MemoClear();
-  core.form().MemoAdd(text::RobotOnGoal);
-  core.form().Notify(text::RobotReachedGoal);
+  core.controls().MemoClear();
+  core.controls().MemoAdd(text::RobotOnGoal);
+  core.host().Notify(msg::RobotReachedGoal);
   return true;
 }
 
@@ -57,20 +57,20 @@ bool RobotEnclosed(const Core& core) {
 bool ReportEnclosedRobot(Core& core) {
   if (!RobotEnclosed(core)) return false;
   core.StopAutoStepping();
-  core.form().Notify(text::NoSolutionMaze);
+  core.host().Notify(msg::RobotEnclosed);
   return true;
 }
 
 void ReportStepLimit(Core& core) {
   if (core.S.StepCount <= 500) return;
   core.StopAutoStepping();
-  core.form().Notify(text::StepLimit);
+  core.host().Notify(msg::StepLimit);
 }
 
 void AddHeadingSentence(Core& core) { AddDirectionSentence(core, text::HeadingSentences, core.S.Heading); }
 
 void AddDirectionSentence(Core& core, const char* const (&sentences)[4], int direction) {
-  if (direction >= 1 && direction <= 4) core.form().MemoAdd(sentences[direction - 1]);
+  if (direction >= 1 && direction <= 4) core.controls().MemoAdd(sentences[direction - 1]);
 }
 
 }  // namespace advisor

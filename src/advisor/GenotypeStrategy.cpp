@@ -85,7 +85,7 @@ int LastSituation(const Core& core) {
 // Turn toward the best direction, or use the knowledge base when the robot already faces it.
 void KnowledgeStep(Core& core, Cell target, bool temporary) {
   SharedState& s = core.S;
-  Form& form = core.form();
+  Controls& form = core.controls();
   form.MemoClear();
   AddHeadingSentence(core);
   const int code = core.ComputeSituationCode(s.Robot.x, s.Robot.y);
@@ -95,9 +95,9 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
     const float distance = static_cast<float>(CellDistance(Neighbour(s.Robot, d), target));
     if (temporary)
       form.MemoAdd(text::BestDirectionToTemporaryGoal[d - 1] + CellText(target) + text::WouldDropTo +
-                   ShownDistance(distance));
+                   core.ShownDistance(distance));
     else
-      form.MemoAdd(text::BestDirectionToGoal[d - 1] + ShownDistance(distance));
+      form.MemoAdd(text::BestDirectionToGoal[d - 1] + core.ShownDistance(distance));
   }
   if (d == s.Heading) {
     // A gene from a file may be any integer; the maneuver number wraps as a 32-bit integer would.
@@ -108,7 +108,7 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
     if (gene < 1 || gene > 12) {
       // Such a maneuver moves nothing, so an automatic run would suggest it again at every tick.
       core.StopAutoStepping();
-      form.Notify(text::GeneNotAManeuver(code, gene));
+      core.host().Notify(msg::GeneNotAManeuver(code, gene));
     }
   } else {
     form.MemoAdd(text::TurnFirst);
@@ -120,10 +120,10 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
 void RewriteGene(Core& core, bool atRandom) {
   SharedState& s = core.S;
   const int g = LastSituation(core);
-  core.form().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
+  core.controls().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
   s.Genotype[g] = atRandom ? core.RandomGene() : core.RotateGene(g);
   Increment(s.GeneModificationCount);
-  core.form().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
+  core.controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
   s.CycleDetected = 0;
   s.PendingManeuver = NoMove;
 }
@@ -132,7 +132,7 @@ void RecoverFromCycle(Core& core) {
   switch (core.S.RecoveryMethod) {
     case 0:
       core.StopAutoStepping();
-      core.form().Notify(text::NoRecovery);
+      core.host().Notify(msg::NoRecovery);
       break;
     case 1: RewriteGene(core, false); break;
     case 2: RewriteGene(core, true); break;
@@ -187,10 +187,10 @@ void Core::SuggestNextStepGeneticButtonClick() {
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);
   if (toGoal == 1) {
-    form().MemoAdd(text::OneStepFromGoal);
+    controls().MemoAdd(text::OneStepFromGoal);
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
   } else if (S.CycleDetected) {
-    form().MemoAdd(text::CycleOccurred);
+    controls().MemoAdd(text::CycleOccurred);
     RecoverFromCycle(*this);
   } else if (toGoal > 1) {
     S.PendingManeuver = NoManeuver;

@@ -32,7 +32,7 @@ void Core::SuggestNextStepGradientButtonClick() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
-  form().MemoClear();
+  controls().MemoClear();
   ReportStepLimit(*this);
   ArmAutoStepTimers();
   const Cell robot = S.Robot;
@@ -52,20 +52,20 @@ void Core::SuggestNextStepGradientButtonClick() {
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);
   if (toGoal == 1) {
-    form().MemoAdd(text::OneStepFromGoal);
+    controls().MemoAdd(text::OneStepFromGoal);
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
   } else if (S.CycleDetected) {
-    form().MemoAdd(text::CycleOccurred);
+    controls().MemoAdd(text::CycleOccurred);
     switch (S.RecoveryMethod) {
       case 0:
         StopAutoStepping();
-        form().Notify(text::NoRecovery);
+        host().Notify(msg::NoRecovery);
         break;
       case 1:
       case 2:
         // The gene methods need a genotype; the temporary goal takes over for good.
         S.RecoveryMethod = 3;
-        form().MemoAdd(text::GeneMethodsUnusable);
+        controls().MemoAdd(text::GeneMethodsUnusable);
         SelectRadioButton(Ctl::RecoveryMethod3);
         EnterTemporaryGoalMode(*this);
         break;
@@ -74,7 +74,7 @@ void Core::SuggestNextStepGradientButtonClick() {
     }
   } else if (toGoal > 1 && !S.TemporaryGoalActive) {
     DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
-    form().MemoClear();
+    controls().MemoClear();
     AddHeadingSentence(*this);
     S.PendingManeuver = GradientDirection(robot.x, robot.y);
     AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);

@@ -14,7 +14,7 @@ bool Open(const SharedState& s, int direction) { return MapCode(s, Neighbour(s.R
 
 void Core::SuggestNextStepRandomButtonClick() {
   RunDeadEndDetectors(*this);
-  form().MemoClear();
+  controls().MemoClear();
   if (StopAtGoal(*this)) return;
   if (ReportEnclosedRobot(*this)) return;
   ReportStepLimit(*this);

@@ -15,71 +15,71 @@ bool TemporaryGoalBlocked(const SharedState& s) {
 void Core::SuggestNextStepTemporaryButtonClick() {
   if (S.StepCount == 0) {
     ChooseTemporaryGoal();
-    form().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
+    controls().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
   }
   if (TemporaryGoalBlocked(S)) {
     ChooseTemporaryGoal();
-    form().MemoAdd(text::SubstituteGoalTaken + CellText(S.TemporaryGoal));
+    controls().MemoAdd(text::SubstituteGoalTaken + CellText(S.TemporaryGoal));
   }
   S.TemporaryGoalActive = 1;
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   const Cell robot = S.Robot;
   if (CellDistance(robot, S.Goal) == 1) {
-    form().MemoAdd(text::OneStepFromGoal);
+    controls().MemoAdd(text::OneStepFromGoal);
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
     return;
   }
   ReportEnclosedRobot(*this);
-  form().MemoClear();
+  controls().MemoClear();
   ReportStepLimit(*this);
   ArmAutoStepTimers();
 
   // Arrival: the next temporary goal is chosen at once.
   if (robot == S.TemporaryGoal) {
-    form().MemoClear();
-    form().MemoAdd(text::ReachedTemporaryGoal);
+    controls().MemoClear();
+    controls().MemoAdd(text::ReachedTemporaryGoal);
     S.TemporaryGoalCount = 0;
     S.PendingManeuver = NoMove;
     ChooseTemporaryGoal();
     S.CycleDetected = 0;
-    form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+    controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
     return;
   }
 
   if (S.CycleDetected) {
     if (CellDistance(robot, S.TemporaryGoal) != 1) {
-      form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+      controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
       ChooseTemporaryGoal();
-      form().MemoAdd(text::NewSubstituteGoal + CellText(S.TemporaryGoal));
+      controls().MemoAdd(text::NewSubstituteGoal + CellText(S.TemporaryGoal));
       Increment(S.TemporaryGoalCount);
       S.CycleDetected = 0;
       if (S.TemporaryGoal == NoTemporaryGoal) {
-        form().MemoAdd(text::NoSolutionHere);
+        controls().MemoAdd(text::NoSolutionHere);
         StopAutoStepping();
-        form().Notify(text::NoSolutionMaze);
+        host().Notify(msg::NoTemporaryGoalInMaze);
       } else {
-        form().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
+        controls().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
       }
       S.PendingManeuver = NoMove;
     } else {
       // CycleDetected stays raised until the arrival.
-      form().MemoAdd(text::OneStepFromTemporaryGoal);
+      controls().MemoAdd(text::OneStepFromTemporaryGoal);
       StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     }
     return;
   }
 
-  form().MemoClear();
+  controls().MemoClear();
   if (S.TemporaryGoal == NoTemporaryGoal) {
-    form().MemoAdd(text::NoSolutionHere);
+    controls().MemoAdd(text::NoSolutionHere);
     StopAutoStepping();
-    form().Notify(text::NoSolutionMaze);
+    host().Notify(msg::NoTemporaryGoalInMaze);
     return;
   }
-  form().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+  controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
   if (CellDistance(robot, S.TemporaryGoal) == 1) {
-    form().MemoAdd(text::OneStepFromTemporaryGoal);
+    controls().MemoAdd(text::OneStepFromTemporaryGoal);
     StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     return;
   }

@@ -15,8 +15,6 @@ constexpr float CurrentTemporary = 998.0f;  // the temporary goal in force: chos
 // 1 in 144, so the bound is never reached in practice; it only keeps the loop finite by construction.
 constexpr int MaxDraws = 100000;
 
-using ScoreTable = std::array<std::array<float, GridSize>, GridSize>;  // [x][y]
-
 // The score of cell c under metric m, before the reserved values are applied.
 float Score(int metric, Cell c, Cell robot, Cell goal) {
   switch (metric) {
@@ -74,9 +72,9 @@ void Core::ChooseTemporaryGoal() {
     // The lowest score; among equal scores the smaller tie-break distance; then the first in scan order.
     S.TemporaryGoal = NoTemporaryGoal;
     float best = Excluded;
+    controls().SetScoreTable(score, DecimalSeparator());
     for (int x = 0; x < GridSize; ++x)
       for (int y = 0; y < GridSize; ++y) {
-        form().SetCell(Ctl::StringGrid1, x, 12 - y, ShownDistance(score[x][y]));
         if (!IsFrontierCell(x, y)) continue;
         const Cell c{x, y};
         // Until a candidate is taken, the first frontier cell scoring the starting best (999) is taken.
@@ -120,7 +118,7 @@ void Core::ChooseTemporaryGoal() {
     DrawMapTemporaryGoal(S.TemporaryGoal.x, S.TemporaryGoal.y);
   if (chosen == Excluded) {
     StopAutoStepping();
-    form().Notify(text::NoTemporaryGoalFound);
+    host().Notify(msg::NoTemporaryGoal);
   }
   if (S.TemporaryGoalCount > 3) ChooseRandomKnownFreeCell();
 }
@@ -161,10 +159,10 @@ void SteerToChosenTemporaryGoal(Core& core) {
   s.TemporaryGoalActive = 1;
   s.CycleDetected = 0;
   if (s.TemporaryGoal == NoTemporaryGoal) {
-    core.form().MemoAdd(text::NoSolutionHere);
+    core.controls().MemoAdd(text::NoSolutionHere);
     core.StopAutoStepping();
   } else {
-    core.form().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
+    core.controls().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
   }
   s.PendingManeuver = NoMove;
 }
@@ -178,12 +176,12 @@ void EnterTemporaryGoalMode(Core& core) {
 void ReactToCycleWhileSteering(Core& core) {
   SharedState& s = core.S;
   if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
-    core.form().MemoAdd(text::OneStepFromTemporaryGoal);
+    core.controls().MemoAdd(text::OneStepFromTemporaryGoal);
     core.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
     s.TemporaryGoalActive = 0;
     return;
   }
-  core.form().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
+  core.controls().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
   core.ChooseTemporaryGoal();
   Increment(s.TemporaryGoalCount);
   SteerToChosenTemporaryGoal(core);
@@ -191,7 +189,7 @@ void ReactToCycleWhileSteering(Core& core) {
 
 bool SteerToTemporaryGoal(Core& core, const std::function<void()>& approach) {
   SharedState& s = core.S;
-  Form& form = core.form();
+  Controls& form = core.controls();
   form.MemoClear();
   if (s.TemporaryGoal == NoTemporaryGoal) {
     form.MemoAdd(text::NoSolutionHere);

@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
   // the C library keeps formatting numbers the classic way.
   std::setlocale(LC_NUMERIC, "C");
   const QString separator = QLocale::system().decimalPoint();
-  if (separator.size() == 1) tobrik::SetDecimalSeparator(separator.front().unicode());
 
   tobrik::WindowOptions window;
   // The pictures: beside the program in a build folder, in ../share/tobrik when installed.
@@ -53,6 +52,7 @@ int main(int argc, char** argv) {
   window.pictureFolder = QDir(options.images.value_or(dataFolder + "/Images")).absolutePath().toStdString();
   window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+  if (separator.size() == 1) window.decimalSeparator = separator.front().unicode();
   try {
     tobrik::TForm1 form1(window);
     tobrik::TAboutBox aboutBox(window.pictureFolder, &form1);

@@ -27,6 +27,7 @@
 
 #include "advisor/Advisor.h"
 #include "console/MemoryForm.h"
+#include "console/Program.h"
 #include "world/Core.h"
 
 namespace tobrik::batch {
@@ -108,17 +109,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // ---- one program behind the in-memory form ------------------------------------------------------
 
 // The program as started with seed, without pictures, with every message box collected.
-struct Program {
-  explicit Program(uint32_t seed) : form("Images"), core(form) {
+struct Program : HeadlessProgram {
+  explicit Program(uint32_t seed) : HeadlessProgram("Images") {
     form.SetPicturesEnabled(false);
+    // The first notice line, be it a message box or an error the platform raised.
     form.Print = [this](const std::string& line) {
-      if (line.rfind("notice: ", 0) == 0) notices.push_back(line.substr(8));
+      if (firstNotice.empty() && line.rfind("notice: ", 0) == 0) firstNotice = line.substr(8);
     };
-    form.Attach(&core);
     // What tobrik-cli --seed SEED does at its start.
-    core.Construct(seed);
-    core.FormCreate();
+    Start(seed);
   }
+  std::string firstNotice;
   // "Vygeneruj nový model" with the goal fields and the obstacle count set.
   void GenerateMaze(int obstacles, Cell goal) {
     form.SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
@@ -126,9 +127,6 @@ struct Program {
     form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
     core.Click(Ctl::GenerateModelButton);
   }
-  MemoryForm form;
-  Core core;
-  std::vector<std::string> notices;
 };
 
 // ---- options ------------------------------------------------------------------------------------
@@ -541,18 +539,26 @@ std::optional<Config> ParseConfig(std::string_view text) {
 
 std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
 
-StopReason ClassifyStop(const std::vector<std::string>& notices, const std::vector<std::string>& memo) {
-  namespace text = advisor::text;
-  for (const std::string& notice : notices) {
-    if (notice == text::RobotReachedGoal) return StopReason::Goal;
-    if (notice == text::StepLimit) return StopReason::StepLimit;
-    if (notice == text::NoRecovery) return StopReason::CycleWithoutRecovery;
-    if (notice == text::NoTemporaryGoalFound) return StopReason::NoTemporaryGoal;
-    if (notice == text::NoSolutionMaze) {
-      // The temporary-goal strategy reports a map without a temporary goal with the same message as
-      // an enclosed robot, after writing that this maze has no solution.
-      const bool noTemporaryGoal = std::find(memo.begin(), memo.end(), text::NoSolutionHere) != memo.end();
-      return noTemporaryGoal ? StopReason::NoTemporaryGoal : StopReason::Enclosed;
+StopReason ClassifyStop(const std::vector<MessageId>& notices) {
+  // An enclosed robot and a map on which the temporary-goal strategy finds no temporary goal show
+  // the same text; the strategy's report, wherever it comes, names the run's end.
+  if (std::find(notices.begin(), notices.end(), MessageId::NoTemporaryGoalInMaze) != notices.end()) {
+    for (MessageId id : notices) {
+      if (id == MessageId::RobotEnclosed || id == MessageId::NoTemporaryGoalInMaze) return StopReason::NoTemporaryGoal;
+      if (id == MessageId::RobotReachedGoal || id == MessageId::StepLimit || id == MessageId::NoRecovery ||
+          id == MessageId::NoTemporaryGoal)
+        break;
+    }
+  }
+  for (MessageId id : notices) {
+    switch (id) {
+      case MessageId::RobotReachedGoal: return StopReason::Goal;
+      case MessageId::StepLimit: return StopReason::StepLimit;
+      case MessageId::NoRecovery: return StopReason::CycleWithoutRecovery;
+      case MessageId::NoTemporaryGoal:
+      case MessageId::NoTemporaryGoalInMaze: return StopReason::NoTemporaryGoal;
+      case MessageId::RobotEnclosed: return StopReason::Enclosed;
+      default: break;
     }
   }
   return StopReason::Other;
@@ -576,7 +582,8 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   //   click AutoStepCheckBox, click SuggestStep, advance (until AutoStepTimer is off).
   Program p(maze.seed);
   p.GenerateMaze(maze.obstacles, goal);
-  p.notices.clear();
+  p.form.Notices.clear();
+  p.firstNotice.clear();
   static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
@@ -601,10 +608,12 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const bool stopped = !p.form.TimerEnabled(Timer::AutoStepTimer);
-  r.reason = stopped ? ClassifyStop(p.notices, p.form.Memo()) : StopReason::Other;
+  std::vector<MessageId> shown;
+  for (const Message& m : p.form.Notices) shown.push_back(m.id);
+  r.reason = stopped ? ClassifyStop(shown) : StopReason::Other;
   r.steps = p.core.S.StepCount;
   r.geneModifications = p.core.S.GeneModificationCount;
-  if (!p.notices.empty()) r.firstNotice = p.notices.front();
+  r.firstNotice = p.firstNotice;
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/Messages.h"
 #include "world/Reachability.h"
 #include "world/SharedState.h"
 
@@ -37,9 +38,9 @@ constexpr int StopReasonCount = 6;
 // A short name for the CSV file: goal, step-limit, enclosed, cycle, no-temporary-goal, other.
 std::string_view ReasonName(StopReason reason);
 
-// Why an automatic run stopped, from the message boxes it showed (in order) and the explanation it
-// ended with. The first message that stops a run decides; a run that showed none is Other.
-StopReason ClassifyStop(const std::vector<std::string>& notices, const std::vector<std::string>& memo);
+// Why an automatic run stopped, from the message boxes it showed, in order. The first message that
+// stops a run decides; a run that showed none is Other.
+StopReason ClassifyStop(const std::vector<MessageId>& notices);
 
 // A maze of the batch: generated from seed with this many obstacles, the goal reachable.
 struct Maze {

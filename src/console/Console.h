@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/MemoryForm.h"
+#include "console/Program.h"
 #include "world/Core.h"
 
 namespace tobrik {
@@ -30,20 +31,47 @@ class Console {
   void Start();
   // Runs one line. Returns false once the program has ended (Koniec1).
   bool Execute(const std::string& line);
+  // The commands, actions on one line and queries on the next, as their help lines give them.
+  static std::string CommandSummary();
 
   MemoryForm& form() { return form_; }
   Core& core() { return core_; }
+  HeadlessProgram& program() { return program_; }
 
  private:
-  void Action(const std::vector<std::string>& words, const std::string& line);
-  void Query(const std::vector<std::string>& words);
-  void Poke(const std::vector<std::string>& words);
+  struct Command;
+  static const std::vector<Command>& Commands();
+  using Words = std::vector<std::string>;
+  // actions
+  void Click(const Words& words, const std::string& line);
+  void Key(const Words& words, const std::string& line);
+  void Text(const Words& words, const std::string& line);
+  void Leave(const Words& words, const std::string& line);
+  void Track(const Words& words, const std::string& line);
+  void Mouse(const Words& words, const std::string& line);
+  void Dialog(const Words& words, const std::string& line);
+  void Advance(const Words& words, const std::string& line);
+  void Rx(const Words& words, const std::string& line);
+  void Robot(const Words& words, const std::string& line);
+  void SeedAgain(const Words& words, const std::string& line);
+  void Poke(const Words& words, const std::string& line);
+  // queries
+  void State(const Words& words, const std::string& line);
+  void MemoLines(const Words& words, const std::string& line);
+  void LogRows(const Words& words, const std::string& line);
+  void Map(const Words& words, const std::string& line);
+  void Genotype(const Words& words, const std::string& line);
+  void Show(const Words& words, const std::string& line);
+  void Timers(const Words& words, const std::string& line);
+  void Tiles(const Words& words, const std::string& line);
+  void LinkLine(const Words& words, const std::string& line);
+
   void PrintLine(const std::string& line);
-  void RobotOn();
 
   std::ostream& out_;
-  MemoryForm form_;
-  Core core_;
+  HeadlessProgram program_;
+  MemoryForm& form_;
+  Core& core_;
   uint32_t seed_;
   std::unique_ptr<VirtualRobot> robot_;
 };

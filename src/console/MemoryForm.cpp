@@ -6,26 +6,12 @@
 #include "world/Core.h"
 
 namespace tobrik {
-namespace {
-int TileRow(Ctl image) { return image == Ctl::ArrayImage ? 0 : 1; }
-
-char TileLetter(const std::string& file) {
-  if (file == "obstacle.bmp") return 'o';
-  if (file == "free.bmp") return 'f';
-  if (file == "useless.bmp") return 'v';
-  if (file == "temp.bmp") return 't';
-  if (file == "destination.bmp") return 'd';
-  return '.';
-}
-}  // namespace
-
 MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder) {
   for (int i = 0; i < ControlCount; ++i) {
     const ControlInfo& info = Info(static_cast<Ctl>(i));
     controls_[i] = {std::string(info.caption), info.visible, info.checked};
   }
   memo_.emplace_back(Info(Ctl::ExplanationMemo).caption);
-  for (auto& rows : tiles_) rows.fill('.');
   timers_[static_cast<int>(Timer::AutoStepTimerReal)].interval = 5000;
   timers_[static_cast<int>(Timer::RealTimer)].interval = 5000;
   timers_[static_cast<int>(Timer::ReleaseTimer)] = {true, 10000, 10000};
@@ -56,57 +42,24 @@ void MemoryForm::LogClear() { log_.clear(); }
 void MemoryForm::LogAdd(const LogRow& row) { log_.push_back(row); }
 
 void MemoryForm::SetCell(Ctl grid, int column, int row, const std::string& text) {
-  (grid == Ctl::GenotypeGrid ? genotypeGrid_ : scoreGrid_)[{column, row}] = text;
+  if (grid == Ctl::GenotypeGrid) genotypeGrid_[{column, row}] = text;
 }
 
-const std::string& MemoryForm::Cell(Ctl grid, int column, int row) const {
-  static const std::string empty;
-  const auto& cells = grid == Ctl::GenotypeGrid ? genotypeGrid_ : scoreGrid_;
-  const auto it = cells.find({column, row});
-  return it == cells.end() ? empty : it->second;
+void MemoryForm::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
+  scores_ = scores;
+  scoreSeparator_ = decimalSeparator;
+  scoresSet_ = true;
 }
 
-void MemoryForm::LoadPicture(Ctl image, const std::string& file) {
-  if (picturesEnabled_) board_.Load(image, file);
-  if (image == Ctl::ArrayImage || image == Ctl::ArrayModelImage) tiles_[TileRow(image)].fill('.');
+std::string MemoryForm::Cell(Ctl grid, int column, int row) const {
+  if (grid == Ctl::StringGrid1) {
+    // The score table is written as text only here, when it is read.
+    if (!scoresSet_ || column < 0 || column >= GridSize || row < 0 || row >= GridSize) return {};
+    return ShownDistance(scores_[column][12 - row], scoreSeparator_);
+  }
+  const auto it = genotypeGrid_.find({column, row});
+  return it == genotypeGrid_.end() ? std::string() : it->second;
 }
-
-void MemoryForm::DrawPicture(Ctl image, const std::string& file, int x, int y) {
-  if (picturesEnabled_) board_.Draw(image, file, x, y);
-  if (image != Ctl::ArrayImage && image != Ctl::ArrayModelImage) return;
-  const int cx = (x + 27) / 32;
-  const int cy = (357 - y) / 32;
-  if (cx >= 1 && cx <= 11 && cy >= 1 && cy <= 11 && (x + 27) % 32 == 0 && (357 - y) % 32 == 0)
-    tiles_[TileRow(image)][(11 - cy) * 11 + (cx - 1)] = TileLetter(file);
-}
-
-std::vector<std::string> MemoryForm::Tiles(Ctl image) const {
-  std::vector<std::string> rows;
-  const auto& t = tiles_[TileRow(image)];
-  for (int r = 0; r < 11; ++r) rows.emplace_back(t.begin() + r * 11, t.begin() + r * 11 + 11);
-  return rows;
-}
-
-void MemoryForm::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
-  if (picturesEnabled_) board_.Rectangle(image, x1, y1, x2, y2);
-}
-void MemoryForm::SetPenColor(Ctl image, uint32_t rgb) { board_.SetPenColor(image, rgb); }
-void MemoryForm::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
-void MemoryForm::LineTo(Ctl image, int x, int y) {
-  // Without pictures only the pen moves, so that the graph goes on from the right point if they
-  // are switched on again.
-  if (picturesEnabled_)
-    board_.LineTo(image, x, y);
-  else
-    board_.MoveTo(image, x, y);
-}
-
-void MemoryForm::SavePicture(Ctl image, const std::string& path) {
-  board_.Save(image, path);
-  Emit("saved: " + path);
-}
-
-void MemoryForm::PlaceControl(Ctl, int, int) {}
 
 bool MemoryForm::TimerEnabled(Timer t) const { return timers_[static_cast<int>(t)].enabled; }
 int MemoryForm::TimerInterval(Timer t) const { return timers_[static_cast<int>(t)].interval; }
@@ -116,8 +69,8 @@ void MemoryForm::Restart(Timer t) {
   timer.due = now_ + timer.interval;
 }
 
-// Like the classic timer, a change of the enabled flag or of the interval restarts the countdown;
-// setting the value it already has changes nothing.
+// Like the classic timer, enabling a disabled timer restarts the countdown; enabling an enabled one
+// changes nothing.
 void MemoryForm::SetTimerEnabled(Timer t, bool enabled) {
   TimerState& timer = timers_[static_cast<int>(t)];
   if (timer.enabled == enabled) return;
@@ -156,8 +109,11 @@ void MemoryForm::Advance(long long ms) {
   now_ = end;
 }
 
-void MemoryForm::Notify(const std::string& text) { Emit("notice: " + text); }
-void MemoryForm::NotifyError(const std::string&, const std::string& text) { Emit("notice: " + text); }
+void MemoryForm::Notify(const Message& message) {
+  Notices.push_back(message);
+  Emit("notice: " + message.text);
+}
+void MemoryForm::NotifyError(const std::string&, const Message& message) { Notify(message); }
 
 std::optional<std::string> MemoryForm::OpenFileDialog(const FileDialogRequest&) {
   if (dialogAnswers_.empty()) return std::nullopt;
@@ -214,7 +170,7 @@ void MemoryForm::ShowHelp(const std::string& helpFile) {
   if (std::filesystem::exists(helpFile))
     Emit("opened: help");
   else
-    Emit("notice: Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
+    Notify(msg::HelpFileMissing(helpFile));
 }
 
 }  // namespace tobrik

@@ -12,24 +12,29 @@
 #include <vector>
 
 #include "pictures/PictureBoard.h"
-#include "world/Form.h"
+#include "world/Ports.h"
 
 namespace tobrik {
 
 class Core;
 
-class MemoryForm : public Form {
+class MemoryForm : public Controls, public Clock, public Host, public SerialLine {
  public:
   explicit MemoryForm(const std::string& pictureFolder);
+
+  // The ports the logic works through; the pictures are drawn on this form's PictureBoard.
+  Ports ports() { return {*this, board_, *this, *this, *this}; }
 
   // Where the "notice:", "sent:", "saved:" and "opened:" lines go; by default they are collected in Printed.
   std::function<void(const std::string&)> Print;
   std::vector<std::string> Printed;
+  // Every message box shown, in order.
+  std::vector<Message> Notices;
 
   // The core whose timer handlers the virtual clock calls and whose receive event incoming bytes raise.
   void Attach(Core* core) { core_ = core; }
 
-  // ---- Form --------------------------------------------------------------------------------
+  // ---- Controls ------------------------------------------------------------------------------
   std::string Text(Ctl c) const override;
   void SetText(Ctl c, const std::string& text) override;
   bool Checked(Ctl c) const override;
@@ -43,22 +48,25 @@ class MemoryForm : public Form {
   void LogAdd(const LogRow& row) override;
   void LogScroll(int) override {}
   void SetCell(Ctl grid, int column, int row, const std::string& text) override;
-  void LoadPicture(Ctl image, const std::string& file) override;
-  void DrawPicture(Ctl image, const std::string& file, int x, int y) override;
-  void Rectangle(Ctl image, int x1, int y1, int x2, int y2) override;
-  void SetPenColor(Ctl image, uint32_t rgb) override;
-  void MoveTo(Ctl image, int x, int y) override;
-  void LineTo(Ctl image, int x, int y) override;
-  void SavePicture(Ctl image, const std::string& path) override;
-  void PlaceControl(Ctl c, int left, int top) override;
+  void SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) override;
+  // ---- Clock ---------------------------------------------------------------------------------
   bool TimerEnabled(Timer t) const override;
   void SetTimerEnabled(Timer t, bool enabled) override;
   int TimerInterval(Timer t) const override;
   void SetTimerInterval(Timer t, int milliseconds) override;
-  void Notify(const std::string& text) override;
-  void NotifyError(const std::string& caption, const std::string& text) override;
+  long long ClockMilliseconds() const override { return now_; }  // the virtual clock
+  // ---- Host ----------------------------------------------------------------------------------
+  void Notify(const Message& message) override;
+  void NotifyError(const std::string& caption, const Message& message) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  void ShowWindow(SecondaryWindow w) override;
+  void ShowHelp(const std::string& helpFile) override;
+  void CloseMainWindow() override { closed_ = true; }
+  std::string ExecutableFolder() const override { return executableFolder_; }
+  void FileWritten(const std::string& path) override { Emit("saved: " + path); }
+  void SetExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
+  // ---- SerialLine ----------------------------------------------------------------------------
   std::string SerialPortName() const override { return "COM1"; }
   void SerialOpen() override { serialOpen_ = true; }  // a virtual line: it always opens
   void SerialSetRTS(bool) override {}
@@ -66,21 +74,14 @@ class MemoryForm : public Form {
   std::string SerialRead(int count) override;
   void SerialClose() override { serialOpen_ = false; }
   SerialState SerialLineState() const override { return serialOpen_ ? SerialState::Open : SerialState::Closed; }
-  long long ClockMilliseconds() const override { return now_; }  // the virtual clock
-  void ShowWindow(SecondaryWindow w) override;
-  void ShowHelp(const std::string& helpFile) override;
-  void CloseMainWindow() override { closed_ = true; }
-  std::string ExecutableFolder() const override { return executableFolder_; }
-  void FileWritten(const std::string& path) override { Emit("saved: " + path); }
-  void SetExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
 
   // ---- what the console and the tests use ----------------------------------------------------
   void SetTrackPosition(int position);
   // Without pictures, loading and drawing them (and the rectangles and lines of the graph) do nothing
   // but keep the tiles bookkeeping; runs in bulk (the batch comparison, benchmarks, fuzzing) spend most
   // of their time composing pictures otherwise. On by default.
-  void SetPicturesEnabled(bool enabled) { picturesEnabled_ = enabled; }
-  bool PicturesEnabled() const { return picturesEnabled_; }
+  void SetPicturesEnabled(bool enabled) { board_.SetEnabled(enabled); }
+  bool PicturesEnabled() const { return board_.Enabled(); }
   void QueueDialogAnswer(std::optional<std::string> path) { dialogAnswers_.push_back(std::move(path)); }
   // Lets ms milliseconds pass: every enabled timer fires each time its interval elapses, in order of
   // time, at equal times in the order AutoStepTimer, AutoStepTimerReal, RealTimer, ReleaseTimer.
@@ -95,10 +96,10 @@ class MemoryForm : public Form {
 
   const std::vector<std::string>& Memo() const { return memo_; }
   const std::vector<LogRow>& Log() const { return log_; }
-  const std::string& Cell(Ctl grid, int column, int row) const;
+  std::string Cell(Ctl grid, int column, int row) const;
   // For ArrayImage or ArrayModelImage: 11 rows, north first, of the last tile drawn on each interior
   // cell since the background was set ('.', 'o', 'f', 'v', 't', 'd').
-  std::vector<std::string> Tiles(Ctl image) const;
+  std::vector<std::string> Tiles(Ctl image) const { return board_.Tiles(image); }
   const PictureBoard& Pictures() const { return board_; }
   bool Closed() const { return closed_; }
   std::string WaitingBytes() const { return rxBuffer_; }
@@ -123,9 +124,11 @@ class MemoryForm : public Form {
   std::array<ControlState, ControlCount> controls_;
   std::vector<std::string> memo_;
   std::vector<LogRow> log_;
-  std::map<std::pair<int, int>, std::string> genotypeGrid_, scoreGrid_;
+  std::map<std::pair<int, int>, std::string> genotypeGrid_;
+  ScoreTable scores_{};
+  char32_t scoreSeparator_ = U'.';
+  bool scoresSet_ = false;
   PictureBoard board_;
-  std::array<std::array<char, 11 * 11>, 2> tiles_{};
   std::array<TimerState, TimerCount> timers_{};
   long long now_ = 0;
   std::deque<std::optional<std::string>> dialogAnswers_;
@@ -133,7 +136,6 @@ class MemoryForm : public Form {
   std::deque<std::string> replies_;
   std::string executableFolder_;
   bool closed_ = false;
-  bool picturesEnabled_ = true;
   bool serialOpen_ = false;
 };
 

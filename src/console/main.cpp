@@ -107,9 +107,8 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << e.what() << "\n";
     return 2;
   }
-  tobrik::SetDecimalSeparator(separator);
-
   tobrik::Console console(images, seed, std::cout);
+  console.program().SetDecimalSeparator(separator);
   console.form().SetExecutableFolder(dataFolder);  // where the help file lies, whatever --images says
   try {
     console.Start();

@@ -62,7 +62,7 @@ void Core::BackThenRight() { TwoLegMove(*this, Reversed(S.Heading), TurnedRight(
 int Core::ExecuteInModel() {
   if (S.PendingManeuver == NoManeuver) {
     StopAutoStepping();
-    form().Notify("Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu.");
+    host().Notify(msg::NothingSuggested);
     return 0;
   }
   RefreshGenotypeGrid();
@@ -106,8 +106,8 @@ int Core::ExecuteInModel() {
   DrawRobotMap();
   UpdateRobotStatus();
   DrawSituationPicture(ComputeSituationCode(S.Robot.x, S.Robot.y));
-  form().MemoClear();
-  form().MemoAdd("Navrhovaný krok bol vykonaný");
+  controls().MemoClear();
+  controls().MemoAdd("Navrhovaný krok bol vykonaný");
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
   if (!startedOnGoal && S.Robot == S.Goal) AnnounceGoalInTestMode();

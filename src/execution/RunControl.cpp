@@ -4,50 +4,47 @@
 #include "world/Core.h"
 
 namespace tobrik {
-namespace {
-constexpr const char* AtGoal = "Robot dorazil do cieľa.";
-}
 
 void Core::ExecuteStepButtonClick() {
-  if (form().Checked(Ctl::SimulateRadioButton)) ExecuteInModel();
-  if (form().Checked(Ctl::RealityRadioButton)) {
+  if (controls().Checked(Ctl::SimulateRadioButton)) ExecuteInModel();
+  if (controls().Checked(Ctl::RealityRadioButton)) {
     SendPendingManeuver();
-    form().SetTimerEnabled(Timer::ReleaseTimer, false);
-    form().SetTimerInterval(Timer::ReleaseTimer, 10000);
-    form().SetTimerEnabled(Timer::ReleaseTimer, true);
+    clock().SetTimerEnabled(Timer::ReleaseTimer, false);
+    clock().SetTimerInterval(Timer::ReleaseTimer, 10000);
+    clock().SetTimerEnabled(Timer::ReleaseTimer, true);
   }
 }
 
 void Core::ArmAutoStepTimers() {
-  const bool automatic = form().Checked(Ctl::AutoStepCheckBox);
-  const int p = form().TrackPosition();
-  if (automatic && form().Checked(Ctl::SimulateRadioButton)) {
+  const bool automatic = controls().Checked(Ctl::AutoStepCheckBox);
+  const int p = controls().TrackPosition();
+  if (automatic && controls().Checked(Ctl::SimulateRadioButton)) {
     // At the right end of the track (5000) the model runs at its fastest, one step a millisecond; an
     // interval of 0 would never fire and the run would stand still.
-    form().SetTimerEnabled(Timer::AutoStepTimer, true);
-    form().SetTimerInterval(Timer::AutoStepTimer, std::max(1, 5000 - p));
+    clock().SetTimerEnabled(Timer::AutoStepTimer, true);
+    clock().SetTimerInterval(Timer::AutoStepTimer, std::max(1, 5000 - p));
   } else {
-    form().SetTimerEnabled(Timer::AutoStepTimer, false);
+    clock().SetTimerEnabled(Timer::AutoStepTimer, false);
   }
-  if (automatic && form().Checked(Ctl::RealityRadioButton)) {
-    form().SetTimerEnabled(Timer::AutoStepTimerReal, true);
-    form().SetTimerInterval(Timer::AutoStepTimerReal, 6000 - p);
+  if (automatic && controls().Checked(Ctl::RealityRadioButton)) {
+    clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
+    clock().SetTimerInterval(Timer::AutoStepTimerReal, 6000 - p);
   } else {
-    form().SetTimerEnabled(Timer::AutoStepTimerReal, false);
+    clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   }
 }
 
 void Core::StopAutoStepping() {
-  form().SetChecked(Ctl::AutoStepCheckBox, false);
-  form().SetTimerEnabled(Timer::AutoStepTimer, false);
-  form().SetTimerEnabled(Timer::RealTimer, false);
+  controls().SetChecked(Ctl::AutoStepCheckBox, false);
+  clock().SetTimerEnabled(Timer::AutoStepTimer, false);
+  clock().SetTimerEnabled(Timer::RealTimer, false);
 }
 
 void Core::AutoStepTimerTimer() {
   if (S.Robot == S.Goal) {
     // The run is over: stop the timer before the notice, or it would repeat at every tick.
     StopAutoStepping();
-    form().Notify(AtGoal);
+    host().Notify(msg::RobotReachedGoal);
     return;
   }
   ExecuteStepButtonClick();
@@ -55,20 +52,20 @@ void Core::AutoStepTimerTimer() {
 }
 
 void Core::AutoStepTimerRealTimer() {
-  form().SetTimerEnabled(Timer::AutoStepTimerReal, false);
+  clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   if (S.Robot == S.Goal) {
-    form().Notify(AtGoal);
+    host().Notify(msg::RobotReachedGoal);
     return;
   }
   ExecuteStepButtonClick();
 }
 
 void Core::RealTimerTimer() {
-  form().SetTimerEnabled(Timer::RealTimer, false);
-  if (!form().Checked(Ctl::AutoStepCheckBox)) return;
-  if (!form().Checked(Ctl::RealityRadioButton)) return;
-  form().SetTimerEnabled(Timer::AutoStepTimerReal, true);
-  if (S.Robot == S.Goal) form().Notify(AtGoal);
+  clock().SetTimerEnabled(Timer::RealTimer, false);
+  if (!controls().Checked(Ctl::AutoStepCheckBox)) return;
+  if (!controls().Checked(Ctl::RealityRadioButton)) return;
+  clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
+  if (S.Robot == S.Goal) host().Notify(msg::RobotReachedGoal);
   RunSelectedStrategy();
 }
 

@@ -8,8 +8,6 @@ namespace tobrik {
 namespace {
 constexpr int GraphWidth = 225;
 constexpr int GraphHeight = 105;
-constexpr const char* HistoryFull =
-    "Záznam krokov je plný (998 krokov), ďalší krok sa nezaznamená. Začnite nový beh tlačidlom Inicializácia.";
 
 // Vertical pixel of distance d on the progress graph.
 int GraphY(float d) {
@@ -23,7 +21,7 @@ void Core::RecordStep() {
   if (S.StepCount >= LastHistorySlot) {
     // The histories hold 998 steps; a step beyond them is carried out but not recorded.
     StopAutoStepping();
-    form().Notify(HistoryFull);
+    host().Notify(msg::HistoryFull);
     return;
   }
   S.StepCount += 1;
@@ -34,8 +32,8 @@ void Core::RecordStep() {
   const int code = PositionCode(S.Robot.x, S.Robot.y);
   S.PositionHistory[S.StepCount] = code;
   S.PositionHistory[S.CycleWindowLength] = code;
-  form().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
-  form().LineTo(Ctl::ProgressGraphImage, S.StepCount + 5, GraphY(d));
+  canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
+  canvas().LineTo(Ctl::ProgressGraphImage, S.StepCount + 5, GraphY(d));
 
   LogRow row;
   row.cells[0] = std::to_string(S.StepCount);
@@ -48,8 +46,8 @@ void Core::RecordStep() {
     row.cells[2] = "---";
   }
   if (exact > 1) row.cells[3] = FormatReal(RoundUpToHundredths(S.DistanceHistory[S.StepCount]));
-  form().LogAdd(row);
-  form().LogScroll(10);
+  controls().LogAdd(row);
+  controls().LogScroll(10);
   DetectCycle();
 }
 
@@ -66,24 +64,22 @@ void Core::DetectCycle() {
 }
 
 void Core::ClearProgressGraph() {
-  form().Rectangle(Ctl::ProgressGraphImage, 0, 0, GraphWidth, GraphHeight);
-  form().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
-  form().MoveTo(Ctl::ProgressGraphImage, 5, 0);
-  form().LineTo(Ctl::ProgressGraphImage, 5, GraphHeight);
-  form().MoveTo(Ctl::ProgressGraphImage, 0, GraphHeight - 5);
-  form().LineTo(Ctl::ProgressGraphImage, GraphWidth, GraphHeight - 5);
-  form().MoveTo(Ctl::ProgressGraphImage, 5, 0);
+  canvas().Rectangle(Ctl::ProgressGraphImage, 0, 0, GraphWidth, GraphHeight);
+  canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
+  canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
+  canvas().LineTo(Ctl::ProgressGraphImage, 5, GraphHeight);
+  canvas().MoveTo(Ctl::ProgressGraphImage, 0, GraphHeight - 5);
+  canvas().LineTo(Ctl::ProgressGraphImage, GraphWidth, GraphHeight - 5);
+  canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
 }
 
 void Core::UpdateRobotStatus() {
-  static const char* const pictures[5] = {nullptr, "robotn.jpg", "robote.jpg", "robots.jpg", "robotw.jpg"};
-  if (S.Heading >= 1 && S.Heading <= 4) form().LoadPicture(Ctl::RobotImage, pictures[S.Heading]);
-  form().SetVisible(Ctl::RobotImage, true);
-  const ControlInfo& map = Info(Ctl::ArrayImage);
-  form().PlaceControl(Ctl::RobotImage, map.left + 32 * S.Robot.x - 27, map.top + 357 - 32 * S.Robot.y);
+  canvas().ShowRobot(S.Robot.x, S.Robot.y, S.Heading);
+  controls().SetVisible(Ctl::RobotImage, true);
   const float d = static_cast<float>(Distance(S.Robot.x, S.Robot.y, S.Goal.x, S.Goal.y));
-  form().SetText(Ctl::DistanceLabel, FormatReal(RoundUpToHundredths(d)));
-  form().SetText(Ctl::MinStepsLabel, std::to_string(std::abs(S.Robot.x - S.Goal.x) + std::abs(S.Robot.y - S.Goal.y)));
+  controls().SetText(Ctl::DistanceLabel, FormatReal(RoundUpToHundredths(d)));
+  controls().SetText(Ctl::MinStepsLabel,
+                     std::to_string(std::abs(S.Robot.x - S.Goal.x) + std::abs(S.Robot.y - S.Goal.y)));
 }
 
 }  // namespace tobrik

@@ -83,11 +83,11 @@ void Core::GenerateRandomGenotype() {
 
 void Core::LoadGenotypeButtonClick() {
   const auto path =
-      form().OpenFileDialog({"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
+      host().OpenFileDialog({"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
   if (!in) {
-    form().Notify("Nepodarilo sa otvoriť súbor");
+    host().Notify(msg::CannotOpenFile);
   } else {
     std::array<int, 32> genes;
     for (int s = 0; s < 32; ++s) genes[s] = S.Genotype[s];
@@ -99,13 +99,13 @@ void Core::LoadGenotypeButtonClick() {
 
 void Core::RefreshGenotypeGrid() {
   static const char* const headings[4] = {"Sit", "Kód", "Odz", "Výs"};
-  for (int row = 0; row < 4; ++row) form().SetCell(Ctl::GenotypeGrid, 0, row, headings[row]);
+  for (int row = 0; row < 4; ++row) controls().SetCell(Ctl::GenotypeGrid, 0, row, headings[row]);
   for (int c = 1; c <= 32; ++c) {
     const int s = c - 1;
-    form().SetCell(Ctl::GenotypeGrid, c, 0, std::to_string(s));
-    form().SetCell(Ctl::GenotypeGrid, c, 1, std::to_string(S.Genotype[s]));
-    form().SetCell(Ctl::GenotypeGrid, c, 2, ManeuverCode(S.Genotype[s]));
-    form().SetCell(Ctl::GenotypeGrid, c, 3, std::to_string(S.GeneStats[s]));
+    controls().SetCell(Ctl::GenotypeGrid, c, 0, std::to_string(s));
+    controls().SetCell(Ctl::GenotypeGrid, c, 1, std::to_string(S.Genotype[s]));
+    controls().SetCell(Ctl::GenotypeGrid, c, 2, ManeuverCode(S.Genotype[s]));
+    controls().SetCell(Ctl::GenotypeGrid, c, 3, std::to_string(S.GeneStats[s]));
   }
 }
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "world/Form.h"
+#include "world/Ports.h"
 
 namespace tobrik {
 
@@ -16,6 +16,8 @@ PictureBoard::PictureBoard(std::string pictureFolder) : folder_(std::move(pictur
     picture.fill(Qt::white);
     slot(image).picture = picture;
   }
+  for (auto& rows : tiles_) rows.fill('.');
+  robotPosition_ = QPoint(Info(Ctl::RobotImage).left, Info(Ctl::RobotImage).top);
 }
 
 int PictureBoard::Index(Ctl image) {
@@ -36,18 +38,24 @@ QImage PictureBoard::ReadPicture(const std::string& file) const {
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-void PictureBoard::Load(Ctl image, const std::string& file) { slot(image).picture = ReadPicture(file); }
+void PictureBoard::Load(Ctl image, const std::string& file) {
+  slot(image).picture = ReadPicture(file);
+  slot(image).changed = true;
+}
 
 void PictureBoard::Draw(Ctl image, const std::string& file, int x, int y) {
   const QImage tile = ReadPicture(file);
   QPainter painter(&slot(image).picture);
   painter.drawImage(x, y, tile);
+  slot(image).changed = true;
 }
 
 void PictureBoard::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
   // The classic rectangle: filled with the white brush, outlined with the pen, right and bottom
   // edges excluded.
+  if (!enabled_) return;
   Slot& s = slot(image);
+  s.changed = true;
   QPainter painter(&s.picture);
   painter.fillRect(x1, y1, x2 - x1, y2 - y1, Qt::white);
   painter.setPen(QColor::fromRgb(s.penColor));
@@ -60,6 +68,13 @@ void PictureBoard::MoveTo(Ctl image, int x, int y) { slot(image).pen = QPoint(x,
 
 void PictureBoard::LineTo(Ctl image, int x, int y) {
   Slot& s = slot(image);
+  // Without pictures only the pen moves, so that the graph goes on from the right point if they
+  // are switched on again.
+  if (!enabled_) {
+    s.pen = QPoint(x, y);
+    return;
+  }
+  s.changed = true;
   QPainter painter(&s.picture);
   painter.setPen(QPen(QColor::fromRgb(s.penColor), 0));
   painter.drawLine(s.pen, QPoint(x, y));
@@ -69,6 +84,86 @@ void PictureBoard::LineTo(Ctl image, int x, int y) {
 void PictureBoard::Save(Ctl image, const std::string& path) const {
   if (!slot(image).picture.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP"))
     throw PlatformError("Súbor \"" + path + "\" sa nepodarilo zapísať");
+}
+
+// ---- the canvas ------------------------------------------------------------------------------------
+
+namespace {
+int TileRow(Ctl mapView) { return mapView == Ctl::ArrayImage ? 0 : 1; }
+
+const char* TileFile(Tile tile) {
+  switch (tile) {
+    case Tile::Obstacle: return "obstacle.bmp";
+    case Tile::Free: return "free.bmp";
+    case Tile::VirtualObstacle: return "useless.bmp";
+    case Tile::TemporaryGoal: return "temp.bmp";
+    case Tile::Goal: return "destination.bmp";
+  }
+  return "";
+}
+}  // namespace
+
+bool PictureBoard::TakeChanged(Ctl image) {
+  Slot& s = slot(image);
+  const bool changed = s.changed;
+  s.changed = false;
+  return changed;
+}
+
+void PictureBoard::ClearMap(Ctl mapView) {
+  if (enabled_) Load(mapView, mapView == Ctl::ArrayImage ? "bludiskobw.bmp" : "bludisko.bmp");
+  tiles_[TileRow(mapView)].fill('.');
+}
+
+void PictureBoard::DrawTile(Ctl mapView, Tile tile, int x, int y) {
+  if (enabled_) Draw(mapView, TileFile(tile), CellLeft(x), CellTop(y));
+  if (InInterior(x, y)) tiles_[TileRow(mapView)][(11 - y) * 11 + (x - 1)] = static_cast<char>(tile);
+}
+
+Cell PictureBoard::CellAt(int X, int Y) const {
+  // The cells begin 5 pixels from the view's left and top edges; the margin counts as the ring.
+  int x = (X - 6) / 32 + 1;
+  int y = 11 - (Y - 6) / 32;
+  if (X < 5) x = 0;
+  if (Y < 5) y = 12;
+  return {x, y};
+}
+
+void PictureBoard::ClearSituation() {
+  if (enabled_) Load(Ctl::SmallSituationImage, "smallsituation.bmp");
+}
+
+void PictureBoard::DrawSituation(int heading, const std::array<bool, 5>& blocked) {
+  if (heading < 1 || heading > 4 || !enabled_) return;
+  // Tile positions of the five cells for each heading (rows: north, east, south, west).
+  static const QPoint positions[4][5] = {
+      {{2, 18}, {2, 2}, {18, 2}, {34, 2}, {34, 18}},
+      {{18, 2}, {34, 2}, {34, 18}, {34, 34}, {18, 34}},
+      {{34, 18}, {34, 34}, {18, 34}, {2, 34}, {2, 18}},
+      {{18, 34}, {2, 34}, {2, 18}, {2, 2}, {18, 2}},
+  };
+  static const char* const backgrounds[4] = {"smallsituationn.bmp", "smallsituatione.bmp", "smallsituations.bmp",
+                                             "smallsituationw.bmp"};
+  Load(Ctl::SmallSituationImage, backgrounds[heading - 1]);
+  for (int i = 0; i < 5; ++i)
+    if (blocked[i])
+      Draw(Ctl::SmallSituationImage, "smallobs.bmp", positions[heading - 1][i].x(), positions[heading - 1][i].y());
+}
+
+void PictureBoard::ShowRobot(int x, int y, int heading) {
+  static const char* const pictures[5] = {nullptr, "robotn.jpg", "robote.jpg", "robots.jpg", "robotw.jpg"};
+  if (enabled_ && heading >= 1 && heading <= 4) Load(Ctl::RobotImage, pictures[heading]);
+  // The robot's picture stands over its cell of the robot's map.
+  const ControlInfo& map = Info(Ctl::ArrayImage);
+  robotPosition_ = QPoint(map.left + CellLeft(x), map.top + CellTop(y));
+  slot(Ctl::RobotImage).changed = true;
+}
+
+std::vector<std::string> PictureBoard::Tiles(Ctl mapView) const {
+  std::vector<std::string> rows;
+  const auto& t = tiles_[TileRow(mapView)];
+  for (int r = 0; r < 11; ++r) rows.emplace_back(t.begin() + r * 11, t.begin() + r * 11 + 11);
+  return rows;
 }
 
 }  // namespace tobrik

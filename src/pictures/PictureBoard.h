@@ -1,41 +1,72 @@
-// The pictures of the window's images, composed on Qt Gui from the picture files. Works without a
-// display, so the console and the window draw exactly the same pictures.
+// The pictures of the window's images, composed on Qt Gui from the picture files: the canvas the
+// logic draws on. Works without a display, so the console and the window draw exactly the same
+// pictures. It alone knows where a cell of a map view lies in pixels and which picture shows a tile.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "world/Controls.h"
+#include "world/Ports.h"
 
 namespace tobrik {
 
-class PictureBoard {
+class PictureBoard : public Canvas {
  public:
   explicit PictureBoard(std::string pictureFolder);
 
   const std::string& PictureFolder() const { return folder_; }
 
+  // ---- where a cell lies ------------------------------------------------------------------------
+  // The top left pixel of cell (x, y) in a map view (a 32 x 32 tile).
+  static int CellLeft(int x) { return 32 * x - 27; }
+  static int CellTop(int y) { return 357 - 32 * y; }
+
+  // ---- Canvas -----------------------------------------------------------------------------------
+  void ClearMap(Ctl mapView) override;
+  void DrawTile(Ctl mapView, Tile tile, int x, int y) override;
+  Cell CellAt(int X, int Y) const override;
+  void ClearSituation() override;
+  void DrawSituation(int heading, const std::array<bool, 5>& blocked) override;
+  void ShowRobot(int x, int y, int heading) override;
+  void Rectangle(Ctl image, int x1, int y1, int x2, int y2) override;
+  void SetPenColor(Ctl image, uint32_t rgb) override;
+  void MoveTo(Ctl image, int x, int y) override;
+  void LineTo(Ctl image, int x, int y) override;
+  void SavePicture(Ctl image, const std::string& path) override { Save(image, path); }
+
+  // ---- what the window and the console read -----------------------------------------------------
   // Reads a picture file of the picture folder; PlatformError when it cannot be read.
   QImage ReadPicture(const std::string& file) const;
-
   void Load(Ctl image, const std::string& file);
   void Draw(Ctl image, const std::string& file, int x, int y);
-  void Rectangle(Ctl image, int x1, int y1, int x2, int y2);
-  void SetPenColor(Ctl image, uint32_t rgb);
-  void MoveTo(Ctl image, int x, int y);
-  void LineTo(Ctl image, int x, int y);
   // Writes the picture as a Windows bitmap; PlatformError when the file cannot be written.
   void Save(Ctl image, const std::string& path) const;
 
   const QImage& Picture(Ctl image) const { return slot(image).picture; }
+  // Whether the picture changed since the last call (the window shows it anew then).
+  bool TakeChanged(Ctl image);
+  // Where the robot's picture stands in the window's client area.
+  QPoint RobotPosition() const { return robotPosition_; }
+  // For ArrayImage or ArrayModelImage: 11 rows, north first, of the last tile drawn on each interior
+  // cell since the background was set ('.' none, else the tile's letter).
+  std::vector<std::string> Tiles(Ctl mapView) const;
+
+  // Without pictures nothing is read or painted (the graph's pen still moves, and the tiles are
+  // still counted); runs in bulk (the batch comparison, benchmarks, fuzzing) spend most of their time
+  // composing pictures otherwise. On by default.
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool Enabled() const { return enabled_; }
 
  private:
   struct Slot {
     QImage picture;
     QPoint pen{0, 0};
     uint32_t penColor = 0x000000;
+    bool changed = true;
   };
   static int Index(Ctl image);
   Slot& slot(Ctl image) { return slots_[Index(image)]; }
@@ -43,6 +74,9 @@ class PictureBoard {
 
   std::string folder_;
   std::array<Slot, 5> slots_;
+  std::array<std::array<char, 11 * 11>, 2> tiles_{};  // ArrayImage, ArrayModelImage
+  QPoint robotPosition_;
+  bool enabled_ = true;
 };
 
 }  // namespace tobrik

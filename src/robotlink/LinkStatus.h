@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "world/Form.h"
+#include "world/Ports.h"
 
 namespace tobrik {
 

@@ -11,27 +11,27 @@ namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
 constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
-void Write(Form& form, LinkStatus& link, char byte) {
-  form.SerialWrite(std::string(1, byte));
-  link.Sent(byte, form.ClockMilliseconds());
+void Write(Core& core, LinkStatus& link, char byte) {
+  core.serial().SerialWrite(std::string(1, byte));
+  link.Sent(byte, core.clock().ClockMilliseconds());
 }
 
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
 
 void Core::FormCreate() {
-  const std::string unavailable = "Port " + form().SerialPortName() + " pre pripojenie robota nie je k dispozícii";
+  const Message unavailable = msg::PortUnavailable(serial().SerialPortName());
   try {
-    form().SerialOpen();
-    form().SerialSetRTS(true);
+    serial().SerialOpen();
+    serial().SerialSetRTS(true);
   } catch (const PlatformError&) {
     // The program runs on without the robot; the model works as usual.
     Link.unavailable = true;
-    form().NotifyError(LinkCaption, unavailable);
+    host().NotifyError(LinkCaption, unavailable);
   }
 }
 
-void Core::FormClose() { form().SerialClose(); }
+void Core::FormClose() { serial().SerialClose(); }
 
 void Core::SendPendingManeuver() {
   const int pending = S.PendingManeuver;
@@ -39,26 +39,26 @@ void Core::SendPendingManeuver() {
     SuggestStepClick();
     return;
   }
-  if (pending == NoMove) form().SetTimerEnabled(Timer::RealTimer, true);
+  if (pending == NoMove) clock().SetTimerEnabled(Timer::RealTimer, true);
   RefreshGenotypeGrid();
 
   if (pending >= FaceNorth && pending <= FaceWest) {
     // Nothing is sent when the robot already faces that way; no timer then, and an automatic run
     // waits there. A heading that is none of the four sends nothing either and is replaced.
     if (const char turn = TurnCommand(S.Heading, pending)) {
-      Write(form(), Link, turn);
-      form().SetTimerInterval(Timer::RealTimer, 6000 - form().TrackPosition());
-      form().SetTimerEnabled(Timer::RealTimer, true);
+      Write(*this, Link, turn);
+      clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
+      clock().SetTimerEnabled(Timer::RealTimer, true);
     }
     S.Heading = pending;
   } else if (pending >= MoveNorth && pending <= MoveWest) {
     // The heading changes as soon as the command goes out; the reply moves the robot.
     if (const auto move = MoveCommandFor(S.Heading, pending - 10)) {
-      Write(form(), Link, move->byte);
+      Write(*this, Link, move->byte);
       S.Heading = move->heading;
     }
   } else if (const auto commands = ManeuverCommandsFor(pending)) {
-    Write(form(), Link, commands->first);
+    Write(*this, Link, commands->first);
     if (commands->second != 0) S.LinkPhase = 1;
   }
   // NoMove, NoDirection and any other value send nothing; PendingManeuver stays until the reply to a
@@ -66,15 +66,15 @@ void Core::SendPendingManeuver() {
 }
 
 void Core::ReleaseTimerTimer() {
-  Write(form(), Link, CommandRelease);
-  form().SetTimerEnabled(Timer::ReleaseTimer, false);
+  Write(*this, Link, CommandRelease);
+  clock().SetTimerEnabled(Timer::ReleaseTimer, false);
 }
 
 void Core::ComPort1RxChar(int count) {
   // While the model is selected the bytes stay waiting on the line.
-  if (!form().Checked(Ctl::RealityRadioButton)) return;
+  if (!controls().Checked(Ctl::RealityRadioButton)) return;
   // The chunk is whatever the port hands over; it may be shorter than announced.
-  const std::string chunk = form().SerialRead(std::max(count, 0));
+  const std::string chunk = serial().SerialRead(std::max(count, 0));
   const int h = S.Heading;
   int heading = h;
   const ReplyKind kind = ClassifyReply(chunk);
@@ -108,12 +108,12 @@ void Core::ComPort1RxChar(int count) {
     if (moved && row->next != 0) {
       // The first part of a two-command maneuver is done: send the second and wait for its reply.
       S.LinkPhase = 2;
-      Write(form(), Link, row->next);
+      Write(*this, Link, row->next);
     } else {
       if (IsTwoCommandManeuver(S.PendingManeuver)) S.LinkPhase = 0;
       S.PendingManeuver = NoManeuver;
-      if (!moved) form().SetTimerInterval(Timer::RealTimer, 6000 - form().TrackPosition());
-      form().SetTimerEnabled(Timer::RealTimer, true);
+      if (!moved) clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
+      clock().SetTimerEnabled(Timer::RealTimer, true);
     }
   }
 
@@ -124,16 +124,17 @@ void Core::ComPort1RxChar(int count) {
   DrawRobotMap();
   UpdateRobotStatus();
   DrawSituationPicture(ComputeSituationCode(S.Robot.x, S.Robot.y));
-  form().MemoClear();
-  form().MemoAdd(StepDone);
+  controls().MemoClear();
+  controls().MemoAdd(StepDone);
   // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
-  if (!chunk.empty() && !step) form().MemoAdd(UnexpectedReplyLine(chunk));
+  if (!chunk.empty() && !step) controls().MemoAdd(UnexpectedReplyLine(chunk));
   S.StepExecuted = 1;
   if (reachedGoal) AnnounceGoalInTestMode();
 }
 
 std::string Core::LinkStatusLine() const {
-  return FormatLinkStatus(Link, form_.SerialPortName(), form_.SerialLineState(), form_.ClockMilliseconds());
+  return FormatLinkStatus(Link, ports_.serial.SerialPortName(), ports_.serial.SerialLineState(),
+                          ports_.clock.ClockMilliseconds());
 }
 
 }  // namespace tobrik

@@ -1,6 +1,6 @@
 #include "ui/SerialLink.h"
 
-#include "world/Form.h"
+#include "world/Ports.h"
 
 #ifdef Q_OS_UNIX
 #include <poll.h>

@@ -165,7 +165,11 @@ class GridCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TForm1::TForm1(const WindowOptions& options, QWidget* parent)
-    : QMainWindow(parent), board_(options.pictureFolder), core_(*this), serial_(options.portName) {
+    : QMainWindow(parent),
+      board_(options.pictureFolder),
+      core_(Ports{*this, board_, *this, *this, *this}),
+      serial_(options.portName) {
+  core_.SetDecimalSeparator(options.decimalSeparator);
   setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
   if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
@@ -541,13 +545,11 @@ void TForm1::ShowError(const std::string& text) {
   MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::Error);
 }
 
-void TForm1::MarkDirty(Ctl image) { dirty_[Index(image)] = true; }
-
 void TForm1::RefreshPictures() {
   for (Ctl image : Images) {
-    if (!dirty_[Index(image)]) continue;
-    dirty_[Index(image)] = false;
+    if (!board_.TakeChanged(image)) continue;
     static_cast<PictureView*>(Widget(image))->SetPicture(board_.Picture(image));
+    if (image == Ctl::RobotImage) Widget(image)->move(board_.RobotPosition());
   }
 }
 
@@ -625,6 +627,7 @@ void TForm1::SetVisible(Ctl c, bool visible) {
     action->setVisible(visible);
   else if (QMenu* menu = Menu(c))
     menu->menuAction()->setVisible(visible);
+  if (c == Ctl::StringGrid1 && visible) FillScoreGrid();
 }
 
 int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::AutoStepSpeedTrack))->value(); }
@@ -649,6 +652,22 @@ void TForm1::LogScroll(int) {
   static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->scrollToBottom();
 }
 
+void TForm1::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
+  scores_ = scores;
+  scoreSeparator_ = decimalSeparator;
+  scoresPending_ = true;
+  if (Widget(Ctl::StringGrid1)->isVisible()) FillScoreGrid();
+}
+
+// The score table as text: cell (x, y) in column x and row 12 - y.
+void TForm1::FillScoreGrid() {
+  if (!scoresPending_) return;
+  scoresPending_ = false;
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y)
+      SetCell(Ctl::StringGrid1, x, 12 - y, ShownDistance(scores_[x][y], scoreSeparator_));
+}
+
 void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
   auto* table = qobject_cast<QTableWidget*>(Widget(grid));
   if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
@@ -662,35 +681,6 @@ void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
   item->setText(Utf8(text));
 }
 
-// ---- Form: pictures ---------------------------------------------------------------------------------
-
-void TForm1::LoadPicture(Ctl image, const std::string& file) {
-  board_.Load(image, file);
-  MarkDirty(image);
-}
-
-void TForm1::DrawPicture(Ctl image, const std::string& file, int x, int y) {
-  board_.Draw(image, file, x, y);
-  MarkDirty(image);
-}
-
-void TForm1::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
-  board_.Rectangle(image, x1, y1, x2, y2);
-  MarkDirty(image);
-}
-
-void TForm1::SetPenColor(Ctl image, uint32_t rgb) { board_.SetPenColor(image, rgb); }
-void TForm1::MoveTo(Ctl image, int x, int y) { board_.MoveTo(image, x, y); }
-
-void TForm1::LineTo(Ctl image, int x, int y) {
-  board_.LineTo(image, x, y);
-  MarkDirty(image);
-}
-
-void TForm1::SavePicture(Ctl image, const std::string& path) { board_.Save(image, path); }
-
-void TForm1::PlaceControl(Ctl c, int left, int top) { Widget(c)->move(left, top); }
-
 // ---- Form: timers, message boxes, dialogs ------------------------------------------------------------
 
 bool TForm1::TimerEnabled(Timer t) const { return timers_[static_cast<size_t>(t)]->Enabled(); }
@@ -698,14 +688,14 @@ void TForm1::SetTimerEnabled(Timer t, bool enabled) { TimerOf(t).SetEnabled(enab
 int TForm1::TimerInterval(Timer t) const { return timers_[static_cast<size_t>(t)]->Interval(); }
 void TForm1::SetTimerInterval(Timer t, int milliseconds) { TimerOf(t).SetInterval(milliseconds); }
 
-void TForm1::Notify(const std::string& text) {
+void TForm1::Notify(const Message& message) {
   RefreshPictures();  // the box stands in front of what has been drawn so far
-  MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::None);
+  MessageBoxes::Show(this, ApplicationTitle, Utf8(message.text), MessageBoxes::Icon::None);
 }
 
-void TForm1::NotifyError(const std::string& caption, const std::string& text) {
+void TForm1::NotifyError(const std::string& caption, const Message& message) {
   RefreshPictures();
-  MessageBoxes::Show(this, Utf8(caption), Utf8(text), MessageBoxes::Icon::Error);
+  MessageBoxes::Show(this, Utf8(caption), Utf8(message.text), MessageBoxes::Icon::Error);
 }
 
 std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
@@ -751,7 +741,7 @@ void TForm1::ShowWindow(SecondaryWindow w) {
 void TForm1::ShowHelp(const std::string& helpFile) {
   if (!help_) help_ = new HelpWindow(this);
   if (!help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(helpFile))))
-    Notify("Súbor pomocníka \"" + helpFile + "\" sa nenašiel");
+    Notify(msg::HelpFileMissing(helpFile));
 }
 
 void TForm1::CloseMainWindow() { close(); }

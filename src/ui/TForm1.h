@@ -15,7 +15,7 @@
 #include "ui/ClassicTimer.h"
 #include "ui/SerialLink.h"
 #include "world/Core.h"
-#include "world/Form.h"
+#include "world/Ports.h"
 
 class QAction;
 class QLabel;
@@ -29,12 +29,13 @@ class HelpWindow;
 inline constexpr const char* ApplicationTitle = "Tobrik";
 
 struct WindowOptions {
-  std::string pictureFolder;  // the picture files
-  QString portName;           // the robot's serial port
-  uint32_t seed = 0;          // seed of the random generator
+  std::string pictureFolder;         // the picture files
+  QString portName;                  // the robot's serial port
+  uint32_t seed = 0;                 // seed of the random generator
+  char32_t decimalSeparator = U'.';  // in the real numbers the window writes: that of the user's locale
 };
 
-class TForm1 : public QMainWindow, public Form {
+class TForm1 : public QMainWindow, public Controls, public Clock, public Host, public SerialLine {
   Q_OBJECT
 
  public:
@@ -57,7 +58,7 @@ class TForm1 : public QMainWindow, public Form {
   // The about box and the legend window, created by the application beside the main window.
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
 
-  // ---- Form ----------------------------------------------------------------------------------
+  // ---- Controls --------------------------------------------------------------------------------
   std::string Text(Ctl c) const override;
   void SetText(Ctl c, const std::string& text) override;
   bool Checked(Ctl c) const override;
@@ -71,22 +72,23 @@ class TForm1 : public QMainWindow, public Form {
   void LogAdd(const LogRow& row) override;
   void LogScroll(int pixels) override;
   void SetCell(Ctl grid, int column, int row, const std::string& text) override;
-  void LoadPicture(Ctl image, const std::string& file) override;
-  void DrawPicture(Ctl image, const std::string& file, int x, int y) override;
-  void Rectangle(Ctl image, int x1, int y1, int x2, int y2) override;
-  void SetPenColor(Ctl image, uint32_t rgb) override;
-  void MoveTo(Ctl image, int x, int y) override;
-  void LineTo(Ctl image, int x, int y) override;
-  void SavePicture(Ctl image, const std::string& path) override;
-  void PlaceControl(Ctl c, int left, int top) override;
+  void SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) override;
+  // ---- Clock -----------------------------------------------------------------------------------
   bool TimerEnabled(Timer t) const override;
   void SetTimerEnabled(Timer t, bool enabled) override;
   int TimerInterval(Timer t) const override;
   void SetTimerInterval(Timer t, int milliseconds) override;
-  void Notify(const std::string& text) override;
-  void NotifyError(const std::string& caption, const std::string& text) override;
+  long long ClockMilliseconds() const override;
+  // ---- Host ------------------------------------------------------------------------------------
+  void Notify(const Message& message) override;
+  void NotifyError(const std::string& caption, const Message& message) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  void ShowWindow(SecondaryWindow w) override;
+  void ShowHelp(const std::string& helpFile) override;
+  void CloseMainWindow() override;
+  std::string ExecutableFolder() const override;
+  // ---- SerialLine ------------------------------------------------------------------------------
   std::string SerialPortName() const override;
   void SerialOpen() override;
   void SerialSetRTS(bool on) override;
@@ -94,11 +96,6 @@ class TForm1 : public QMainWindow, public Form {
   std::string SerialRead(int count) override;
   void SerialClose() override;
   SerialState SerialLineState() const override;
-  long long ClockMilliseconds() const override;
-  void ShowWindow(SecondaryWindow w) override;
-  void ShowHelp(const std::string& helpFile) override;
-  void CloseMainWindow() override;
-  std::string ExecutableFolder() const override;
 
   // ---- event handlers ---------------------------------------------------------------------------
   // Buttons
@@ -217,7 +214,7 @@ class TForm1 : public QMainWindow, public Form {
   void ConnectHandlers();
   void ShowError(const std::string& text);
   void RefreshPictures();
-  void MarkDirty(Ctl image);
+  void FillScoreGrid();
   void AdjustLabel(Ctl c);
   void BuildStatusBar();
   void RefreshLinkStatus();
@@ -230,7 +227,9 @@ class TForm1 : public QMainWindow, public Form {
   std::array<QAction*, ControlCount> actions_{};
   std::array<QMenu*, ControlCount> menus_{};
   std::array<bool, ControlCount> visible_{};
-  std::array<bool, ControlCount> dirty_{};
+  ScoreTable scores_{};  // StringGrid1's numbers, written into it only while it is shown
+  char32_t scoreSeparator_ = U'.';
+  bool scoresPending_ = false;
   int codeLabelRight_ = 0;  // CodeLabel is right-aligned: its right edge stays put
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;

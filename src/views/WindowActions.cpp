@@ -18,45 +18,40 @@ constexpr Ctl TestModeHidden[] = {
 // clang-format on
 constexpr Ctl DirectionButtons[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
 
-// "po 1 kroku", "po 34 krokoch"
-std::string AfterSteps(int n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokoch"); }
-// "1 krok", "3 kroky", "20 krokov"
-std::string Steps(int n) { return std::to_string(n) + (n == 1 ? " krok" : (n >= 2 && n <= 4) ? " kroky" : " krokov"); }
-
 // Sets field to the value of the first selected radio button of the group, in the order of values.
-void ReadSelection(Form& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
+void ReadSelection(Controls& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
   for (size_t i = 0; i < group.size(); ++i)
     if (form.Checked(group[i])) field = firstValue + static_cast<int>(i);
 }
 }  // namespace
 
-void Core::ReadPrimaryMethod() { ReadSelection(form(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod); }
-void Core::ReadRecoveryMethod() { ReadSelection(form(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod); }
-void Core::ReadMetrics() { ReadSelection(form(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
+void Core::ReadPrimaryMethod() { ReadSelection(controls(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod); }
+void Core::ReadRecoveryMethod() { ReadSelection(controls(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod); }
+void Core::ReadMetrics() { ReadSelection(controls(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
 
 void Core::PrimaryMethodClick(int value) {
   ReadPrimaryMethod();
   switch (value) {
     case 0:
-      form().SetVisible(Ctl::RecoveryGroup, false);
-      form().SetVisible(Ctl::MetricsMethodGroup, false);
+      controls().SetVisible(Ctl::RecoveryGroup, false);
+      controls().SetVisible(Ctl::MetricsMethodGroup, false);
       break;
     case 1:
-      form().SetVisible(Ctl::RecoveryGroup, true);
-      form().SetVisible(Ctl::RecoveryMethod1, true);
-      form().SetVisible(Ctl::RecoveryMethod2, true);
-      form().SetVisible(Ctl::MetricsMethodGroup, true);
+      controls().SetVisible(Ctl::RecoveryGroup, true);
+      controls().SetVisible(Ctl::RecoveryMethod1, true);
+      controls().SetVisible(Ctl::RecoveryMethod2, true);
+      controls().SetVisible(Ctl::MetricsMethodGroup, true);
       break;
     case 2:
-      form().SetVisible(Ctl::RecoveryGroup, true);
-      form().SetVisible(Ctl::MetricsMethodGroup, true);
-      form().SetVisible(Ctl::RecoveryMethod1, false);
-      form().SetVisible(Ctl::RecoveryMethod2, false);
+      controls().SetVisible(Ctl::RecoveryGroup, true);
+      controls().SetVisible(Ctl::MetricsMethodGroup, true);
+      controls().SetVisible(Ctl::RecoveryMethod1, false);
+      controls().SetVisible(Ctl::RecoveryMethod2, false);
       SelectRadioButton(Ctl::RecoveryMethod3);
       break;
     case 3:
-      form().SetVisible(Ctl::RecoveryGroup, false);
-      form().SetVisible(Ctl::MetricsMethodGroup, true);
+      controls().SetVisible(Ctl::RecoveryGroup, false);
+      controls().SetVisible(Ctl::MetricsMethodGroup, true);
       break;
     default: break;
   }
@@ -64,22 +59,22 @@ void Core::PrimaryMethodClick(int value) {
 
 void Core::RecoveryMethodClick(int value) {
   ReadRecoveryMethod();
-  form().SetVisible(Ctl::MetricsMethodGroup, value == 3);
+  controls().SetVisible(Ctl::MetricsMethodGroup, value == 3);
 }
 
 void Core::MetricsClick(int) { ReadMetrics(); }
 
 void Core::SelectRadioButton(Ctl c) {
-  if (form().Checked(c)) return;
+  if (controls().Checked(c)) return;
   Click(c);
 }
 
 void Core::Click(Ctl c) {
   const ControlInfo& info = Info(c);
   if (info.kind == Kind::Radio) {
-    for (Ctl other : RadioGroupOf(c)) form().SetChecked(other, other == c);
+    for (Ctl other : RadioGroupOf(c)) controls().SetChecked(other, other == c);
   } else if (info.kind == Kind::Check) {
-    form().SetChecked(c, !form().Checked(c));
+    controls().SetChecked(c, !controls().Checked(c));
     return;  // the check boxes have no click handler
   }
   // clang-format off
@@ -146,19 +141,19 @@ void Core::Click(Ctl c) {
 }
 
 void Core::HideModelButtonClick() {
-  const bool toTest = form().Visible(Ctl::ArrayModelImage);
-  form().SetVisible(Ctl::ArrayModelImage, !toTest);
-  form().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
-  form().SetText(Ctl::toggleitem, toTest ? "Zobraz model" : "Skry model (testovanie človekom)");
-  for (Ctl c : TestModeHidden) form().SetVisible(c, !toTest);
-  form().SetChecked(Ctl::BlindHolesCheckBox, !toTest);
-  form().SetChecked(Ctl::ZonesCheckBox, !toTest);
-  for (Ctl c : DirectionButtons) form().SetVisible(c, toTest);
+  const bool toTest = controls().Visible(Ctl::ArrayModelImage);
+  controls().SetVisible(Ctl::ArrayModelImage, !toTest);
+  controls().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
+  controls().SetText(Ctl::toggleitem, toTest ? "Zobraz model" : "Skry model (testovanie človekom)");
+  for (Ctl c : TestModeHidden) controls().SetVisible(c, !toTest);
+  controls().SetChecked(Ctl::BlindHolesCheckBox, !toTest);
+  controls().SetChecked(Ctl::ZonesCheckBox, !toTest);
+  for (Ctl c : DirectionButtons) controls().SetVisible(c, toTest);
 }
 
 void Core::DirectionButtonClick(int maneuver) {
   if (S.Robot == S.Goal) {
-    form().Notify("Robot sa nachádza v cieli.");
+    host().Notify(msg::RobotOnGoal);
     return;
   }
   const Cell next = Neighbour(S.Robot, maneuver - 10);
@@ -168,18 +163,21 @@ void Core::DirectionButtonClick(int maneuver) {
 }
 
 void Core::AnnounceGoalInTestMode() {
-  if (form().Visible(Ctl::ArrayModelImage)) return;  // only a person steering with the maze hidden
-  std::string text = "Cieľ dosiahnutý " + AfterSteps(S.StepCount);
-  if (const auto shortest = ShortestPath(S.WorldGrid, Cell{1, 1}, S.Goal))
-    text += ", najkratšia cesta má " + Steps(*shortest);
-  form().Notify(text + ".");
+  if (controls().Visible(Ctl::ArrayModelImage)) return;  // only a person steering with the maze hidden
+  host().Notify(msg::GoalReachedInTestMode(S.StepCount, ShortestPath(S.WorldGrid, Cell{1, 1}, S.Goal).value_or(-1)));
 }
 
-void Core::SaveAsImageButtonClick() { form().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp"); }
-void Core::ProgressGraphImageClick() { form().SavePicture(Ctl::ProgressGraphImage, "graf.bmp"); }
-void Core::Oprograme1Click() { form().ShowWindow(SecondaryWindow::About); }
-void Core::Popispolokbludiska1Click() { form().ShowWindow(SecondaryWindow::Legend); }
-void Core::Ovldanie1Click() { form().ShowHelp(form().ExecutableFolder() + "/tobrik.hlp"); }
-void Core::Koniec1Click() { form().CloseMainWindow(); }
+void Core::SaveAsImageButtonClick() {
+  canvas().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp");
+  host().FileWritten("bludisko.bmp");
+}
+void Core::ProgressGraphImageClick() {
+  canvas().SavePicture(Ctl::ProgressGraphImage, "graf.bmp");
+  host().FileWritten("graf.bmp");
+}
+void Core::Oprograme1Click() { host().ShowWindow(SecondaryWindow::About); }
+void Core::Popispolokbludiska1Click() { host().ShowWindow(SecondaryWindow::Legend); }
+void Core::Ovldanie1Click() { host().ShowHelp(host().ExecutableFolder() + "/tobrik.hlp"); }
+void Core::Koniec1Click() { host().CloseMainWindow(); }
 
 }  // namespace tobrik

@@ -1,6 +1,6 @@
 // The program's logic: SharedState and every operation on it. The operations are grouped by
 // subsystem in world/, knowledge/, advisor/, execution/, robotlink/ and views/; each reaches the
-// window only through Form.
+// window only through the ports of Ports.h.
 #pragma once
 
 #include <cstdint>
@@ -11,22 +11,40 @@
 #include <string>
 
 #include "robotlink/LinkStatus.h"
-#include "world/Form.h"
+#include "world/Ports.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
+
+// A real number in the general format: at most 15 significant digits, no trailing zeros, with
+// separator between its whole and fractional parts.
+std::string FormatReal(double v, char32_t separator = U'.');
+// A distance as it is shown: the single-precision value raised to the next hundredth.
+std::string ShownDistance(float d, char32_t separator = U'.');
 
 enum class MouseButton { Left, Right, Middle };
 
 class Core {
  public:
-  explicit Core(Form& form) : form_(form) {}
+  explicit Core(Ports ports) : ports_(ports) {}
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
 
   SharedState S;
   LinkStatus Link;  // what the robot line shows the user; the robot link keeps it
-  Form& form() { return form_; }
+  Controls& controls() { return ports_.controls; }
+  Canvas& canvas() { return ports_.canvas; }
+  Clock& clock() { return ports_.clock; }
+  Host& host() { return ports_.host; }
+  SerialLine& serial() { return ports_.serial; }
+
+  // The character between the whole and the fractional part of the real numbers the program
+  // writes ('.' until the program sets its own, the window that of the user's locale).
+  void SetDecimalSeparator(char32_t separator) { decimalSeparator_ = separator; }
+  char32_t DecimalSeparator() const { return decimalSeparator_; }
+  // A real number, and a distance as it is shown, with this program's decimal separator.
+  std::string FormatReal(double v) const { return tobrik::FormatReal(v, decimalSeparator_); }
+  std::string ShownDistance(float d) const { return tobrik::ShownDistance(d, decimalSeparator_); }
 
   // ---- world: start-up, random numbers, reset ------------------------------------------------
   // The main window's construction: seed, default genotype, empty maze, reset of the run.
@@ -157,18 +175,14 @@ class Core {
   void Koniec1Click();
 
  private:
-  Form& form_;
+  Ports ports_;
   std::minstd_rand rng_{1};
+  char32_t decimalSeparator_ = U'.';
 };
 
 // ---- helpers shared by several subsystems ------------------------------------------------------
 double Distance(int x1, int y1, int x2, int y2);
 double RoundUpToHundredths(float v);
-// A real number in the general format: at most 15 significant digits, no trailing zeros.
-std::string FormatReal(double v);
-// The character between the whole and the fractional part of a real number in texts.
-void SetDecimalSeparator(char32_t separator);
-char32_t DecimalSeparator();
 // A strict integer conversion: optional sign and decimal digits only; PlatformError otherwise.
 int32_t StrToInt(const std::string& text);
 std::string CellText(Cell c);

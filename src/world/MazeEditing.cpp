@@ -5,11 +5,6 @@
 
 namespace tobrik {
 namespace {
-constexpr const char* TooManyObstacles = "Príliš veľa prekážok.";
-constexpr const char* GoalOutOfRange = "Cieľ mimo rozsah.";
-constexpr const char* ObstacleOnGoal = "Nemožno umiestniť prekážku na pozíciu ceľa.";
-constexpr const char* GoalOnStart = "Pozor na tomto mieste je východisková pozícia robota.";
-constexpr const char* RingCellRefused = "Okraj bludiska je vždy prekážkou.";
 
 constexpr int Enter = 13;
 
@@ -21,8 +16,8 @@ void FilterKey(int& key) {
 
 void Core::ReadGoalFields() {
   // Both fields are converted before the goal changes, so a field without an integer changes nothing.
-  const int x = StrToInt(form().Text(Ctl::XDestinationEdit));
-  const int y = StrToInt(form().Text(Ctl::YDestinationEdit));
+  const int x = StrToInt(controls().Text(Ctl::XDestinationEdit));
+  const int y = StrToInt(controls().Text(Ctl::YDestinationEdit));
   if (InInterior(x, y) && !(x == 1 && y == 1)) {
     S.Goal = {x, y};
     return;
@@ -30,8 +25,8 @@ void Core::ReadGoalFields() {
   // Fields that name no possible goal (pasted text, or the start cell that SetGoal refused) give
   // way to the goal in force, so the goal never leaves the interior nor covers the start cell.
   if (InInterior(S.Goal.x, S.Goal.y)) {
-    form().SetText(Ctl::XDestinationEdit, std::to_string(S.Goal.x));
-    form().SetText(Ctl::YDestinationEdit, std::to_string(S.Goal.y));
+    controls().SetText(Ctl::XDestinationEdit, std::to_string(S.Goal.x));
+    controls().SetText(Ctl::YDestinationEdit, std::to_string(S.Goal.y));
   }
 }
 
@@ -41,7 +36,7 @@ void Core::GenerateMaze(int obstacles) {
     S.WorldGrid[i][0] = S.WorldGrid[i][12] = Obstacle;
     S.WorldGrid[0][i] = S.WorldGrid[12][i] = Obstacle;
   }
-  form().LoadPicture(Ctl::ArrayModelImage, "bludisko.bmp");
+  canvas().ClearMap(Ctl::ArrayModelImage);
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 11; ++y) S.WorldGrid[x][y] = Free;
   // The cells that may take an obstacle: the interior less the start cell and the goal.
@@ -60,7 +55,7 @@ void Core::GenerateMaze(int obstacles) {
 
 void Core::GenerateModelButtonClick() {
   ReadGoalFields();
-  const int n = StrToInt(form().Text(Ctl::ObstacleAmmountEdit));
+  const int n = StrToInt(controls().Text(Ctl::ObstacleAmmountEdit));
   GenerateMaze(n);
   InitializeRun();
 }
@@ -68,10 +63,10 @@ void Core::GenerateModelButtonClick() {
 void Core::ToggleObstacle(int x, int y) {
   if (!InInterior(x, y)) {
     // The ring stays an obstacle, or the robot could walk off the grid.
-    form().Notify(RingCellRefused);
+    host().Notify(msg::RingCellRefused);
     return;
   }
-  if (Cell{x, y} == S.Goal) form().Notify(ObstacleOnGoal);
+  if (Cell{x, y} == S.Goal) host().Notify(msg::ObstacleOnGoal);
   S.WorldGrid[x][y] = S.WorldGrid[x][y] == Obstacle ? Free : Obstacle;
   DrawWorldMap();
 }
@@ -79,15 +74,15 @@ void Core::ToggleObstacle(int x, int y) {
 void Core::SetGoal(int x, int y) {
   if (InGrid(S.Goal.x, S.Goal.y)) S.RobotMap[S.Goal.x][S.Goal.y] = Unmapped;
   if (x == 1 && y == 1) {
-    form().Notify(GoalOnStart);
+    host().Notify(msg::GoalOnStart);
     return;
   }
   if (x < 1 || x > 11 || y < 1 || y > 11) {
-    form().Notify(GoalOutOfRange);
+    host().Notify(msg::GoalOutOfRange);
     return;
   }
-  form().SetText(Ctl::XDestinationEdit, std::to_string(x));
-  form().SetText(Ctl::YDestinationEdit, std::to_string(y));
+  controls().SetText(Ctl::XDestinationEdit, std::to_string(x));
+  controls().SetText(Ctl::YDestinationEdit, std::to_string(y));
   DrawWorldMap();
   DrawRobotMap();
 }
@@ -104,58 +99,61 @@ void Core::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
 }
 
 void Core::ObstacleAmmountEditKeyPress(int& key) {
-  if (form().Text(Ctl::ObstacleAmmountEdit).empty()) form().SetText(Ctl::ObstacleAmmountEdit, "0");
-  if (StrToInt(form().Text(Ctl::ObstacleAmmountEdit)) > 40) {
-    form().Notify(TooManyObstacles);
-    form().SetText(Ctl::ObstacleAmmountEdit, "40");
+  if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+    host().Notify(msg::TooManyObstacles);
+    controls().SetText(Ctl::ObstacleAmmountEdit, "40");
   }
   FilterKey(key);
   if (key == Enter) GenerateModelButtonClick();
-  form().SetText(Ctl::ObstacleAmmountEdit, std::to_string(StrToInt(form().Text(Ctl::ObstacleAmmountEdit))));
+  controls().SetText(Ctl::ObstacleAmmountEdit, std::to_string(StrToInt(controls().Text(Ctl::ObstacleAmmountEdit))));
 }
 
 void Core::ObstacleAmmountEditExit() {
-  if (form().Text(Ctl::ObstacleAmmountEdit).empty()) form().SetText(Ctl::ObstacleAmmountEdit, "0");
-  if (StrToInt(form().Text(Ctl::ObstacleAmmountEdit)) > 40) {
-    form().Notify(TooManyObstacles);
-    form().SetText(Ctl::ObstacleAmmountEdit, "40");
+  if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+    host().Notify(msg::TooManyObstacles);
+    controls().SetText(Ctl::ObstacleAmmountEdit, "40");
   }
 }
 
 namespace {
 // Shared body of the two goal fields' handlers; `field` is the one that has the key or loses the focus.
-void GoalFieldCheck(Form& form, Ctl field, const char* emptyText) {
+void GoalFieldCheck(Core& core, Ctl field, const char* emptyText) {
+  Controls& form = core.controls();
   if (form.Text(field).empty()) form.SetText(field, emptyText);
   const int value = StrToInt(form.Text(field));
   if (value > 11 || value < 1) {
-    form.Notify(GoalOutOfRange);
+    core.host().Notify(msg::GoalOutOfRange);
     form.SetText(field, "11");
   }
 }
 }  // namespace
 
 void Core::XDestinationEditKeyPress(int& key) {
-  GoalFieldCheck(form(), Ctl::XDestinationEdit, "11");
+  GoalFieldCheck(*this, Ctl::XDestinationEdit, "11");
   FilterKey(key);
-  if (key == Enter) SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
-  form().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::XDestinationEdit))));
+  if (key == Enter)
+    SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
+  controls().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::XDestinationEdit))));
 }
 
 void Core::YDestinationEditKeyPress(int& key) {
-  GoalFieldCheck(form(), Ctl::YDestinationEdit, "11");
+  GoalFieldCheck(*this, Ctl::YDestinationEdit, "11");
   FilterKey(key);
-  if (key == Enter) SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
-  form().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(form().Text(Ctl::YDestinationEdit))));
+  if (key == Enter)
+    SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
+  controls().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::YDestinationEdit))));
 }
 
 void Core::XDestinationEditExit() {
-  GoalFieldCheck(form(), Ctl::XDestinationEdit, "0");
-  SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  GoalFieldCheck(*this, Ctl::XDestinationEdit, "0");
+  SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
 }
 
 void Core::YDestinationEditExit() {
-  GoalFieldCheck(form(), Ctl::YDestinationEdit, "0");
-  SetGoal(StrToInt(form().Text(Ctl::XDestinationEdit)), StrToInt(form().Text(Ctl::YDestinationEdit)));
+  GoalFieldCheck(*this, Ctl::YDestinationEdit, "0");
+  SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
 }
 
 }  // namespace tobrik

@@ -7,10 +7,6 @@
 
 namespace tobrik {
 namespace {
-constexpr const char* CannotOpen = "Nepodarilo sa otvoriť súbor";
-constexpr const char* BadGoalInFile = "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané.";
-constexpr const char* GoalOnStartInFile =
-    "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané.";
 
 FileDialogRequest MazeDialog(const char* title) {
   return {title, "Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*", "blu"};
@@ -84,25 +80,25 @@ int ReadMaze(std::istream& in, Cell& goal, Grid& world) {
 }
 
 void Core::SaveArrayModelButtonClick() {
-  const auto path = form().SaveFileDialog(MazeDialog("Uložiť bludisko"));
+  const auto path = host().SaveFileDialog(MazeDialog("Uložiť bludisko"));
   if (!path) return;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
   if (!out) {
-    form().Notify(CannotOpen);
+    host().Notify(msg::CannotOpenFile);
     return;
   }
   WriteMaze(out, S.Goal, S.WorldGrid);
   out.close();
   if (!out) throw PlatformError("Súbor \"" + *path + "\" sa nepodarilo zapísať");
-  form().FileWritten(*path);
+  host().FileWritten(*path);
 }
 
 void Core::LoadArrayModelButtonClick() {
-  const auto path = form().OpenFileDialog(MazeDialog("Nahrať bludisko"));
+  const auto path = host().OpenFileDialog(MazeDialog("Nahrať bludisko"));
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
   if (!in) {
-    form().Notify(CannotOpen);
+    host().Notify(msg::CannotOpenFile);
   } else {
     Cell goal = S.Goal;
     Grid world = S.WorldGrid;
@@ -110,17 +106,17 @@ void Core::LoadArrayModelButtonClick() {
     in.close();
     // No goal outside the interior or on the start cell: the robot would have nowhere to go.
     if (!InInterior(goal.x, goal.y)) {
-      form().Notify(BadGoalInFile);
+      host().Notify(msg::BadGoalInFile);
     } else if (goal == Cell{1, 1}) {
-      form().Notify(GoalOnStartInFile);
+      host().Notify(msg::GoalOnStartInFile);
     } else {
       // The ring is always an obstacle and a cell is free or an obstacle; other codes become obstacles.
       for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
           if (!InInterior(x, y) || world[x][y] != Free) world[x][y] = Obstacle;
       S.WorldGrid = world;
-      form().SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
-      form().SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
+      controls().SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
+      controls().SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
       S.Goal = goal;
     }
   }

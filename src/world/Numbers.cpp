@@ -7,8 +7,6 @@
 
 namespace tobrik {
 namespace {
-char32_t g_separator = U'.';
-
 std::string Utf8(char32_t c) {
   std::string out;
   if (c < 0x80) {
@@ -30,9 +28,6 @@ std::string Utf8(char32_t c) {
 }
 }  // namespace
 
-void SetDecimalSeparator(char32_t separator) { g_separator = separator; }
-char32_t DecimalSeparator() { return g_separator; }
-
 double Distance(int x1, int y1, int x2, int y2) {
   const int dx = x2 - x1;
   const int dy = y2 - y1;
@@ -41,7 +36,7 @@ double Distance(int x1, int y1, int x2, int y2) {
 
 double RoundUpToHundredths(float v) { return std::ceil(static_cast<double>(v) * 100.0) * 0.01; }
 
-std::string FormatReal(double v) {
+std::string FormatReal(double v, char32_t separator) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15G", v);
   std::string text(buffer);
@@ -55,7 +50,7 @@ std::string FormatReal(double v) {
     if (exponent.empty()) exponent = "0";
     text = mantissa + "E" + (negative ? "-" : "") + exponent;
   }
-  if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, Utf8(g_separator));
+  if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, Utf8(separator));
   return text;
 }
 
@@ -74,6 +69,8 @@ int32_t StrToInt(const std::string& text) {
   if (value > INT32_MAX) throw PlatformError("'" + text + "' nie je platné celé číslo");
   return static_cast<int32_t>(value);
 }
+
+std::string ShownDistance(float d, char32_t separator) { return FormatReal(RoundUpToHundredths(d), separator); }
 
 std::string CellText(Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
 

@@ -34,7 +34,7 @@ int Core::TestReachability() {
 }
 
 void Core::TestArrayModelClick() {
-  form().Notify(TestReachability() == 1 ? "Bludisko má riešenie" : "Bludisko nemá riešenie");
+  host().Notify(TestReachability() == 1 ? msg::MazeHasSolution : msg::MazeHasNoSolution);
   InitializeRun();
 }
 

@@ -20,19 +20,19 @@ void Core::ResetRobotMap() {
     for (int y = 0; y < GridSize; ++y)
       S.RobotMap[x][y] = (x == 0 || y == 0 || x == 12 || y == 12) ? Obstacle : Unmapped;
   S.RobotMap[1][1] = Free;
-  form().LoadPicture(Ctl::ArrayImage, "bludiskobw.bmp");
+  canvas().ClearMap(Ctl::ArrayImage);
 }
 
 void Core::InitializeRun() {
   ReadRecoveryMethod();
   ReadPrimaryMethod();
   ReadMetrics();
-  form().LogClear();
+  controls().LogClear();
   S.CycleDetected = 0;
   S.StepExecuted = 1;
   S.TemporaryGoalActive = 0;
   S.GeneModificationCount = 0;
-  form().SetText(Ctl::ModifyAmmountLabel, "0 krát");
+  controls().SetText(Ctl::ModifyAmmountLabel, "0 krát");
   S.GeneStats.fill(0);
   ClearProgressGraph();
   S.StepCount = 0;
@@ -47,7 +47,7 @@ void Core::InitializeRun() {
   DrawRobotMap();
   DrawWorldMap();
   UpdateRobotStatus();
-  form().LoadPicture(Ctl::SmallSituationImage, "smallsituation.bmp");
+  canvas().ClearSituation();
 }
 
 }  // namespace tobrik

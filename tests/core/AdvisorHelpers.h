@@ -11,15 +11,6 @@
 
 namespace tobrik::test {
 
-// The decimal separator for one test; the default '.' comes back whatever the test's outcome.
-class DecimalSeparatorScope {
- public:
-  explicit DecimalSeparatorScope(char32_t separator) { SetDecimalSeparator(separator); }
-  ~DecimalSeparatorScope() { SetDecimalSeparator(U'.'); }
-  DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
-  DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
-};
-
 // Every interior cell of the robot's map set to code; the ring stays an obstacle.
 inline void FillMap(Program& p, int code) {
   for (int x = 1; x <= 11; ++x)

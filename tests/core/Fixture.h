@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "console/MemoryForm.h"
+#include "console/Program.h"
 #include "world/Core.h"
 
 namespace tobrik::test {
 
-class Program {
+class Program : public HeadlessProgram {
  public:
-  explicit Program(uint32_t seed = 1) : form(TOBRIK_PICTURES), core(form) {
-    form.Attach(&core);
-    core.Construct(seed);
+  // Started as the main window starts, without opening the serial line; real numbers are written
+  // with separator.
+  explicit Program(uint32_t seed = 1, char32_t separator = U'.') : HeadlessProgram(TOBRIK_PICTURES) {
+    SetDecimalSeparator(separator);
+    Start(seed, false);
     form.Printed.clear();
   }
   SharedState& S() { return core.S; }
@@ -35,9 +38,6 @@ class Program {
       if (line.rfind("notice: ", 0) == 0) out.push_back(line.substr(8));
     return out;
   }
-
-  MemoryForm form;
-  Core core;
 };
 
 }  // namespace tobrik::test

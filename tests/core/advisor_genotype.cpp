@@ -13,8 +13,7 @@ const std::string TurnFirst =
     "znalostí";
 
 TEST(GenotypeStrategy, FirstRequestAfterTheReset) {
-  DecimalSeparatorScope comma(U',');
-  Program p;
+  Program p(1, U',');
   p.core.SuggestStepClick();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{
                                "Robot je orientovaný na sever",

@@ -35,37 +35,29 @@ TEST(BatchShortestPath, CountsStepsAroundWallsAndFindsNoneWhenCutOff) {
 }
 
 struct StopCase {
-  std::vector<std::string> notices;
-  std::vector<std::string> memo;
+  std::vector<MessageId> notices;
   StopReason reason;
 };
 
 class BatchStopReason : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(BatchStopReason, TheFirstStoppingMessageDecides) {
-  EXPECT_EQ(ClassifyStop(GetParam().notices, GetParam().memo), GetParam().reason);
+  EXPECT_EQ(ClassifyStop(GetParam().notices), GetParam().reason);
 }
 
-const std::string StepLimitNotice =
-    "Robot nedorazil do cieľa ani po 500 krokoch, algoritmus je pravdepodobne príliš slabý.";
-const std::string NoRecoveryNotice = "Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne.";
-
+using enum MessageId;
 INSTANTIATE_TEST_SUITE_P(
     Messages, BatchStopReason,
-    ::testing::Values(StopCase{{"Robot dorazil do cieľa."}, {"Robot sa nachádza v cieli"}, StopReason::Goal},
-                      StopCase{{StepLimitNotice, StepLimitNotice}, {}, StopReason::StepLimit},
-                      StopCase{{"Bludisko nemá riešenie"}, {"Robot je orientovaný na sever"}, StopReason::Enclosed},
-                      StopCase{{NoRecoveryNotice}, {"Došlo k zacykleniu."}, StopReason::CycleWithoutRecovery},
-                      StopCase{{"Nemá riešenie", "Bludisko nemá riešenie"},
-                               {"Toto bludisko nemá riešenie"},
-                               StopReason::NoTemporaryGoal},
-                      // The temporary-goal strategy's report of a map without a temporary goal, on its own.
-                      StopCase{{"Bludisko nemá riešenie"},
-                               {"Je zvolený náhradný cieľ 3,4", "Toto bludisko nemá riešenie"},
-                               StopReason::NoTemporaryGoal},
-                      StopCase{{StepLimitNotice, "Robot dorazil do cieľa."}, {}, StopReason::StepLimit},
-                      StopCase{{"Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."}, {}, StopReason::Other},
-                      StopCase{{}, {}, StopReason::Other}));
+    ::testing::Values(
+        StopCase{{RobotReachedGoal}, StopReason::Goal}, StopCase{{StepLimit, StepLimit}, StopReason::StepLimit},
+        StopCase{{RobotEnclosed}, StopReason::Enclosed}, StopCase{{NoRecovery}, StopReason::CycleWithoutRecovery},
+        StopCase{{NoTemporaryGoal, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+        // The temporary-goal strategy's report of a map without a temporary goal, on its own
+        // and after the enclosed robot's message of the same text in the same request.
+        StopCase{{NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+        StopCase{{RobotEnclosed, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+        StopCase{{StepLimit, RobotReachedGoal}, StopReason::StepLimit}, StopCase{{NothingSuggested}, StopReason::Other},
+        StopCase{{GeneNotAManeuver}, StopReason::Other}, StopCase{{}, StopReason::Other}));
 
 TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byName = ParseConfig("gradient/temporary/middle/detectors-off");

@@ -217,7 +217,7 @@ class RobotLinkFormCreate : public ::testing::TestWithParam<std::tuple<bool, boo
 TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   const auto [openFails, rtsFails] = GetParam();
   PortForm form(openFails, rtsFails);
-  Core core(form);
+  Core core(form.ports());
   form.Attach(&core);
   core.Construct(1);
   form.Printed.clear();

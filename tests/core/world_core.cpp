@@ -65,9 +65,7 @@ TEST(Numbers, RoundingAndGeneralFormat) {
   EXPECT_EQ(FormatReal(RoundUpToHundredths(1.4142135f)), "1.42");
   EXPECT_EQ(FormatReal(RoundUpToHundredths(static_cast<float>(std::sqrt(181.0)))), "13.46");
   EXPECT_EQ(FormatReal(RoundUpToHundredths(static_cast<float>(std::sqrt(26.0)))), "5.1");
-  SetDecimalSeparator(U',');
-  EXPECT_EQ(FormatReal(13.46), "13,46");
-  SetDecimalSeparator(U'.');
+  EXPECT_EQ(FormatReal(13.46, U','), "13,46");
   EXPECT_EQ(PositionCode(2, 1), 15);
   EXPECT_EQ(PositionCode(1, 2), 27);
 }
@@ -502,8 +500,8 @@ TEST(StepRecord, GraphPointsAndExport) {
   EXPECT_EQ(QColor(graph.pixel(100, 50)), QColor(Qt::white));
   const std::string path = TempPath("graf.bmp");
   std::filesystem::remove(path);
-  p.form.SavePicture(Ctl::ProgressGraphImage, path);
-  p.form.SavePicture(Ctl::ProgressGraphImage, path);
+  p.core.canvas().SavePicture(Ctl::ProgressGraphImage, path);
+  p.core.canvas().SavePicture(Ctl::ProgressGraphImage, path);
   EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(225, 105));
 }
 

@@ -9,7 +9,7 @@
 #include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
 #include "ui/SerialLink.h"
-#include "world/Form.h"
+#include "world/Ports.h"
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>

@@ -120,7 +120,6 @@ void MainWindowTests::initTestCase() {
   QApplication::setQuitOnLastWindowClosed(false);  // "Koniec" closes a window, not the test
   // Distances are compared as written with a decimal point, whatever the machine's locale.
   std::setlocale(LC_NUMERIC, "C");
-  SetDecimalSeparator(U'.');
 }
 
 void MainWindowTests::init() {

@@ -86,7 +86,6 @@ class RobotEndToEndTests : public QObject {
 void RobotEndToEndTests::initTestCase() {
   MessageBoxes::SetAutoOk(true);
   std::setlocale(LC_NUMERIC, "C");
-  SetDecimalSeparator(U'.');
 }
 
 void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {

@@ -1,0 +1,165 @@
+// The window as the logic sees it, in five narrow ports: the controls it reads and writes, the
+// pictures (a canvas that knows where a cell lies), the timers and the clock, the host around the
+// window (message boxes, file dialogs, other windows, help, the end of the program), and the robot's
+// serial line. The main window implements them with widgets, the console in memory; both draw on the
+// same PictureBoard.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "world/Controls.h"
+#include "world/Messages.h"
+#include "world/SharedState.h"
+
+namespace tobrik {
+
+// An error raised by the platform (a picture that cannot be read, a file that cannot be written,
+// a field that holds no integer). It aborts the operation that was running; the window shows it in
+// its error box, the console prints it as a notice.
+class PlatformError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;  // "Description (*.ext)|*.ext|..."
+  std::string defaultExtension;
+};
+
+// The temporary-goal scores of every cell, [x][y].
+using ScoreTable = std::array<std::array<float, GridSize>, GridSize>;
+
+// One row of the step log; an absent cell is nullopt.
+struct LogRow {
+  std::array<std::optional<std::string>, 4> cells;
+};
+
+enum class SecondaryWindow { About, Legend };
+
+// The robot's serial line as the platform has it: not open (never opened, failed to open, or closed
+// by the program), open, or closed by the platform because the device went away.
+enum class SerialState { Closed, Open, DeviceGone };
+
+// What a map view shows on a cell, with the letter the console's tiles query prints for it.
+enum class Tile : char { Obstacle = 'o', Free = 'f', VirtualObstacle = 'v', TemporaryGoal = 't', Goal = 'd' };
+
+// The controls the logic reads and writes.
+class Controls {
+ public:
+  virtual ~Controls() = default;
+  // Caption of a label, button, group box, radio button, check box or menu item; text of an edit field.
+  virtual std::string Text(Ctl c) const = 0;
+  virtual void SetText(Ctl c, const std::string& text) = 0;
+  // Radio buttons and check boxes. Setting a radio button does not touch the others of its group.
+  virtual bool Checked(Ctl c) const = 0;
+  virtual void SetChecked(Ctl c, bool checked) = 0;
+  virtual bool Visible(Ctl c) const = 0;
+  virtual void SetVisible(Ctl c, bool visible) = 0;
+  virtual int TrackPosition() const = 0;  // AutoStepSpeedTrack
+  // ExplanationMemo
+  virtual void MemoClear() = 0;
+  virtual void MemoAdd(const std::string& line) = 0;
+  // LogListView
+  virtual void LogClear() = 0;
+  virtual void LogAdd(const LogRow& row) = 0;
+  virtual void LogScroll(int pixels) = 0;
+  // GenotypeGrid
+  virtual void SetCell(Ctl grid, int column, int row, const std::string& text) = 0;
+  // StringGrid1, the hidden table of the temporary-goal scores: cell (x, y) in column x and row
+  // 12 - y, each as a distance is shown (raised to hundredths, with the decimal separator). It is
+  // written as text only when something shows or reads it.
+  virtual void SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) = 0;
+};
+
+// The pictures of the images, composed from the picture files. It alone knows where a cell lies in
+// pixels. A picture file that cannot be read raises PlatformError.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  // A map view (ArrayImage, ArrayModelImage) with its background only.
+  virtual void ClearMap(Ctl mapView) = 0;
+  // A tile over cell (x, y) of a map view.
+  virtual void DrawTile(Ctl mapView, Tile tile, int x, int y) = 0;
+  // The cell of the true maze's view under pixel (X, Y): 0 and 12 for its left and top margins.
+  virtual Cell CellAt(int X, int Y) const = 0;
+  // The situation picture: the empty one, or the one of a heading 1..4 with its five cells, left to
+  // right, blocked or not.
+  virtual void ClearSituation() = 0;
+  virtual void DrawSituation(int heading, const std::array<bool, 5>& blocked) = 0;
+  // The robot's picture over cell (x, y) of the robot's map, facing heading 1..4 (any other heading
+  // keeps the picture it has).
+  virtual void ShowRobot(int x, int y, int heading) = 0;
+  // The progress graph, in its own pixels: a rectangle filled white and outlined with the pen
+  // (right and bottom edges excluded), the pen's colour, and lines.
+  virtual void Rectangle(Ctl image, int x1, int y1, int x2, int y2) = 0;
+  virtual void SetPenColor(Ctl image, uint32_t rgb) = 0;
+  virtual void MoveTo(Ctl image, int x, int y) = 0;
+  virtual void LineTo(Ctl image, int x, int y) = 0;
+  // Writes the picture as a Windows bitmap; PlatformError on failure.
+  virtual void SavePicture(Ctl image, const std::string& path) = 0;
+};
+
+// The four timers and the time.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Timers with the classic semantics: an enabled flag and an interval; enabling a disabled timer or
+  // setting its interval (also the one it has) restarts its countdown; an interval of 0 never fires.
+  virtual bool TimerEnabled(Timer t) const = 0;
+  virtual void SetTimerEnabled(Timer t, bool enabled) = 0;
+  virtual int TimerInterval(Timer t) const = 0;
+  virtual void SetTimerInterval(Timer t, int milliseconds) = 0;
+  // Milliseconds since a fixed start, never going back: the time of the robot link's status.
+  virtual long long ClockMilliseconds() const = 0;
+};
+
+// What surrounds the main window: message boxes, file dialogs, the other windows, help, files.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // A modal message box with an OK button; returns when the user has closed it.
+  virtual void Notify(const Message& message) = 0;
+  // The same with a caption and an error icon.
+  virtual void NotifyError(const std::string& caption, const Message& message) = 0;
+  // File dialogs: the chosen path, or nullopt when the user cancels.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+  // Secondary windows, help and the end of the program.
+  virtual void ShowWindow(SecondaryWindow w) = 0;
+  virtual void ShowHelp(const std::string& helpFile) = 0;
+  virtual void CloseMainWindow() = 0;
+  // Folder of the data files, the help file and Images/: the executable's own folder in a build
+  // folder, ../share/tobrik in an installed tree (see DataFolder).
+  virtual std::string ExecutableFolder() const = 0;
+  // A file the program has just written (a maze file, an exported picture); the console reports it.
+  virtual void FileWritten(const std::string& /*path*/) {}
+};
+
+// The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened.
+class SerialLine {
+ public:
+  virtual ~SerialLine() = default;
+  virtual std::string SerialPortName() const = 0;
+  virtual void SerialOpen() = 0;
+  virtual void SerialSetRTS(bool on) = 0;
+  virtual void SerialWrite(const std::string& bytes) = 0;
+  virtual std::string SerialRead(int count) = 0;
+  virtual void SerialClose() = 0;
+  virtual SerialState SerialLineState() const = 0;
+};
+
+// The ports one program's logic works through.
+struct Ports {
+  Controls& controls;
+  Canvas& canvas;
+  Clock& clock;
+  Host& host;
+  SerialLine& serial;
+};
+
+}  // namespace tobrik
