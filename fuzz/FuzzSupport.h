@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "world/Core.h"
@@ -55,7 +56,7 @@ inline void CheckRun(const SharedState& s, bool anyManeuver = false) {
   Expect(s.CycleWindowLength >= 0 && s.CycleWindowLength <= s.StepCount, "cycle window within the steps");
   Expect(s.SituationHistoryCount >= 0 && s.SituationHistoryCount <= HistorySlots, "situation count 0..999");
   Expect(s.TemporaryGoalCount >= 0 && s.GeneModificationCount >= 0, "counters not negative");
-  Expect(s.PrimaryMethod >= 0 && s.PrimaryMethod <= 3, "primary method 0..3");
+  Expect(StrategyOf(s.PrimaryMethod) != nullptr, "primary method one of the advisor's methods");
   Expect(s.RecoveryMethod >= 0 && s.RecoveryMethod <= 3, "recovery method 0..3");
   Expect(s.Metrics >= 1 && s.Metrics <= 4, "metric 1..4");
   Expect(s.CycleDetected <= 1 && s.StepExecuted <= 1 && s.TemporaryGoalActive <= 1, "flags 0 or 1");

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "advisor/Advisor.h"
+#include "advisor/Strategies.h"
 
 namespace tobrik {
 
@@ -11,11 +12,8 @@ void Core::SuggestStepClick() {
 }
 
 void Core::RunSelectedStrategy() {
-  // One test after the other; no strategy changes PrimaryMethod, so exactly one runs.
-  if (S.PrimaryMethod == 0) SuggestNextStepRandomButtonClick();
-  if (S.PrimaryMethod == 1) SuggestNextStepGeneticButtonClick();
-  if (S.PrimaryMethod == 2) SuggestNextStepGradientButtonClick();
-  if (S.PrimaryMethod == 3) SuggestNextStepTemporaryButtonClick();
+  // The method of PrimaryMethod; a number that names none runs nothing.
+  if (const Strategy* strategy = StrategyOf(S.PrimaryMethod)) strategy->suggest(*this);
 }
 
 void Core::StepIntoAdjacentTarget(int tx, int ty) {

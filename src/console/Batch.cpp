@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "advisor/Advisor.h"
+#include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "world/Core.h"
@@ -74,7 +75,6 @@ Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska 
 (pozri README, časť Batch).
 )";
 
-constexpr std::array<const char*, 4> MethodNames = {"random", "genotype", "gradient", "temporary"};
 constexpr std::array<const char*, 4> RecoveryNames = {"none", "rotation", "random", "temporary"};
 constexpr std::array<const char*, 4> MetricNames = {"robot", "goal", "middle", "random"};
 
@@ -520,14 +520,21 @@ bool WriteChart(const std::string& path, const std::vector<Config>& configs, con
 // ---- configurations, paths and stop reasons -----------------------------------------------------
 
 std::string Config::Name() const {
-  return std::string(MethodNames[method]) + "/" + RecoveryNames[recovery] + "/" + MetricNames[metric - 1] +
+  return std::string(StrategyOf(method)->batchName) + "/" + RecoveryNames[recovery] + "/" + MetricNames[metric - 1] +
          (detectors ? "/detectors-on" : "/detectors-off");
 }
 
 std::optional<Config> ParseConfig(std::string_view text) {
   const auto parts = Split(text, '/');
   if (parts.size() != 4) return std::nullopt;
-  const auto method = ParsePart(parts[0], MethodNames, 0);
+  // The method: its name, or its number.
+  std::optional<int> method;
+  for (const Strategy& s : Strategies())
+    if (parts[0] == s.batchName) method = s.method;
+  if (int value = 0; !method) {
+    const auto [end, ec] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), value);
+    if (ec == std::errc() && end == parts[0].data() + parts[0].size() && StrategyOf(value)) method = value;
+  }
   const auto recovery = ParsePart(parts[1], RecoveryNames, 0);
   const auto metric = ParsePart(parts[2], MetricNames, 1);
   std::optional<bool> detectors;
@@ -584,11 +591,10 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   p.GenerateMaze(maze.obstacles, goal);
   p.form.Notices.clear();
   p.firstNotice.clear();
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
   static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
-  p.core.Click(methods[config.method]);
+  p.core.Click(StrategyOf(config.method)->radioButton);
   p.core.Click(recoveries[config.recovery]);
   p.core.Click(metrics[config.metric - 1]);
   for (Ctl box : {Ctl::BlindHolesCheckBox, Ctl::ZonesCheckBox})

@@ -455,12 +455,26 @@ void TForm1::ConnectHandlers() {
       {Ctl::Popispolokbludiska1, &TForm1::Popispolokbludiska1Click},
       {Ctl::Oprograme1, &TForm1::Oprograme1Click},
   };
+  std::array<bool, ControlCount> bound{};
   for (const Binding& binding : bindings) {
+    bound[Index(binding.control)] = true;
     if (QAction* action = Action(binding.control)) {
       connect(action, &QAction::triggered, this, binding.handler);
     } else if (auto* button = qobject_cast<QAbstractButton*>(Widget(binding.control))) {
       connect(button, &QAbstractButton::clicked, this, binding.handler);
     }
+  }
+  // Any other button, radio button or menu item of the control table (a method added to the
+  // advisor's table, say) runs what the core's Click gives it.
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    const Kind kind = Info(c).kind;
+    if (bound[i] || (kind != Kind::Button && kind != Kind::Radio && kind != Kind::MenuItem)) continue;
+    const auto handler = [this, c] { Guard([&] { core_.Click(c); }); };
+    if (QAction* action = Action(c))
+      connect(action, &QAction::triggered, this, handler);
+    else if (auto* button = qobject_cast<QAbstractButton*>(Widget(c)))
+      connect(button, &QAbstractButton::clicked, this, handler);
   }
   // Check boxes have no handler: a click toggles the tick, which the logic reads when it runs.
 

@@ -2,6 +2,7 @@
 // the secondary windows, help and picture export.
 #include <string>
 
+#include "advisor/Strategies.h"
 #include "world/Core.h"
 #include "world/Reachability.h"
 
@@ -31,29 +32,27 @@ void Core::ReadMetrics() { ReadSelection(controls(), RadioGroupOf(Ctl::Metrics1)
 
 void Core::PrimaryMethodClick(int value) {
   ReadPrimaryMethod();
-  switch (value) {
-    case 0:
+  const Strategy* strategy = StrategyOf(value);
+  if (!strategy) return;
+  // The method groups that the method uses show; the others hide.
+  switch (strategy->recovery) {
+    case RecoveryChoice::Hidden:
       controls().SetVisible(Ctl::RecoveryGroup, false);
-      controls().SetVisible(Ctl::MetricsMethodGroup, false);
+      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
       break;
-    case 1:
+    case RecoveryChoice::Any:
       controls().SetVisible(Ctl::RecoveryGroup, true);
       controls().SetVisible(Ctl::RecoveryMethod1, true);
       controls().SetVisible(Ctl::RecoveryMethod2, true);
-      controls().SetVisible(Ctl::MetricsMethodGroup, true);
+      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
       break;
-    case 2:
+    case RecoveryChoice::TemporaryGoalOnly:
       controls().SetVisible(Ctl::RecoveryGroup, true);
-      controls().SetVisible(Ctl::MetricsMethodGroup, true);
+      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
       controls().SetVisible(Ctl::RecoveryMethod1, false);
       controls().SetVisible(Ctl::RecoveryMethod2, false);
       SelectRadioButton(Ctl::RecoveryMethod3);
       break;
-    case 3:
-      controls().SetVisible(Ctl::RecoveryGroup, false);
-      controls().SetVisible(Ctl::MetricsMethodGroup, true);
-      break;
-    default: break;
   }
 }
 
@@ -77,6 +76,12 @@ void Core::Click(Ctl c) {
     controls().SetChecked(c, !controls().Checked(c));
     return;  // the check boxes have no click handler
   }
+  // A method's radio button, its menu item (which clicks the radio button) and its hidden button.
+  for (const Strategy& strategy : Strategies()) {
+    if (c == strategy.radioButton) return PrimaryMethodClick(strategy.method);
+    if (c == strategy.menuItem) return Click(strategy.radioButton);
+    if (c == strategy.hiddenButton) return strategy.suggest(*this);
+  }
   // clang-format off
   switch (c) {
     // Buttons
@@ -97,17 +102,9 @@ void Core::Click(Ctl c) {
     case Ctl::RightButton: DirectionButtonClick(MoveEast); break;
     case Ctl::DownButton: DirectionButtonClick(MoveSouth); break;
     case Ctl::LeftButton: DirectionButtonClick(MoveWest); break;
-    case Ctl::SuggestNextStepRandomButton: SuggestNextStepRandomButtonClick(); break;
-    case Ctl::SuggestNextStepGeneticButton: SuggestNextStepGeneticButtonClick(); break;
-    case Ctl::SuggestNextStepGradientButton: SuggestNextStepGradientButtonClick(); break;
-    case Ctl::SuggestNextStepTemporaryButton: SuggestNextStepTemporaryButtonClick(); break;
     case Ctl::Button1: Button1Click(); break;
     case Ctl::ProgressGraphImage: ProgressGraphImageClick(); break;
     // Radio buttons
-    case Ctl::PrimaryMethod0: PrimaryMethodClick(0); break;
-    case Ctl::PrimaryMethod1: PrimaryMethodClick(1); break;
-    case Ctl::PrimaryMethod2: PrimaryMethodClick(2); break;
-    case Ctl::PrimaryMethod3: PrimaryMethodClick(3); break;
     case Ctl::RecoveryMethod0: RecoveryMethodClick(0); break;
     case Ctl::RecoveryMethod1: RecoveryMethodClick(1); break;
     case Ctl::RecoveryMethod2: RecoveryMethodClick(2); break;
@@ -117,10 +114,6 @@ void Core::Click(Ctl c) {
     case Ctl::Metrics3: MetricsClick(3); break;
     case Ctl::Metrics4: MetricsClick(4); break;
     // Menu items that stand for a radio button: choosing one clicks its button.
-    case Ctl::Nhodnpohybopilec1: Click(Ctl::PrimaryMethod0); break;
-    case Ctl::Znalostitypugenotyp1: Click(Ctl::PrimaryMethod1); break;
-    case Ctl::Pohybvsmeregradientu1: Click(Ctl::PrimaryMethod2); break;
-    case Ctl::Vobadoasnchcieov1: Click(Ctl::PrimaryMethod3); break;
     case Ctl::Nepouva1: Click(Ctl::RecoveryMethod0); break;
     case Ctl::Rotciagnov1: Click(Ctl::RecoveryMethod1); break;
     case Ctl::Nhodnmodifikciagnov1: Click(Ctl::RecoveryMethod2); break;

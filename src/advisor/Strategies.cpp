@@ -1,0 +1,31 @@
+#include "advisor/Strategies.h"
+
+#include <array>
+
+#include "world/Core.h"
+
+namespace tobrik {
+namespace {
+// clang-format off
+const std::array<Strategy, 4> Table = {{
+    {0, Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::SuggestNextStepRandomButton,
+     [](Core& core) { core.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false},
+    {1, Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::SuggestNextStepGeneticButton,
+     [](Core& core) { core.SuggestNextStepGeneticButtonClick(); }, "genotype", RecoveryChoice::Any, true},
+    {2, Ctl::PrimaryMethod2, Ctl::Pohybvsmeregradientu1, Ctl::SuggestNextStepGradientButton,
+     [](Core& core) { core.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true},
+    {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
+     [](Core& core) { core.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true},
+}};
+// clang-format on
+}  // namespace
+
+std::span<const Strategy> Strategies() { return Table; }
+
+const Strategy* StrategyOf(int method) {
+  for (const Strategy& s : Table)
+    if (s.method == method) return &s;
+  return nullptr;
+}
+
+}  // namespace tobrik

@@ -1,0 +1,38 @@
+// The advisor's primary methods in one table: each row names its number (PrimaryMethod), the radio
+// button and menu item that select it, the hidden button that asks it directly, its entry point, the
+// name the batch comparison uses, and which of the method groups its selection shows. A new method
+// is a strategy file and a row here (with its three controls in the control table).
+#pragma once
+
+#include <span>
+
+#include "world/Controls.h"
+
+namespace tobrik {
+
+class Core;
+
+// The recovery group as a method's selection leaves it.
+enum class RecoveryChoice {
+  Hidden,             // no recovery for this method: the group is hidden
+  Any,                // every recovery method is offered
+  TemporaryGoalOnly,  // only "Nepoužívať" and "Voľba dočasného cieľa", the latter selected
+};
+
+struct Strategy {
+  int method;
+  Ctl radioButton;
+  Ctl menuItem;
+  Ctl hiddenButton;
+  void (*suggest)(Core& core);
+  const char* batchName;
+  RecoveryChoice recovery;
+  bool metrics;  // the metric group shows
+};
+
+// Every method, in the order of their numbers 0, 1, 2, ...
+std::span<const Strategy> Strategies();
+// The method of a number, or nullptr when there is none.
+const Strategy* StrategyOf(int method);
+
+}  // namespace tobrik
