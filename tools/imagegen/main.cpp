@@ -37,6 +37,8 @@
 #include <random>
 #include <vector>
 
+#include "pictures/PictureBoard.h"
+
 namespace {
 
 constexpr int kTile = 32;                          // one maze cell
@@ -453,7 +455,10 @@ void paintRing(QImage& img, unsigned seed) {
   }
 }
 
-QRect mazeCell(int x, int y) { return QRect(32 * x - 27, 357 - 32 * y, kTile, kTile); }
+// Where the window draws a cell's tile: the backgrounds put their cells there too.
+QRect mazeCell(int x, int y) {
+  return QRect(tobrik::PictureBoard::CellLeft(x), tobrik::PictureBoard::CellTop(y), kTile, kTile);
+}
 
 QImage mazeBackground(bool robotMap) {
   QImage img = blank(kMaze, kMaze);
