@@ -2,6 +2,8 @@
 // against, the reading of why a run stopped, the configurations, and whole runs and charts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <filesystem>
 #include <sstream>
@@ -40,6 +42,14 @@ struct StopCase {
   StopReason reason;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << ReasonName(c.reason) << " from notices {";
+  for (const auto& n : c.notices) *os << " \"" << n << '"';
+  *os << " } memo {";
+  for (const auto& m : c.memo) *os << " \"" << m << '"';
+  *os << " }";
+}
+
 class BatchStopReason : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(BatchStopReason, TheFirstStoppingMessageDecides) {
@@ -65,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                                StopReason::NoTemporaryGoal},
                       StopCase{{StepLimitNotice, "Robot dorazil do cieľa."}, {}, StopReason::StepLimit},
                       StopCase{{"Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."}, {}, StopReason::Other},
-                      StopCase{{}, {}, StopReason::Other}));
+                      StopCase{{}, {}, StopReason::Other}),
+                         [](const auto& info) {
+                           std::string reason(ReasonName(info.param.reason));
+                           std::replace(reason.begin(), reason.end(), '-', '_');
+                           return std::to_string(info.index) + "_" + reason;
+                         });
 
 TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byName = ParseConfig("gradient/temporary/middle/detectors-off");
