@@ -4,7 +4,8 @@
 #                                       packaged, and checked as installed (scripts/test-install.sh)
 #   TOBRIK_SANITIZE=1 scripts/test.sh   the same tests with AddressSanitizer and UBSan, in build-asan/
 #                                       (nothing installed or packaged)
-# In CI (CI set) or with TOBRIK_FULL=1, the normal build and its tests are followed by:
+# In CI (CI set) a warning in the project's own code is an error (TOBRIK_WERROR) in both builds.
+# In CI or with TOBRIK_FULL=1, the normal build and its tests are followed by:
 #   - the core tests and the console scenarios built with AddressSanitizer and UBSan, in build-asan/
 #     (without the window, which they do not need);
 #   - each fuzz target run for TOBRIK_FUZZ_SECONDS seconds (default 20), in build-fuzz/.
@@ -15,6 +16,12 @@ bash scripts/setup.sh
 
 build=build
 options=()
+# In CI a warning in the project's own code fails the build.
+werror=()
+if [ -n "${CI:-}" ]; then
+  werror=(-DTOBRIK_WERROR=ON)
+  options+=("${werror[@]}")
+fi
 if [ "${TOBRIK_SANITIZE:-0}" = 1 ]; then
   build=build-asan
   options+=(-DTOBRIK_SANITIZE=ON)
@@ -45,7 +52,7 @@ fi
 if [ -n "${CI:-}" ] || [ "${TOBRIK_FULL:-0}" = 1 ]; then
   started=$SECONDS
   echo "== the core tests and console scenarios under AddressSanitizer and UBSan (build-asan/)"
-  cmake -S . -B build-asan -G Ninja -DTOBRIK_SANITIZE=ON -DTOBRIK_WINDOW=OFF -DTOBRIK_BENCHMARKS=OFF
+  cmake -S . -B build-asan -G Ninja -DTOBRIK_SANITIZE=ON -DTOBRIK_WINDOW=OFF -DTOBRIK_BENCHMARKS=OFF "${werror[@]}"
   cmake --build build-asan -j "$(nproc)"
   run_tests build-asan
   echo "== sanitizer build and tests: $((SECONDS - started)) s"

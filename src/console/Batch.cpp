@@ -153,8 +153,8 @@ long long WholeNumber(const std::string& option, std::string_view text, long lon
   long long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw OptionError(option + " takes a whole number " + std::to_string(low) + ".." + std::to_string(high) +
-                      ", not '" + std::string(text) + "'");
+    throw OptionError(option + " potrebuje celé číslo " + std::to_string(low) + ".." + std::to_string(high) +
+                      ", nie '" + std::string(text) + "'");
   return value;
 }
 
@@ -172,7 +172,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= args.size()) throw OptionError(arg + " needs a value");
+      if (i + 1 >= args.size()) throw OptionError(arg + " potrebuje hodnotu");
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -189,15 +189,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--config") {
       const std::string text = value();
       const auto config = ParseConfig(text);
-      if (!config) throw OptionError("--config takes METHOD/RECOVERY/METRIC/DETECTORS, not '" + text + "'");
+      if (!config) throw OptionError("--config potrebuje METÓDA/ZOTAVENIE/METRIKA/DETEKTORY, nie '" + text + "'");
       o.configs.push_back(*config);
     } else if (arg == "--goal") {
       const std::string text = value();
       const auto parts = Split(text, ',');
-      if (parts.size() != 2) throw OptionError("--goal takes X,Y, not '" + text + "'");
+      if (parts.size() != 2) throw OptionError("--goal potrebuje X,Y, nie '" + text + "'");
       o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
                 static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
-      if (o.goal == Cell{1, 1}) throw OptionError("--goal cannot be the robot's start cell 1,1");
+      if (o.goal == Cell{1, 1}) throw OptionError("--goal nemôže byť štartové políčko robota 1,1");
     } else if (arg == "--seed") {
       o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--threads") {
@@ -209,7 +209,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--chart") {
       o.chart = value();
     } else {
-      throw OptionError("unknown batch option " + arg);
+      throw OptionError("neznáma voľba dávky " + arg);
     }
   }
   if (o.configs.empty()) o.configs = DefaultConfigs();
@@ -650,8 +650,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         mazes.push_back(*maze);
       }
     if (found < o.mazes)
-      err << "warning: only " << found << " of " << attempts << " mazes with " << obstacles
-          << " obstacles have a reachable goal\n";
+      err << "warning: iba " << found << " z " << attempts << " bludísk s počtom prekážok " << obstacles
+          << " má dosiahnuteľný cieľ\n";
   }
 
   // Every configuration on every maze, the runs shared out among the threads.
@@ -698,12 +698,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     WriteCsv(csv, o.configs, mazes, results);
     csv.close();
     if (!csv) {
-      err << "error: cannot write " << o.csv << "\n";
+      err << "error: nemožno zapísať " << o.csv << "\n";
       status = 1;
     }
   }
   if (!o.chart.empty() && !WriteChart(o.chart, o.configs, o.obstacles, summaries, o.mazes, o.seed)) {
-    err << "error: cannot write " << o.chart << "\n";
+    err << "error: nemožno zapísať " << o.chart << "\n";
     status = 1;
   }
   return status;

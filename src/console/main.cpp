@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,7 @@ char32_t DecodeSeparator(const std::string& text) {
   if (text.size() == 1 && b[0] < 0x80) return b[0];
   if (text.size() == 2 && (b[0] & 0xE0) == 0xC0) return ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
   if (text.size() == 3 && (b[0] & 0xF0) == 0xE0) return ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-  throw std::invalid_argument("--decimal-separator takes one character");
+  throw std::invalid_argument("--decimal-separator potrebuje jeden znak");
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
       const std::string arg = argv[i];
       auto value = [&]() -> std::string {
-        if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+        if (i + 1 >= argc) throw std::invalid_argument(arg + " potrebuje hodnotu");
         return argv[++i];
       };
       if (arg == "--help" || arg == "-h") {
@@ -92,13 +93,18 @@ int main(int argc, char** argv) {
         std::cout << "tobrik-cli 4.0\n";
         return 0;
       } else if (arg == "--seed") {
-        seed = static_cast<uint32_t>(std::stoul(value()));
+        const std::string text = value();
+        try {
+          seed = static_cast<uint32_t>(std::stoul(text));
+        } catch (const std::logic_error&) {  // no number at all, or one beyond unsigned long
+          throw std::invalid_argument("--seed potrebuje celé číslo, nie " + text);
+        }
       } else if (arg == "--decimal-separator") {
         separator = DecodeSeparator(value());
       } else if (arg == "--images") {
         images = value();
       } else if (arg.size() > 1 && arg[0] == '-') {
-        throw std::invalid_argument("unknown option " + arg);
+        throw std::invalid_argument("neznáma voľba " + arg);
       } else {
         scripts.push_back(arg);
       }
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
   for (const auto& script : scripts) {
     std::ifstream in(script);
     if (!in) {
-      std::cerr << "error: cannot read " << script << "\n";
+      std::cerr << "error: nemožno čítať " << script << "\n";
       return 2;
     }
     const int status = run(in);

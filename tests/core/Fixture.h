@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Printers.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "world/Core.h"

@@ -61,6 +61,11 @@ struct CornerCase {
   Cell side1, side2, diagonal;
 };
 
+void PrintTo(const CornerCase& c, std::ostream* os) {
+  *os << "walls " << ::testing::PrintToString(c.side1) << " " << ::testing::PrintToString(c.side2) << " free "
+      << ::testing::PrintToString(c.diagonal);
+}
+
 class CornerRules : public ::testing::TestWithParam<CornerCase> {};
 
 // Two sides of (5, 5) that meet at a corner are walls and the cell diagonally across the opposite
@@ -78,7 +83,8 @@ TEST_P(CornerRules, MarkTheBypassedCell) {
 
 INSTANTIATE_TEST_SUITE_P(FourCorners, CornerRules,
                          ::testing::Values(CornerCase{{4, 5}, {5, 6}, {6, 4}}, CornerCase{{4, 5}, {5, 4}, {6, 6}},
-                                           CornerCase{{5, 4}, {6, 5}, {4, 6}}, CornerCase{{6, 5}, {5, 6}, {4, 4}}));
+                                           CornerCase{{5, 4}, {6, 5}, {4, 6}}, CornerCase{{6, 5}, {5, 6}, {4, 4}}),
+                         ReadableName<CornerCase>);
 
 // A 4 x 4 window (5..8, 5..8): its border known free, its interior unmapped but for (7, 7).
 void Zone(Program& p) {

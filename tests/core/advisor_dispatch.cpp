@@ -2,6 +2,9 @@
 // automatic stepping; and requests on positions that only a hand-set state reaches.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "AdvisorHelpers.h"
 
 namespace tobrik::test {
@@ -41,7 +44,8 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "method_" + std::to_string(info.param); });
 
 TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
   Program p;
@@ -94,7 +98,9 @@ TEST(StepIntoAdjacentTarget, TheMoveIntoEachNeighbourAndNothingElse) {
 
 // Positions that only a hand-set state reaches: the robot on the ring or beyond the grid, temporary
 // goals and goals that are no cells, counters beyond their arrays. No request may read or write outside
-// the grid or the histories (a build with bounds-checked containers aborts if one does).
+// the grid or the histories. The arrays lie next to each other in SharedState, so a write past the end
+// of one lands in its neighbour: after every request each field is checked against what a request may
+// do to it. A read outside an array aborts the sanitizer build, whose containers are bounds-checked.
 struct OddState {
   const char* name;
   Cell robot, goal, temporary;
@@ -102,6 +108,66 @@ struct OddState {
 };
 
 std::ostream& operator<<(std::ostream& os, const OddState& c) { return os << c.name; }
+
+bool IsMapCode(int code) { return code == Unmapped || code == Free || code == Obstacle || code == VirtualObstacle; }
+
+// What one request may have changed between before and after, and nothing more.
+void ExpectOnlyWhatARequestChanges(const SharedState& before, const SharedState& after) {
+  EXPECT_EQ(after.WorldGrid, before.WorldGrid);  // the true maze is never written
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y) {
+      const int was = before.RobotMap[x][y], is = after.RobotMap[x][y];
+      // The detectors only mark interior cells as virtual obstacles.
+      if (is != was) {
+        EXPECT_TRUE(InInterior(x, y) && is == VirtualObstacle) << "map cell " << x << "," << y;
+      }
+      EXPECT_TRUE(IsMapCode(is)) << "map cell " << x << "," << y << " holds " << is;
+    }
+  EXPECT_EQ(after.Goal, before.Goal);
+  EXPECT_EQ(after.Robot, before.Robot);
+  EXPECT_EQ(after.Heading, before.Heading);
+  EXPECT_EQ(after.StepCount, before.StepCount);
+  EXPECT_EQ(after.CycleWindowLength, before.CycleWindowLength);
+  EXPECT_EQ(after.PrimaryMethod, before.PrimaryMethod);
+  EXPECT_LE(after.StepExecuted, 1);  // the genotype strategy clears it once it has counted the situation
+  EXPECT_EQ(after.LinkPhase, before.LinkPhase);
+  EXPECT_EQ(after.PositionHistory, before.PositionHistory);
+  EXPECT_EQ(0, std::memcmp(after.DistanceHistory.data(), before.DistanceHistory.data(),
+                           sizeof before.DistanceHistory));
+  // Gene recovery rewrites at most one gene, with a maneuver of the catalogue; the statistics count
+  // at most one situation, and the history takes at most one code of a situation.
+  int genes = 0, stats = 0, codes = 0;
+  for (size_t g = 0; g < before.Genotype.size(); ++g) {
+    if (after.Genotype[g] != before.Genotype[g]) {
+      ++genes;
+      EXPECT_TRUE(after.Genotype[g] >= 1 && after.Genotype[g] <= 12) << "gene " << g << " " << after.Genotype[g];
+    }
+    if (after.GeneStats[g] != before.GeneStats[g]) {
+      ++stats;
+      EXPECT_EQ(after.GeneStats[g], before.GeneStats[g] + 1) << "statistics of situation " << g;
+    }
+  }
+  for (size_t i = 0; i < before.SituationHistory.size(); ++i)
+    if (after.SituationHistory[i] != before.SituationHistory[i]) {
+      ++codes;
+      EXPECT_TRUE(after.SituationHistory[i] >= 0 && after.SituationHistory[i] < 32) << "history slot " << i;
+    }
+  EXPECT_LE(genes, 1);
+  EXPECT_LE(stats, 1);
+  EXPECT_LE(codes, 1);
+  if (after.SituationHistoryCount != before.SituationHistoryCount) {
+    EXPECT_GE(after.SituationHistoryCount, 1);
+    EXPECT_LE(after.SituationHistoryCount, HistorySlots);
+  }
+  // A temporary goal, when one is chosen, is an interior cell or none at all.
+  if (!(after.TemporaryGoal == before.TemporaryGoal)) {
+    EXPECT_TRUE(InInterior(after.TemporaryGoal.x, after.TemporaryGoal.y) || after.TemporaryGoal == NoTemporaryGoal)
+        << ::testing::PrintToString(after.TemporaryGoal);
+  }
+  EXPECT_LE(after.CycleDetected, 1);
+  EXPECT_LE(after.TemporaryGoalActive, 1);
+  EXPECT_GE(after.TemporaryGoalCount, 0);
+}
 
 class OddStates : public ::testing::TestWithParam<OddState> {};
 
@@ -111,6 +177,8 @@ TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
   for (int method = 0; method <= 3; ++method)
     for (int recovery = 0; recovery <= 3; ++recovery)
       for (int flags = 0; flags < 4; ++flags) {
+        SCOPED_TRACE("method " + std::to_string(method) + " recovery " + std::to_string(recovery) + " flags " +
+                     std::to_string(flags));
         Program p;
         p.S().PrimaryMethod = method;
         p.S().RecoveryMethod = recovery;
@@ -123,7 +191,12 @@ TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
         p.S().TemporaryGoalCount = 5;
         p.S().CycleDetected = flags & 1;
         p.S().TemporaryGoalActive = (flags >> 1) & 1;
-        for (int request = 0; request < 3; ++request) p.core.RunSelectedStrategy();
+        for (int request = 0; request < 3; ++request) {
+          const SharedState before = p.S();
+          p.core.RunSelectedStrategy();
+          ExpectOnlyWhatARequestChanges(before, p.S());
+          if (::testing::Test::HasFailure()) return;
+        }
       }
 }
 

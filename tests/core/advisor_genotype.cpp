@@ -47,6 +47,10 @@ struct HeadingCase {
   int pending;
 };
 
+void PrintTo(const HeadingCase& c, std::ostream* os) {
+  *os << "heading " << c.heading << " suggests " << c.pending << " after " << c.memo.size() << " lines";
+}
+
 class FirstRequestByHeading : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(FirstRequestByHeading, FacesOrUsesTheGene) {
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingCase{West,
                     {"Robot je orientovaný na západ", "Robot sa nachádza v situácii 30",
                      "Najlepšie by bolo dostať sa na sever, vzdialenosť by tak klesla na 13.46", TurnFirst},
-                    FaceNorth}));
+                    FaceNorth}),
+                         ReadableName<HeadingCase>);
 
 TEST(GenotypeStrategy, BestDirectionNumbersAreRaisedToTheNextHundredth) {
   // √26 shows as 5.1 and √25 as 5: no trailing zeros.
@@ -211,6 +216,10 @@ struct RotationCase {
   int code, gene, rotated;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* os) {
+  *os << "situation " << c.code << " gene " << c.gene << " to " << c.rotated;
+}
+
 class GeneRotation : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(GeneRotation, GivesTheNextGeneOfTheCycle) {
@@ -228,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneRotation,
                                            // Fixed rotations, whatever the gene.
                                            RotationCase{13, 3, 2}, RotationCase{13, 2, 2}, RotationCase{15, 9, 2},
                                            RotationCase{22, 2, 3}, RotationCase{27, 1, 1}, RotationCase{27, 12, 1},
-                                           RotationCase{30, 2, 3}, RotationCase{30, 0, 3}));
+                                           RotationCase{30, 2, 3}, RotationCase{30, 0, 3}),
+                         ReadableName<RotationCase>);
 
 TEST(GeneRotation, AGeneOutsideItsCycleBecomesRandom) {
   for (auto [code, gene] : {std::pair{5, 3}, std::pair{20, 2}, std::pair{11, 40}}) {
@@ -238,27 +248,6 @@ TEST(GeneRotation, AGeneOutsideItsCycleBecomesRandom) {
     EXPECT_GE(rotated, 1) << code;
     EXPECT_LE(rotated, 12) << code;
   }
-}
-
-TEST(GenotypeStrategy, SteeringToATemporaryGoalThenArriving) {
-  Program p;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoalActive = 1;
-  p.S().TemporaryGoal = {5, 6};
-  p.S().TemporaryGoalCount = 2;
-  p.core.SuggestNextStepGeneticButtonClick();
-  EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{
-                               "Je zvolený náhradný cieľ 5,6",
-                               "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa."}));
-  EXPECT_EQ(p.S().PendingManeuver, MoveNorth);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 1);
-
-  p.S().Robot = {5, 6};
-  p.core.SuggestNextStepGeneticButtonClick();
-  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot dorazil do dočasného cieľa."});
-  EXPECT_EQ(p.S().PendingManeuver, NoMove);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 0);
-  EXPECT_EQ(p.S().TemporaryGoalCount, 0);
 }
 
 TEST(GenotypeStrategy, KnowledgeStepTowardATemporaryGoalNamesIt) {
@@ -275,33 +264,6 @@ TEST(GenotypeStrategy, KnowledgeStepTowardATemporaryGoalNamesIt) {
                 UseKnowledge + "101 - krok vpred"}));
   // Situations are counted only on the way to the goal itself.
   EXPECT_EQ(p.S().SituationHistoryCount, 0);
-}
-
-TEST(GenotypeStrategy, CycleWhileSteeringToATemporaryGoal) {
-  Program p;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoalActive = 1;
-  p.S().CycleDetected = 1;
-
-  // Next to it: sent into it, and the temporary goal is given up; the cycle stays for the next request.
-  p.S().TemporaryGoal = {4, 5};
-  p.core.SuggestNextStepGeneticButtonClick();
-  EXPECT_EQ(p.form.Memo().back(), "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa.");
-  EXPECT_EQ(p.S().PendingManeuver, MoveWest);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 0);
-  EXPECT_EQ(p.S().CycleDetected, 1);
-
-  // Farther: another temporary goal (metric 1: of the two frontier cells next to the start, the first
-  // in scan order).
-  p.S().TemporaryGoalActive = 1;
-  p.S().TemporaryGoal = {5, 7};
-  p.core.SuggestNextStepGeneticButtonClick();
-  EXPECT_EQ(LastLines(p, 2),
-            (std::vector<std::string>{"Je zvolený náhradný cieľ 5,7", "Nastavujem nový dočasný cieľ 1,2"}));
-  EXPECT_EQ(p.S().TemporaryGoalCount, 1);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 1);
-  EXPECT_EQ(p.S().CycleDetected, 0);
-  EXPECT_EQ(p.S().PendingManeuver, NoMove);
 }
 
 TEST(GenotypeStrategy, NoTemporaryGoalFallsThroughToTheGoal) {

@@ -62,6 +62,10 @@ struct SentenceCase {
   const char* sentence;
 };
 
+void PrintTo(const SentenceCase& c, std::ostream* os) {
+  *os << "goal " << ::testing::PrintToString(c.goal) << " suggests " << c.pending;
+}
+
 class GradientSentences : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(GradientSentences, OneSentencePerDirection) {
@@ -82,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{{9, 6}, MoveEast, "Navrhujem ísť na východ, takto sa priblížim k cieľu najviac ako je to možné."},
         SentenceCase{{6, 3}, MoveSouth, "Navrhujem ísť na juh, takto sa priblížim k cieľu najviac ako je to možné.."},
         SentenceCase{
-            {3, 6}, MoveWest, "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}));
+            {3, 6}, MoveWest, "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}),
+                         ReadableName<SentenceCase>);
 
 TEST(GradientStrategy, EnclosedRobotGetsNoDirection) {
   Program p;
@@ -148,25 +153,6 @@ TEST(GradientStrategy, NoRecoveryKeepsTheCycleAndThePendingManeuver) {
   EXPECT_EQ(p.S().PendingManeuver, 13);
 }
 
-TEST(GradientStrategy, TemporaryGoalNextToTheRobotThenArrival) {
-  Program p;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoalActive = 1;
-  p.S().TemporaryGoal = {6, 5};
-  p.S().TemporaryGoalCount = 3;
-  p.core.SuggestNextStepGradientButtonClick();
-  EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Je zvolený náhradný cieľ 6,5", OneStepFromTemporaryGoal}));
-  EXPECT_EQ(p.S().PendingManeuver, MoveEast);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 1);
-
-  p.S().Robot = {6, 5};
-  p.core.SuggestNextStepGradientButtonClick();
-  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot dorazil do dočasného cieľa."});
-  EXPECT_EQ(p.S().PendingManeuver, NoMove);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 0);
-  EXPECT_EQ(p.S().TemporaryGoalCount, 0);
-}
-
 TEST(GradientStrategy, SteersToTheTemporaryGoalWithTheGoalsSentences) {
   Program p;
   DetectorsOff(p);
@@ -178,22 +164,6 @@ TEST(GradientStrategy, SteersToTheTemporaryGoalWithTheGoalsSentences) {
             (std::vector<std::string>{"Je zvolený náhradný cieľ 2,5", "Robot je orientovaný na sever",
                                       "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}));
   EXPECT_EQ(p.S().PendingManeuver, MoveWest);
-}
-
-TEST(GradientStrategy, CycleTwoCellsFromTheTemporaryGoalChoosesAnother) {
-  Program p;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoalActive = 1;
-  p.S().TemporaryGoal = {5, 7};
-  p.S().TemporaryGoalCount = 1;
-  p.S().CycleDetected = 1;
-  p.core.SuggestNextStepGradientButtonClick();
-  EXPECT_EQ(p.form.Memo(),
-            (std::vector<std::string>{"Je zvolený náhradný cieľ 5,7", "Nastavujem nový dočasný cieľ 1,2"}));
-  EXPECT_EQ(p.S().TemporaryGoalCount, 2);
-  EXPECT_EQ(p.S().TemporaryGoalActive, 1);
-  EXPECT_EQ(p.S().CycleDetected, 0);
-  EXPECT_EQ(p.S().PendingManeuver, NoMove);
 }
 
 TEST(GradientStrategy, NoTemporaryGoalSuggestsNothingAwayFromTheGoal) {

@@ -122,7 +122,8 @@ TEST_P(NoFrontier, NoSolutionIsNotified) {
   EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimer));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMetrics, NoFrontier, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(AllMetrics, NoFrontier, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "metric_" + std::to_string(info.param); });
 
 TEST(ChooseTemporaryGoal, TheOnlyCandidateExcludedIsKeptButNotified) {
   Program p;

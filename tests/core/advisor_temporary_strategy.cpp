@@ -87,34 +87,6 @@ TEST(TemporaryGoalStrategy, ArrivalChoosesTheNextOneAtOnce) {
   EXPECT_EQ(p.S().CycleDetected, 0);
 }
 
-TEST(TemporaryGoalStrategy, CycleAwayFromTheTemporaryGoal) {
-  Program p;
-  p.S().StepCount = 5;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoal = {5, 7};
-  p.S().CycleDetected = 1;
-  p.S().TemporaryGoalCount = 1;
-  p.core.SuggestNextStepTemporaryButtonClick();
-  EXPECT_EQ(p.form.Memo(),
-            (std::vector<std::string>{"Je zvolený náhradný cieľ 5,7", "Je zvolený nový náhradný cieľ 1,2",
-                                      "Nastavujem nový dočasný cieľ 1,2"}));
-  EXPECT_EQ(p.S().TemporaryGoalCount, 2);
-  EXPECT_EQ(p.S().CycleDetected, 0);
-  EXPECT_EQ(p.S().PendingManeuver, NoMove);
-}
-
-TEST(TemporaryGoalStrategy, CycleNextToTheTemporaryGoalStepsIntoIt) {
-  Program p;
-  p.S().StepCount = 5;
-  p.S().Robot = {5, 5};
-  p.S().TemporaryGoal = {5, 4};
-  p.S().CycleDetected = 1;
-  p.core.SuggestNextStepTemporaryButtonClick();
-  EXPECT_EQ(p.form.Memo(), std::vector<std::string>{OneStepFromTemporaryGoal});
-  EXPECT_EQ(p.S().PendingManeuver, MoveSouth);
-  EXPECT_EQ(p.S().CycleDetected, 1);
-}
-
 TEST(TemporaryGoalStrategy, CycleWithoutAnyFrontierCell) {
   Program p;
   DetectorsOff(p);

@@ -2,6 +2,8 @@
 // against, the reading of why a run stopped, the configurations, and whole runs and charts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <filesystem>
 #include <sstream>
@@ -39,6 +41,12 @@ struct StopCase {
   StopReason reason;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << ReasonName(c.reason) << " from message identifiers {";
+  for (MessageId id : c.notices) *os << ' ' << static_cast<int>(id);
+  *os << " }";
+}
+
 class BatchStopReason : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(BatchStopReason, TheFirstStoppingMessageDecides) {
@@ -48,16 +56,24 @@ TEST_P(BatchStopReason, TheFirstStoppingMessageDecides) {
 using enum MessageId;
 INSTANTIATE_TEST_SUITE_P(
     Messages, BatchStopReason,
-    ::testing::Values(
-        StopCase{{RobotReachedGoal}, StopReason::Goal}, StopCase{{StepLimit, StepLimit}, StopReason::StepLimit},
-        StopCase{{RobotEnclosed}, StopReason::Enclosed}, StopCase{{NoRecovery}, StopReason::CycleWithoutRecovery},
-        StopCase{{NoTemporaryGoal, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
-        // The temporary-goal strategy's report of a map without a temporary goal, on its own
-        // and after the enclosed robot's message of the same text in the same request.
-        StopCase{{NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
-        StopCase{{RobotEnclosed, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
-        StopCase{{StepLimit, RobotReachedGoal}, StopReason::StepLimit}, StopCase{{NothingSuggested}, StopReason::Other},
-        StopCase{{GeneNotAManeuver}, StopReason::Other}, StopCase{{}, StopReason::Other}));
+    ::testing::Values(StopCase{{RobotReachedGoal}, StopReason::Goal},
+                      StopCase{{StepLimit, StepLimit}, StopReason::StepLimit},
+                      StopCase{{RobotEnclosed}, StopReason::Enclosed},
+                      StopCase{{NoRecovery}, StopReason::CycleWithoutRecovery},
+                      StopCase{{NoTemporaryGoal, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+                      // The temporary-goal strategy's report of a map without a temporary goal, on its
+                      // own and after the enclosed robot's message of the same text in the same request.
+                      StopCase{{NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+                      StopCase{{RobotEnclosed, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
+                      StopCase{{StepLimit, RobotReachedGoal}, StopReason::StepLimit},
+                      StopCase{{NothingSuggested}, StopReason::Other},
+                      StopCase{{GeneNotAManeuver}, StopReason::Other},
+                      StopCase{{}, StopReason::Other}),
+    [](const auto& info) {
+      std::string reason(ReasonName(info.param.reason));
+      std::replace(reason.begin(), reason.end(), '-', '_');
+      return std::to_string(info.index) + "_" + reason;
+    });
 
 TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byName = ParseConfig("gradient/temporary/middle/detectors-off");

@@ -105,13 +105,23 @@ const ManeuverCase Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AllHeadings, Maneuvers,
-                         ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Values(North, East, South, West)));
+                         ::testing::Combine(::testing::ValuesIn(Cases), ::testing::Values(North, East, South, West)),
+                         [](const auto& info) {
+                           return "row_" + std::to_string(info.index / 4) + "_maneuver_" +
+                                  std::to_string(std::get<0>(info.param).maneuver) + "_heading_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // Absolute moves: turn toward the direction (left, right, or back up without turning) and step.
 struct MoveCase {
   int heading, maneuver, endHeading;
   Cell end;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << "heading " << c.heading << " maneuver " << c.maneuver << " ends heading " << c.endHeading << " at "
+      << ::testing::PrintToString(c.end);
+}
 
 class AbsoluteMoves : public ::testing::TestWithParam<MoveCase> {};
 
@@ -134,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{North, MoveSouth, North, {6, 5}}, MoveCase{North, MoveWest, West, {5, 6}},
                       MoveCase{East, MoveNorth, North, {6, 7}}, MoveCase{East, MoveWest, East, {5, 6}},
                       MoveCase{South, MoveNorth, South, {6, 7}}, MoveCase{South, MoveEast, East, {7, 6}},
-                      MoveCase{West, MoveNorth, North, {6, 7}}, MoveCase{West, MoveEast, West, {7, 6}}));
+                      MoveCase{West, MoveNorth, North, {6, 7}}, MoveCase{West, MoveEast, West, {7, 6}}),
+                         ReadableName<MoveCase>);
 
 TEST(ExecuteInModel, TurnsAndNonMovesRecordNothingButReport) {
   for (int maneuver : {int(FaceEast), int(NoMove), int(NoDirection), 113, 100}) {

@@ -17,6 +17,10 @@ struct TurnCase {
   std::string byte;  // empty: the robot already faces the target
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << "heading " << c.heading << " to " << c.target << " sends " << (c.byte.empty() ? "nothing" : c.byte);
+}
+
 class RobotLinkTurnTable : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(RobotLinkTurnTable, SendsTheTurnAndStartsRealTimerOnlyWhenTheRobotMustTurn) {
@@ -38,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(EveryHeading, RobotLinkTurnTable,
                                            TurnCase{2, 3, "r"}, TurnCase{2, 4, "t"}, TurnCase{3, 1, "t"},
                                            TurnCase{3, 2, "l"}, TurnCase{3, 3, ""}, TurnCase{3, 4, "r"},
                                            TurnCase{4, 1, "r"}, TurnCase{4, 2, "t"}, TurnCase{4, 3, "l"},
-                                           TurnCase{4, 4, ""}));
+                                           TurnCase{4, 4, ""}),
+                         ReadableName<TurnCase>);
 
 // ---- move to a neighbour cell -------------------------------------------------------------------
 struct MoveCase {
@@ -46,6 +51,11 @@ struct MoveCase {
   std::string byte;
   int headingAfter;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << "heading " << c.heading << " maneuver " << c.maneuver << " sends " << c.byte << " heading after "
+      << c.headingAfter;
+}
 
 class RobotLinkMoveTable : public ::testing::TestWithParam<MoveCase> {};
 
@@ -68,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(EveryHeading, RobotLinkMoveTable,
                                            MoveCase{2, 13, "h", 3}, MoveCase{2, 14, "b", 2}, MoveCase{3, 11, "b", 3},
                                            MoveCase{3, 12, "g", 2}, MoveCase{3, 13, "f", 3}, MoveCase{3, 14, "h", 4},
                                            MoveCase{4, 11, "h", 1}, MoveCase{4, 12, "b", 4}, MoveCase{4, 13, "g", 3},
-                                           MoveCase{4, 14, "f", 4}));
+                                           MoveCase{4, 14, "f", 4}),
+                         ReadableName<MoveCase>);
 
 // ---- catalogue maneuvers ------------------------------------------------------------------------
 struct ManeuverCase {
@@ -76,6 +87,10 @@ struct ManeuverCase {
   std::string first;
   bool twoCommands;
 };
+
+void PrintTo(const ManeuverCase& c, std::ostream* os) {
+  *os << "maneuver " << c.maneuver << " sends " << c.first << (c.twoCommands ? " of two commands" : " alone");
+}
 
 class RobotLinkManeuverTable : public ::testing::TestWithParam<std::tuple<ManeuverCase, int>> {};
 
@@ -101,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          ManeuverCase{107, "g", true}, ManeuverCase{108, "h", true},
                                          ManeuverCase{109, "g", true}, ManeuverCase{110, "h", true},
                                          ManeuverCase{111, "b", true}, ManeuverCase{112, "b", true}),
-                       ::testing::Values(1, 2, 3, 4)));
+                       ::testing::Values(1, 2, 3, 4)),
+                         [](const auto& info) {
+                           return "maneuver_" + std::to_string(std::get<0>(info.param).maneuver) + "_heading_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // ---- values that send nothing -------------------------------------------------------------------
 TEST(RobotLinkSend, NothingPendingAsksTheAdvisorInsteadOfSending) {
@@ -142,7 +161,10 @@ TEST_P(RobotLinkSendsNothing, OtherValuesSendNothingAndStartNoTimer) {
   EXPECT_EQ(p.S().LinkPhase, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RobotLinkSendsNothing, ::testing::Values(NoDirection, 5, 15, 100, 113, -1));
+INSTANTIATE_TEST_SUITE_P(Values, RobotLinkSendsNothing, ::testing::Values(NoDirection, 5, 15, 100, 113, -1),
+                         [](const auto& info) {
+                           return NumberName(info.param);
+                         });
 
 // A heading that is none of the four (only possible when poked) has no row in the tables.
 TEST(RobotLinkSend, AnUnknownHeadingSendsNoMoveButTakesTheHeadingOfATurn) {
@@ -229,12 +251,18 @@ TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
     EXPECT_TRUE(form.Printed.empty());
   EXPECT_EQ(form.rts, !fails);
   // The status bar says what the message box said, also when the port opened but RTS failed.
-  if (fails) EXPECT_EQ(core.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
+  if (fails) {
+    EXPECT_EQ(core.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
+  }
   core.FormClose();
   EXPECT_FALSE(form.opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, RobotLinkFormCreate, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Failures, RobotLinkFormCreate, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "open_fails" : "opens") +
+                                  (std::get<1>(info.param) ? "_rts_fails" : "_rts_set");
+                         });
 
 }  // namespace
 }  // namespace tobrik::test

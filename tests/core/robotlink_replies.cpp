@@ -137,7 +137,8 @@ TEST_P(RobotLinkTransitions, BlockedMarksTheCellAndEndsWithTheRunTimerReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHeading, RobotLinkTransitions,
-                         ::testing::Combine(::testing::ValuesIn(NorthRows), ::testing::Values(0, 1, 2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(NorthRows), ::testing::Values(0, 1, 2, 3)),
+                         [](const auto& info) { return ReadableName(info); });
 
 // A catalogue maneuver waits for replies of one direction (a move 11..14 accepts both): a reply of the
 // other direction is not this state's reply, nothing changes, but it is a step.
@@ -173,7 +174,8 @@ TEST_P(RobotLinkOtherDirection, RepliesAreRecordedOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHeading, RobotLinkOtherDirection,
-                         ::testing::Combine(::testing::ValuesIn(ManeuverRows()), ::testing::Values(0, 1, 2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(ManeuverRows()), ::testing::Values(0, 1, 2, 3)),
+                         [](const auto& info) { return ReadableName(info); });
 
 // ---- whole maneuvers ------------------------------------------------------------------------------
 TEST(RobotLinkReplies, ForwardThenLeftFromFiveFiveFacingNorth) {
@@ -240,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(States, RobotLinkNoRow,
                          ::testing::Values(std::make_tuple(105, 0), std::make_tuple(112, 0), std::make_tuple(108, 3),
                                            std::make_tuple(FaceEast, 0), std::make_tuple(NoMove, 1),
                                            std::make_tuple(NoDirection, 2), std::make_tuple(113, 1),
-                                           std::make_tuple(-4, 0)));
+                                           std::make_tuple(-4, 0)),
+                         [](const auto& info) {
+                           return "maneuver_" + NumberName(std::get<0>(info.param)) + "_phase_" +
+                                  NumberName(std::get<1>(info.param));
+                         });
 
 // Chunks that are no single reply byte: nothing is applied and nothing recorded, but the memo is reset.
 class RobotLinkNotAReply : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
@@ -266,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(std::string("f"), "66"), std::make_pair(std::string(1, '\0'), "00"),
                       std::make_pair(std::string("\xEC"), "EC"), std::make_pair(std::string("\xEF"), "EF"),
                       std::make_pair(std::string("\xE5"), "E5"), std::make_pair(std::string("\xF1"), "F1"),
-                      std::make_pair(std::string("\xEE\xEE\xEE"), "EE EE EE")));
+                      std::make_pair(std::string("\xEE\xEE\xEE"), "EE EE EE")),
+                         [](const auto& info) { return "bytes_" + ReadableName(info); });
 
 TEST(RobotLinkReplies, BytesStayUnreadWhileTheModelIsSelected) {
   RealityProgram p;
@@ -355,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, RobotLinkOffTheMap,
                          ::testing::Values(EdgeCase{{0, 0}, South, 101, EE}, EdgeCase{{0, 0}, East, 104, F0},
                                            EdgeCase{{12, 6}, North, 102, EE}, EdgeCase{{12, 6}, North, 102, "\xE6"},
                                            EdgeCase{{6, 0}, North, 13, "\xEA"}, EdgeCase{{40, -7}, East, 101, EE},
-                                           EdgeCase{{-1, 5}, North, 14, "\xE8"}, EdgeCase{{13, 13}, North, 111, F0}));
+                                           EdgeCase{{-1, 5}, North, 14, "\xE8"}, EdgeCase{{13, 13}, North, 111, F0}),
+                         [](const auto& info) { return std::to_string(info.index) + "_" + ReadableName(info); });
 
 TEST(RobotLinkReplies, AnUnknownHeadingAppliesNoTurningManeuver) {
   RealityProgram p;

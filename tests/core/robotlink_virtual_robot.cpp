@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, RobotLinkVirtualRobotAnswers,
                                            AnswerCase{'u', false, ReplyKind::None, {3, 3}, North},
                                            AnswerCase{'F', false, ReplyKind::None, {3, 3}, North},
                                            AnswerCase{'\xEE', false, ReplyKind::None, {3, 3}, North},
-                                           AnswerCase{'\0', true, ReplyKind::None, {3, 3}, North}));
+                                           AnswerCase{'\0', true, ReplyKind::None, {3, 3}, North}),
+                         ReadableName<AnswerCase>);
 
 TEST(RobotLinkVirtualRobot, TheRingAndTheEdgeOfTheGridBlock) {
   VirtualRobot robot(EmptyGrid(), {1, 1}, West);
@@ -145,13 +146,13 @@ TEST(RobotLinkVirtualRobot, TheProgramAndTheRobotAgreeAfterEveryManeuver) {
     p.form.DeliverReplies();
     ASSERT_EQ(p.S().Robot, robot.Position()) << "round " << round << " maneuver " << maneuver;
     ASSERT_EQ(p.S().Heading, robot.Heading()) << "round " << round << " maneuver " << maneuver;
-    if (maneuver > 4) ASSERT_EQ(p.S().PendingManeuver, NoManeuver) << "round " << round;
-    if (maneuver > 104) ASSERT_EQ(p.S().LinkPhase, 0) << "round " << round;
+    if (maneuver > 4) { ASSERT_EQ(p.S().PendingManeuver, NoManeuver) << "round " << round; }
+    if (maneuver > 104) { ASSERT_EQ(p.S().LinkPhase, 0) << "round " << round; }
   }
   for (int x = 0; x < GridSize; ++x)
     for (int y = 0; y < GridSize; ++y) {
       const int mapped = p.S().RobotMap[x][y];
-      if (mapped == Free || mapped == Obstacle) EXPECT_EQ(mapped, p.S().WorldGrid[x][y]) << x << "," << y;
+      if (mapped == Free || mapped == Obstacle) { EXPECT_EQ(mapped, p.S().WorldGrid[x][y]) << x << "," << y; }
     }
 }
 

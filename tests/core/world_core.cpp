@@ -104,6 +104,8 @@ struct LoadCase {
   std::string refusal;  // the message that refuses the file, empty when it loads
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class MazeLoading : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(MazeLoading, ReadsWhatItCan) {
@@ -335,6 +337,13 @@ struct SituationCase {
   int code;
 };
 
+void PrintTo(const SituationCase& c, std::ostream* os) {
+  *os << "heading " << c.heading << " map";
+  if (c.map.empty()) *os << " fresh";
+  for (const auto& [cell, code] : c.map) *os << ' ' << ::testing::PrintToString(cell) << " is " << code;
+  *os << " code " << c.code;
+}
+
 class Situations : public ::testing::TestWithParam<SituationCase> {};
 
 TEST_P(Situations, FromTheRobotsOwnMap) {
@@ -349,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Situations,
                                            SituationCase{South, {}, 15}, SituationCase{West, {}, 30},
                                            SituationCase{North, {{{1, 2}, VirtualObstacle}}, 28},
                                            SituationCase{North, {{{2, 2}, Obstacle}, {{2, 1}, Obstacle}}, 27},
-                                           SituationCase{7, {}, 0}));
+                                           SituationCase{7, {}, 0}),
+                         ReadableName<SituationCase>);
 
 TEST(Situations, UnmappedCountsOpenWhateverTheTrueMazeHolds) {
   Program p;
@@ -433,23 +443,26 @@ bool CycleAfter(Program& p, const std::vector<int>& positions) {
   return p.S().CycleDetected;
 }
 
+// Positions recorded one by one: no cycle until the last one repeats the last four of the window.
+struct CycleCase {
+  const char* name;
+  std::vector<int> before;  // recorded without a cycle
+  int closing;              // the position that closes the cycle
+};
+
 TEST(StepRecord, CycleDetection) {
   const int a = 14, b = 15, c = 16, d = 17, e = 18;
-  {
+  const CycleCase cases[] = {
+      {"two cells back and forth", {a, b, a, b, a}, b},
+      {"a loop of five cells", {a, b, c, d, e, a, b, c}, d},
+      {"standing still", {a, a, a, a}, a},
+  };
+  for (const CycleCase& k : cases) {
+    SCOPED_TRACE(k.name);
     Program p;
-    EXPECT_FALSE(CycleAfter(p, {a, b, a, b, a}));
-    EXPECT_TRUE(CycleAfter(p, {b}));
-    EXPECT_EQ(p.S().CycleWindowLength, 0);
-  }
-  {
-    Program p;
-    EXPECT_FALSE(CycleAfter(p, {a, b, c, d, e, a, b, c}));
-    EXPECT_TRUE(CycleAfter(p, {d}));
-  }
-  {
-    Program p;
-    EXPECT_FALSE(CycleAfter(p, {a, a, a, a}));
-    EXPECT_TRUE(CycleAfter(p, {a}));
+    EXPECT_FALSE(CycleAfter(p, k.before));
+    EXPECT_TRUE(CycleAfter(p, {k.closing}));
+    EXPECT_EQ(p.S().CycleWindowLength, 0);  // a detected cycle empties the window
   }
 }
 

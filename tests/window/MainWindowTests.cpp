@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <clocale>
 #include <memory>
 
@@ -101,6 +102,7 @@ class MainWindowTests : public QObject {
   void humanTestModeEnteredAndLeft();
   void arrowKeysSteerInTestMode();
   void reachingTheGoalInTestModeSaysSo();
+  void menuItemDoesWhatItsButtonDoes_data();
   void menuItemDoesWhatItsButtonDoes();
 
   void exportedPicturesAreWrittenAndOverwritten();
@@ -518,15 +520,144 @@ void MainWindowTests::reachingTheGoalInTestModeSaysSo() {
   QCOMPARE(notices().last(), QStringLiteral("Robot sa nachádza v cieli."));
 }
 
-void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
-  auto stepEast = [&] {
-    form->core().S.PendingManeuver = MoveEast;
-    QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
-    QCOMPARE(robot(), (Cell{2, 1}));
-    QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 1);
-    QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("1"));
+// Everything of a window that a click can change: the run's state, every control's visibility,
+// check mark and text, the pictures, the message boxes, the file dialogs asked for and the files written.
+QStringList WindowState(TForm1& window, const QDir& folder) {
+  const SharedState& s = window.core().S;
+  QStringList state;
+  auto bytes = [](const auto& array) {
+    return QByteArray(reinterpret_cast<const char*>(array.data()), sizeof array).toHex();
   };
-  auto resetState = [&] {
+  state << QStringLiteral("maps %1 %2").arg(bytes(s.WorldGrid), bytes(s.RobotMap))
+        << QStringLiteral("genes %1 %2").arg(bytes(s.Genotype), bytes(s.GeneStats))
+        << QStringLiteral("histories %1 %2 %3")
+               .arg(bytes(s.DistanceHistory), bytes(s.PositionHistory), bytes(s.SituationHistory));
+  state << QStringLiteral("cells %1,%2 %3,%4 %5,%6")
+               .arg(s.Robot.x).arg(s.Robot.y).arg(s.Goal.x).arg(s.Goal.y).arg(s.TemporaryGoal.x).arg(s.TemporaryGoal.y);
+  for (int value : {s.Heading, s.PendingManeuver, s.StepCount, s.CycleWindowLength, s.SituationHistoryCount,
+                    s.TemporaryGoalCount, s.GeneModificationCount, s.RecoveryMethod, s.PrimaryMethod, s.Metrics,
+                    int(s.CycleDetected), int(s.StepExecuted), int(s.TemporaryGoalActive), s.LinkPhase})
+    state << QString::number(value);
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    QString line = QString::fromUtf8(Info(c).name.data(), Info(c).name.size());
+    if (QAction* action = window.Action(c)) line += QStringLiteral(" action ") + action->text();
+    if (QWidget* w = window.Widget(c)) {
+      line += w->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden");
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) line += (b->isChecked() ? " checked " : " ") + b->text();
+      if (auto* l = qobject_cast<QLabel*>(w)) line += QStringLiteral(" label ") + l->text();
+      if (auto* e = qobject_cast<QLineEdit*>(w)) line += QStringLiteral(" edit ") + e->text();
+      if (auto* m = qobject_cast<QPlainTextEdit*>(w)) line += QStringLiteral(" memo ") + m->toPlainText();
+      if (auto* t = qobject_cast<QTreeWidget*>(w)) line += QStringLiteral(" rows %1").arg(t->topLevelItemCount());
+      if (auto* g = qobject_cast<QTableWidget*>(w))
+        for (int r = 0; r < g->rowCount(); ++r)
+          for (int k = 0; k < g->columnCount(); ++k)
+            if (g->item(r, k)) line += ' ' + g->item(r, k)->text();
+    }
+    state << line;
+  }
+  for (Ctl image : {Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::ProgressGraphImage}) {
+    const QImage picture = window.Pictures().Picture(image).convertToFormat(QImage::Format_RGB32);
+    state << QString::number(qHashBits(picture.constBits(), picture.sizeInBytes()));
+  }
+  state << MessageBoxes::RecordedTexts();
+  for (const FileDialogs::Request& r : FileDialogs::Requests())
+    state << QStringLiteral("dialog %1 %2").arg(int(r.mode)).arg(r.title);
+  for (const QFileInfo& f : folder.entryInfoList(QDir::Files))
+    state << QStringLiteral("file %1 %2").arg(f.fileName()).arg(f.size());
+  return state;
+}
+
+// The 21 menu items that do what a button does: the eight buttons of the run, the maze and the
+// genotype, the test-mode switch, and the twelve radio buttons of the method groups.
+void MainWindowTests::menuItemDoesWhatItsButtonDoes_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("before");  // for a radio button: another of its group, selected first
+  const struct {
+    const char* name;
+    Ctl button, item, before;
+  } pairs[] = {
+      {"Inicializacia", Ctl::InitializeButton, Ctl::Inicializcia1, Ctl::Count},
+      {"InicializujGenotyp", Ctl::InitializeGenotypeButton, Ctl::Inicializujgenotyp1, Ctl::Count},
+      {"NahrajGenotyp", Ctl::LoadGenotypeButton, Ctl::Nahrajgenotyp1, Ctl::Count},
+      {"GenerujGenotyp", Ctl::GenerateGenotypeButton, Ctl::Generujnhodngenotyp1, Ctl::Count},
+      {"NahrajBludisko", Ctl::LoadArrayModelButton, Ctl::Nahrajbludisko1, Ctl::Count},
+      {"UlozBludisko", Ctl::SaveArrayModelButton, Ctl::Ulobludisko1, Ctl::Count},
+      {"UlozBludiskoAkoObrazok", Ctl::SaveAsImageButton, Ctl::Ulobludiskoakoobrzok1, Ctl::Count},
+      {"OtestujBludisko", Ctl::TestArrayModel, Ctl::Otestujbludisko1, Ctl::Count},
+      {"SkryModel", Ctl::HideModelButton, Ctl::toggleitem, Ctl::Count},
+      {"NahodnyPohyb", Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::PrimaryMethod2},
+      {"Genotyp", Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::PrimaryMethod0},
+      {"Gradient", Ctl::PrimaryMethod2, Ctl::Pohybvsmeregradientu1, Ctl::PrimaryMethod1},
+      {"DocasneCiele", Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::PrimaryMethod1},
+      {"Nepouzivat", Ctl::RecoveryMethod0, Ctl::Nepouva1, Ctl::RecoveryMethod3},
+      {"RotaciaGenov", Ctl::RecoveryMethod1, Ctl::Rotciagnov1, Ctl::RecoveryMethod3},
+      {"NahodnaModifikacia", Ctl::RecoveryMethod2, Ctl::Nhodnmodifikciagnov1, Ctl::RecoveryMethod3},
+      {"DocasnyCiel", Ctl::RecoveryMethod3, Ctl::Vobadoasnhociea1, Ctl::RecoveryMethod1},
+      {"KRobotovi", Ctl::Metrics1, Ctl::Vzdialenoskrobotovi1, Ctl::Metrics3},
+      {"KCielu", Ctl::Metrics2, Ctl::Vzdialenoskcieu1, Ctl::Metrics1},
+      {"Suma", Ctl::Metrics3, Ctl::Sumavzdialenostkrobotoviakcieu1, Ctl::Metrics1},
+      {"BezMetriky", Ctl::Metrics4, Ctl::Nhodnebezmetriky1, Ctl::Metrics1},
+  };
+  for (const auto& p : pairs) QTest::newRow(p.name) << int(p.button) << int(p.item) << int(p.before);
+}
+
+void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
+  QFETCH(int, button);
+  QFETCH(int, item);
+  QFETCH(int, before);
+  const QString previous = QDir::currentPath();
+  auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+  // The same start in two windows: a random genotype, a step made, the group's other radio button selected (the
+  // temporary-goal recovery shows the metrics), a file dialog that will be cancelled; then the
+  // button in one window and the menu item in the other.
+  auto run = [&](TForm1& window, bool byMenu) {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    MessageBoxes::ClearRecorded();  // what the start-up reported (the port)
+    FileDialogs::ClearRequests();
+    QTest::mouseClick(window.Widget(Ctl::GenerateGenotypeButton), Qt::LeftButton);  // a genotype to initialize
+    window.core().S.PendingManeuver = MoveEast;
+    QTest::mouseClick(window.Widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+    if (before != int(Ctl::Count)) {
+      if (Ctl(before) != Ctl::RecoveryMethod3) ClickIndicator(window.Widget(Ctl::RecoveryMethod3));
+      ClickIndicator(window.Widget(Ctl(before)));
+    }
+    const QStringList prepared = WindowState(window, QDir(dir.path()));
+    FileDialogs::ClearRequests();
+    MessageBoxes::ClearRecorded();
+    FileDialogs::SetNextFileName(std::nullopt);
+    if (byMenu) {
+      window.Action(Ctl(item))->trigger();
+    } else if (before != int(Ctl::Count)) {
+      ClickIndicator(window.Widget(Ctl(button)));
+    } else {
+      QTest::mouseClick(window.Widget(Ctl(button)), Qt::LeftButton);
+    }
+    QStringList after = WindowState(window, QDir(dir.path()));
+    FileDialogs::ClearAnswers();
+    FileDialogs::ClearRequests();
+    MessageBoxes::ClearRecorded();
+    return std::make_pair(prepared, after);
+  };
+
+  const auto [prepared, byButton] = run(*form, false);
+  // The button did something: the run restarted, a radio button selected, a dialog or a message shown.
+  QVERIFY(prepared != byButton);
+  if (before != int(Ctl::Count)) QVERIFY(widget<QRadioButton>(Ctl(button))->isChecked());
+
+  auto twin = std::make_unique<TForm1>(Options());
+  twin->show();
+  QVERIFY(QTest::qWaitForWindowExposed(twin.get()));
+  const auto [preparedTwin, byMenu] = run(*twin, true);
+  QCOMPARE(preparedTwin, prepared);
+  for (int i = 0; i < std::min(byMenu.size(), byButton.size()); ++i) QCOMPARE(byMenu[i], byButton[i]);
+  QCOMPARE(byMenu.size(), byButton.size());
+
+  if (Ctl(button) == Ctl::InitializeButton) {
+    // Initialization: the robot back at the start, no step, an empty log, and the picture redrawn.
     QCOMPARE(robot(), (Cell{1, 1}));
     QCOMPARE(form->core().S.StepCount, 0);
     QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 0);
@@ -534,16 +665,8 @@ void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
     QCOMPARE(widget<QLabel>(Ctl::DistanceLabel)->text(), QStringLiteral("14.15"));
     QCOMPARE(widget(Ctl::RobotImage)->pos(), QPoint(232 + 5, 8 + 325));
     QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
-  };
-  stepEast();
-  QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
-  resetState();
-  const QImage afterButton = pictureOf(Ctl::ArrayImage);
-  stepEast();
-  form->Action(Ctl::Inicializcia1)->trigger();
-  resetState();
-  QCOMPARE(pictureOf(Ctl::ArrayImage), afterButton);
-  QVERIFY(notices().isEmpty());
+    QVERIFY(notices().isEmpty());
+  }
 }
 
 void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {

@@ -26,44 +26,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* Usage = R"(Usage: tobrik-robot [OPTIONS]
+constexpr const char* Usage = R"(Použitie: tobrik-robot [VOĽBY]
 
-A virtual robot for Tobrik on a pseudo-terminal. It prints the terminal's device path on the first line
-of standard output, then answers every command byte written to that terminal as the physical robot
-does: "f", "b", "g", "h" with EE (forward done), F0 (backward done) or a blocked code (E6..E8 forward,
-E9..EB backward); "l", "r", "t" turn in place without a reply; "u" and any other byte get no reply.
-The robot starts at 1,1 facing north. Each command and its answer are reported on standard error.
+Virtuálny robot pre Tobrik na pseudoterminále. Na prvý riadok štandardného výstupu vypíše cestu
+k zariadeniu terminálu a potom odpovedá na každý bajt príkazu zapísaný do terminálu tak ako skutočný
+robot: "f", "b", "g", "h" bajtmi EE (krok vpred vykonaný), F0 (krok vzad vykonaný) alebo kódom prekážky
+(E6..E8 vpred, E9..EB vzad); "l", "r", "t" otočia robot na mieste bez odpovede; "u" a každý iný bajt
+zostanú bez odpovede. Robot začína na 1,1 otočený na sever. Každý príkaz a odpoveď naň vypíše na
+štandardný chybový výstup.
 
-Options:
-  --link PATH    also make PATH a symbolic link to the terminal (removed at exit)
-  --maze FILE    the maze the robot stands in (.blu file, as Tobrik saves it); default: an empty maze
-  --delay MS     milliseconds the robot takes for one command before it answers (default 200)
-  --seed N       seed of the fault generator (default 1)
-  --lose P       probability 0..1 that a reply is lost
-  --garble P     probability 0..1 that a reply arrives as the byte 0x55
-  --glue P       probability 0..1 that a reply is held back and arrives together with the next one
-  --quiet        report nothing on standard error
-  --help         this text
+Voľby:
+  --link CESTA   urobí z CESTY aj symbolický odkaz na terminál (pri skončení ho odstráni)
+  --maze SÚBOR   bludisko, v ktorom robot stojí (súbor .blu, ako ho ukladá Tobrik); inak prázdne bludisko
+  --delay MS     milisekundy, ktoré robotovi trvá jeden príkaz, kým odpovie (predvolené 200)
+  --seed N       semienko generátora porúch (predvolené 1)
+  --lose P       pravdepodobnosť 0..1, že sa odpoveď stratí
+  --garble P     pravdepodobnosť 0..1, že odpoveď príde ako bajt 0x55
+  --glue P       pravdepodobnosť 0..1, že sa odpoveď pozdrží a príde spolu s ďalšou
+  --quiet        na štandardný chybový výstup nevypisuje nič
+  --help         tento text
 
-Trying the robot link without hardware, from Tobrik's folder:
-  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze my.blu
-  scripts/run.sh --port /tmp/tobrik-robot      (in another terminal; or build/bin/tobrik --port ...)
-In the window load the same maze with "Nahraj bludisko", so that the goal is the one of this maze, select
-"V reále", tick "Krokuj automaticky" and press "Navrhni ďalší krok": every step goes out as a command byte,
-the robot answers it, and the robot's map in the window fills in from the answers. The track "Rýchlosť"
-sets the waits between the steps (the shortest at its right end). Without "Krokuj automaticky", alternate
-"Navrhni ďalší krok" and "Vykonaj navrhovaný krok". The robot keeps its own position: "Inicializácia" in
-the window does not move it back to 1,1, so start the robot again for a new run. "u" (the release) comes
-10 s after the last step and is not answered.
+Skúška spojenia s robotom bez hardvéru, z priečinka Tobrika:
+  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
+  scripts/run.sh --port /tmp/tobrik-robot      (v inom termináli; alebo build/bin/tobrik --port ...)
+V okne nahrajte to isté bludisko cez "Nahraj bludisko", aby bol cieľ ten z tohto bludiska, zvoľte
+"V reále", zaškrtnite "Krokuj automaticky" a stlačte "Navrhni ďalší krok": každý krok odíde ako bajt
+príkazu, robot naň odpovie a mapa robota v okne sa z odpovedí vypĺňa. Posuvník "Rýchlosť" nastavuje
+čakanie medzi krokmi (najkratšie na jeho pravom konci). Bez "Krokuj automaticky" striedajte
+"Navrhni ďalší krok" a "Vykonaj navrhovaný krok". Robot si drží vlastnú polohu: "Inicializácia" v okne
+ho nevráti na 1,1, preto pre nový beh robot spustite znova. "u" (uvoľnenie) príde 10 s po poslednom
+kroku a nedostane odpoveď.
 
-Trying a bad line: --lose, --garble and --glue, e.g. --lose 0.2 --seed 3 (the same seed, the same faults).
-A lost reply leaves the window's run waiting (the robot did make the step); a garbled reply, or two replies
-glued together, match nothing and the run waits as well. The window's status bar shows the last command,
-the last reply ("neprijatá odpoveď" when it matched nothing) and the seconds waited, and a reply that
-matched nothing adds a line to the explanation. After a lost or garbled reply the robot's true position is
-unknown, and going on from there would draw every later step on the wrong cells: put the robot back at
-the start (end this robot and start it again), press "Inicializácia" in the window and start the run again.
-Ctrl+C (SIGINT) or SIGTERM ends the robot and removes the link.
+Skúška zlej linky: --lose, --garble a --glue, napr. --lose 0.2 --seed 3 (rovnaké semienko, rovnaké poruchy).
+Stratená odpoveď nechá beh v okne čakať (robot krok urobil); skomolená odpoveď alebo dve zlepené odpovede
+sa nezhodujú so žiadnou a beh tiež čaká. Stavový riadok okna ukazuje posledný príkaz, poslednú odpoveď
+("neprijatá odpoveď", keď sa nezhodovala so žiadnou) a sekundy čakania, a odpoveď, ktorá sa nezhodovala
+so žiadnou, pridá riadok do vysvetlenia. Po stratenej alebo skomolenej odpovedi nie je skutočná poloha
+robota známa a pokračovanie by kreslilo každý ďalší krok na nesprávne políčka: vráťte robot na štart
+(ukončite tento robot a spustite ho znova), stlačte v okne "Inicializácia" a spustite beh znova.
+Ctrl+C (SIGINT) alebo SIGTERM robot ukončí a odstráni odkaz.
 )";
 
 struct Options {
@@ -84,7 +85,7 @@ long ParseInteger(std::string_view option, const std::string& text, long low, lo
   errno = 0;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high)
-    Fail(std::string(option) + " takes an integer from " + std::to_string(low) + " to " + std::to_string(high));
+    Fail(std::string(option) + " potrebuje celé číslo od " + std::to_string(low) + " do " + std::to_string(high));
   return value;
 }
 
@@ -92,7 +93,7 @@ double ParseProbability(std::string_view option, const std::string& text) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !(value >= 0 && value <= 1))
-    Fail(std::string(option) + " takes a number from 0 to 1");
+    Fail(std::string(option) + " potrebuje číslo od 0 do 1");
   return value;
 }
 
@@ -108,7 +109,7 @@ Options ParseOptions(int argc, char** argv) {
       options.quiet = true;
       continue;
     }
-    if (i + 1 >= argc) Fail("unknown option or missing value: " + std::string(option) + " (see --help)");
+    if (i + 1 >= argc) Fail("neznáma voľba alebo chýba hodnota: " + std::string(option) + " (pozri --help)");
     const std::string value = argv[++i];
     if (option == "--link")
       options.link = value;
@@ -125,7 +126,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (option == "--glue")
       options.faults.glue = ParseProbability(option, value);
     else
-      Fail("unknown option: " + std::string(option) + " (see --help)");
+      Fail("neznáma voľba: " + std::string(option) + " (pozri --help)");
   }
   return options;
 }
@@ -141,7 +142,7 @@ tobrik::Grid LoadMaze(const std::string& path) {
   tobrik::Grid maze = EmptyMaze();
   if (path.empty()) return maze;
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("cannot open the maze file " + path);
+  if (!in) Fail("nemožno otvoriť súbor bludiska " + path);
   tobrik::Cell goal{11, 11};
   tobrik::ReadMaze(in, goal, maze);
   // The ring always blocks, and a cell is free only when it says 1.
@@ -210,9 +211,9 @@ void MakeLink(const std::string& link, const std::string& device) {
   if (n >= 0) {
     unlink(link.c_str());  // a link left behind by an earlier run
   } else if (access(link.c_str(), F_OK) == 0) {
-    Fail(link + " exists and is no symbolic link");
+    Fail(link + " existuje a nie je symbolický odkaz");
   }
-  if (symlink(device.c_str(), link.c_str()) != 0) Fail("cannot create the link " + link + ": " + std::strerror(errno));
+  if (symlink(device.c_str(), link.c_str()) != 0) Fail("nemožno vytvoriť odkaz " + link + ": " + std::strerror(errno));
 }
 
 void RemoveLink(const std::string& link, const std::string& device) {
