@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  if (const auto message = tobrik::MissingDisplayMessage()) {
+  if (const auto message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]))) {
     std::cerr << message->toStdString();
     return 1;
   }

@@ -52,14 +52,18 @@ QString CommandLineUsage() {
       "  --help               táto nápoveda\n");
 }
 
-std::optional<QString> MissingDisplayMessage() {
+std::optional<QString> MissingDisplayMessage(const QString& program) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // The program's own path, so that the advice fits a build folder and an installed program alike.
+    const QString cli =
+        program.endsWith(QStringLiteral("tobrik")) ? program + QStringLiteral("-cli") : QStringLiteral("tobrik-cli");
     return QStringLiteral(
-        "tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY nie sú nastavené).\n"
-        "Spustite okno na virtuálnej obrazovke:  xvfb-run -a build/bin/tobrik\n"
-        "alebo použite program bez okna:         build/bin/tobrik-cli\n");
+               "tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY nie sú nastavené).\n"
+               "Spustite okno na virtuálnej obrazovke:  xvfb-run -a %1\n"
+               "alebo použite program bez okna:         %2\n")
+        .arg(program, cli);
   }
 #endif
   return std::nullopt;

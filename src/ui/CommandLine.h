@@ -22,8 +22,9 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 QString CommandLineUsage();
 
 // Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM on a system that needs one), the
-// text that tells the user what to do instead; nullopt when a display can be expected.
-std::optional<QString> MissingDisplayMessage();
+// text that tells the user what to do instead (program: the path the window was started by); nullopt
+// when a display can be expected.
+std::optional<QString> MissingDisplayMessage(const QString& program);
 
 // With TOBRIK_QUIT_AFTER_START=1 in the environment the program ends right after the first paint of
 // the window, so that its start-up time and memory can be measured (scripts/measure-startup.sh).
