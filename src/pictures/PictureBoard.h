@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "pictures/PictureCache.h"
 #include "world/Controls.h"
 
 namespace tobrik {
@@ -17,8 +18,9 @@ class PictureBoard {
 
   const std::string& PictureFolder() const { return folder_; }
 
-  // Reads a picture file of the picture folder; PlatformError when it cannot be read.
-  QImage ReadPicture(const std::string& file) const;
+  // A picture file of the picture folder, in QImage::Format_RGB32, decoded once and kept while the
+  // file stays the same (PictureCache); PlatformError when it cannot be read.
+  QImage ReadPicture(const std::string& file) const { return cache_.Picture(file); }
 
   void Load(Ctl image, const std::string& file);
   void Draw(Ctl image, const std::string& file, int x, int y);
@@ -43,6 +45,7 @@ class PictureBoard {
 
   std::string folder_;
   std::array<Slot, 5> slots_;
+  mutable PictureCache cache_;  // reading a picture keeps it: a const board still reads its folder
 };
 
 }  // namespace tobrik
