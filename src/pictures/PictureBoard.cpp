@@ -47,11 +47,11 @@ void PictureBoard::Draw(Ctl image, const std::string& file, int x, int y) {
   const int right = std::min(x + tile.width(), picture.width());
   const int bottom = std::min(y + tile.height(), picture.height());
   if (left >= right || top >= bottom) return;
-  uchar* const bits = picture.bits();  // detaches a picture shared with the cache or a view
-  const qsizetype stride = picture.bytesPerLine();
+  const qsizetype toStride = picture.bytesPerLine(), fromStride = tile.bytesPerLine();
+  uchar* to = picture.bits() + top * toStride + left * 4;  // detaches a picture shared with the cache
+  const uchar* from = tile.constBits() + (top - y) * fromStride + (left - x) * 4;
   const size_t bytes = static_cast<size_t>(right - left) * 4;
-  for (int row = top; row < bottom; ++row)
-    std::memcpy(bits + row * stride + left * 4, tile.constScanLine(row - y) + (left - x) * 4, bytes);
+  for (int row = top; row < bottom; ++row, to += toStride, from += fromStride) std::memcpy(to, from, bytes);
 }
 
 void PictureBoard::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
