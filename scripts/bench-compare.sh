@@ -16,6 +16,8 @@
 #   once in the base and once in the current build, each for at least MIN_TIME seconds (default
 #   0.5). The medians are taken over the rounds, so that a busy moment of the machine weighs on both
 #   sides alike.
+# - TIME=cpu (the default) compares the CPU time of the benchmark's thread, which other programs on a
+#   shared machine disturb much less than the wall clock; TIME=real compares the wall clock.
 #   ROUNDS=9 MIN_TIME=1 scripts/bench-compare.sh d2ff5be 'WithPictures|DrawRobotMap'
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +31,11 @@ filter=${2:-.}
 rounds=${ROUNDS:-5}
 min_time=${MIN_TIME:-0.5}
 jobs=${JOBS:-2}
+case ${TIME:-cpu} in
+  cpu) time_field=cpu_time ;;
+  real) time_field=real_time ;;
+  *) echo "error: TIME is cpu or real" >&2; exit 2 ;;
+esac
 current=${TOBRIK_BUILD:-build}
 base_dir=${TOBRIK_BENCH_BASE:-build-bench-base}
 worktree=$base_dir/worktree
@@ -69,10 +76,10 @@ for ((round = 1; round <= rounds; ++round)); do
   done
 done
 
-python3 - "$results" "$rounds" <<'EOF'
+python3 - "$results" "$rounds" "$time_field" <<'EOF'
 import json, statistics, sys
 
-folder, rounds = sys.argv[1], int(sys.argv[2])
+folder, rounds, field = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 times = {"base": {}, "current": {}}
 order = []
@@ -85,7 +92,7 @@ for side in times:
                 name = b["name"]
                 if name not in order:
                     order.append(name)
-                times[side].setdefault(name, []).append(b["real_time"] * scale[b["time_unit"]])
+                times[side].setdefault(name, []).append(b[field] * scale[b["time_unit"]])
 
 def show(ns):
     if ns is None:
@@ -103,7 +110,7 @@ for name in order:
     rows.append((name, show(base), show(current), ratio))
 header = ("benchmark", "base (median)", "current (median)", "current / base")
 widths = [max(len(row[i]) for row in rows + [header]) for i in range(4)]
-print(f"medians of {rounds} interleaved rounds")
+print(f"{field.replace('_', ' ')}, medians of {rounds} interleaved rounds")
 for row in [header] + rows:
     print(row[0].ljust(widths[0]), *(cell.rjust(w) for cell, w in zip(row[1:], widths[1:])), sep="  ")
 EOF
