@@ -2,12 +2,14 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cstring>
 
 #include "world/Ports.h"
 
 namespace tobrik {
 
-PictureBoard::PictureBoard(std::string pictureFolder) : folder_(std::move(pictureFolder)) {
+PictureBoard::PictureBoard(std::string pictureFolder) : folder_(std::move(pictureFolder)), cache_(folder_) {
   // Images without a picture file start as white canvases of their size.
   for (Ctl image :
        {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage, Ctl::RobotImage}) {
@@ -31,23 +33,31 @@ int PictureBoard::Index(Ctl image) {
   }
 }
 
-QImage PictureBoard::ReadPicture(const std::string& file) const {
-  const std::string path = folder_ + "/" + file;
-  QImage picture(QString::fromStdString(path));
-  if (picture.isNull()) throw PlatformError("Obrázok \"" + path + "\" sa nepodarilo načítať");
-  return picture.convertToFormat(QImage::Format_RGB32);
-}
-
 void PictureBoard::Load(Ctl image, const std::string& file) {
-  slot(image).picture = ReadPicture(file);
+  slot(image).picture = cache_.Picture(file);
   slot(image).changed = true;
 }
 
 void PictureBoard::Draw(Ctl image, const std::string& file, int x, int y) {
-  const QImage tile = ReadPicture(file);
-  QPainter painter(&slot(image).picture);
-  painter.drawImage(x, y, tile);
+  const QImage& tile = cache_.Picture(file);
+  QImage& picture = slot(image).picture;
   slot(image).changed = true;
+  if (tile.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32) {
+    QPainter painter(&picture);
+    painter.drawImage(x, y, tile);
+    return;
+  }
+  // An opaque tile on an opaque picture of the same format: what QPainter::drawImage does comes down
+  // to copying the tile's rows, clipped to the picture, without setting up a painter per tile.
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  const int right = std::min(x + tile.width(), picture.width());
+  const int bottom = std::min(y + tile.height(), picture.height());
+  if (left >= right || top >= bottom) return;
+  const qsizetype toStride = picture.bytesPerLine(), fromStride = tile.bytesPerLine();
+  uchar* to = picture.bits() + top * toStride + left * 4;  // detaches a picture shared with the cache
+  const uchar* from = tile.constBits() + (top - y) * fromStride + (left - x) * 4;
+  const size_t bytes = static_cast<size_t>(right - left) * 4;
+  for (int row = top; row < bottom; ++row, to += toStride, from += fromStride) std::memcpy(to, from, bytes);
 }
 
 void PictureBoard::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {

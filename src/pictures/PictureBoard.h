@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/PictureCache.h"
 #include "world/Controls.h"
 #include "world/Ports.h"
 
@@ -39,8 +40,9 @@ class PictureBoard : public Canvas {
   void SavePicture(Ctl image, const std::string& path) override { Save(image, path); }
 
   // ---- what the window and the console read -----------------------------------------------------
-  // Reads a picture file of the picture folder; PlatformError when it cannot be read.
-  QImage ReadPicture(const std::string& file) const;
+  // A picture file of the picture folder, in QImage::Format_RGB32, decoded once and kept while the
+  // file stays the same (PictureCache); PlatformError when it cannot be read.
+  QImage ReadPicture(const std::string& file) const { return cache_.Picture(file); }
   void Load(Ctl image, const std::string& file);
   void Draw(Ctl image, const std::string& file, int x, int y);
   // Writes the picture as a Windows bitmap; PlatformError when the file cannot be written.
@@ -77,6 +79,7 @@ class PictureBoard : public Canvas {
   std::array<std::array<char, 11 * 11>, 2> tiles_{};  // ArrayImage, ArrayModelImage
   QPoint robotPosition_;
   bool enabled_ = true;
+  mutable PictureCache cache_;  // reading a picture keeps it: a const board still reads its folder
 };
 
 }  // namespace tobrik
