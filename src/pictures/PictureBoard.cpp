@@ -1,9 +1,9 @@
 #include "pictures/PictureBoard.h"
 
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cstring>
-#include <QPen>
 
 #include "world/Form.h"
 
