@@ -13,8 +13,8 @@
 #   second comparison with the same BASE builds nothing. The working tree, its index and its branch
 #   are never touched.
 # - The two programs take turns: ROUNDS rounds (default 5), each running every selected benchmark
-#   once in the base and once in the current build, each for at least MIN_TIME seconds (default
-#   0.5). The medians are taken over the rounds, so that a busy moment of the machine weighs on both
+#   once in the base and once in the current build, in turn first, each for at least MIN_TIME seconds
+#   (default 0.5). The medians are taken over the rounds, so that a busy moment of the machine weighs on both
 #   sides alike.
 # - TIME=cpu (the default) compares the CPU time of the benchmark's thread, which other programs on a
 #   shared machine disturb much less than the wall clock; TIME=real compares the wall clock.
@@ -68,7 +68,10 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 for ((round = 1; round <= rounds; ++round)); do
   echo "== round $round of $rounds"
-  for side in base current; do
+  # Odd rounds start with the base, even ones with the current build: neither always runs second.
+  sides="base current"
+  ((round % 2)) || sides="current base"
+  for side in $sides; do
     if [ "$side" = base ]; then bin=$base_build/bin; else bin=$current/bin; fi
     "$bin/tobrik_benchmarks" --benchmark_filter="$filter" --benchmark_min_time="$min_time" \
       --benchmark_format=json --benchmark_out_format=json --benchmark_out="$results/$side-$round.json" \

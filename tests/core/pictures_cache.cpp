@@ -25,16 +25,17 @@ QImage FromFile(const fs::path& path) {
 class PicturesCache : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("tobrik-pictures-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("tobrik-pictures-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::copy(TOBRIK_PICTURES, folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
   // Lets the board's next read look at the files again.
-  static void WaitForCheck() { std::this_thread::sleep_for(PictureCache::CheckInterval + std::chrono::milliseconds(5)); }
+  static void WaitForCheck() {
+    std::this_thread::sleep_for(PictureCache::CheckInterval + std::chrono::milliseconds(5));
+  }
 
   QImage TileAt(const PictureBoard& board, int x, int y, const QImage& like) const {
     return board.Picture(Ctl::ArrayImage).copy(x, y, like.width(), like.height());
