@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "robotlink/VirtualRobot.h"
 
@@ -118,12 +119,22 @@ const std::vector<Console::Command>& Console::Commands() {
 }
 
 std::string Console::CommandSummary() {
-  std::string actions, queries;
-  for (const Command& c : Commands()) (c.query ? queries : actions) += std::string(c.help) + " | ";
-  auto trim = [](std::string& text) { text.erase(text.size() - 3); };
-  trim(actions);
-  trim(queries);
-  return actions + "\n" + queries + "\n";
+  // The help lines joined by " | ", the actions first, then the queries, in indented lines of at
+  // most 80 columns (counted in bytes: the help lines are ASCII).
+  std::string text;
+  for (const bool queries : {false, true}) {
+    std::string line;
+    for (const Command& c : Commands()) {
+      if (c.query != queries) continue;
+      if (!line.empty() && line.size() + 3 + std::string_view(c.help).size() > 78) {
+        text += "  " + line + "\n";
+        line.clear();
+      }
+      line += (line.empty() ? "" : " | ") + std::string(c.help);
+    }
+    text += "  " + line + "\n";
+  }
+  return text;
 }
 
 Console::Console(const std::string& pictureFolder, uint32_t seed, std::ostream& out)

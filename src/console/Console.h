@@ -31,7 +31,8 @@ class Console {
   void Start();
   // Runs one line. Returns false once the program has ended (Koniec1).
   bool Execute(const std::string& line);
-  // The commands, actions on one line and queries on the next, as their help lines give them.
+  // The commands as their help lines give them, the actions first, then the queries, in indented
+  // lines for a help text.
   static std::string CommandSummary();
 
   MemoryForm& form() { return form_; }

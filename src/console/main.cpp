@@ -30,11 +30,9 @@ Voľby:
   --help, --version
 
 Príkazy (jeden na riadok, # začína komentár):
-  click NAME | key NAME K | text NAME [TEXT] | leave NAME | track P
-  mouse left|right|middle X Y | dialog PATH | dialog cancel | advance MS
-  rx HEX... | robot on|off | seed N | poke FIELD VALUE...
-  state | memo | log | map robot|world | genotype | show NAME | timers | tiles IMAGE | link
+)";
 
+constexpr const char* UsageEnd = R"(
 Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
 )";
 
@@ -87,7 +85,7 @@ int main(int argc, char** argv) {
         return argv[++i];
       };
       if (arg == "--help" || arg == "-h") {
-        std::cout << Usage;
+        std::cout << Usage << tobrik::Console::CommandSummary() << UsageEnd;
         return 0;
       } else if (arg == "--version") {
         std::cout << "tobrik-cli 4.0\n";
