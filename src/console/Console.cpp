@@ -69,17 +69,13 @@ void RemoveLastCharacter(std::string& text) {
 
 std::string Flag(uint8_t f) { return f ? "1" : "0"; }
 
-}  // namespace
-
-// ---- the command table ----------------------------------------------------------------------------
-
-namespace {
-using Words = std::vector<std::string>;
-
 void NeedEdit(const std::string& name, Ctl c) {
   if (Info(c).kind != Kind::Edit) throw ConsoleError("'" + name + "' nie je editovacie pole");
 }
+
 }  // namespace
+
+// ---- the command table ----------------------------------------------------------------------------
 
 // One command of the console's language: its name, how many words follow it (at least, at most: -1
 // any number), a line of help, what it does, and whether it only asks (a query runs no handler).
