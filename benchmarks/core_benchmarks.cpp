@@ -32,7 +32,7 @@ struct Program : HeadlessProgram {
     core.Click(methods[method]);
     if (form.Checked(Ctl::BlindHolesCheckBox) != detectors) core.Click(Ctl::BlindHolesCheckBox);
     if (form.Checked(Ctl::ZonesCheckBox) != detectors) core.Click(Ctl::ZonesCheckBox);
-    core.InitializeRun();
+    core.run.InitializeRun();
   }
 };
 
@@ -47,12 +47,12 @@ Program& ExploredProgram(bool pictures) {
     p->form.SetPicturesEnabled(false);
     p->Select(3, true);
     for (int i = 0; i < 150 && !(p->core.S.Robot == p->core.S.Goal); ++i) {
-      p->core.RunSelectedStrategy();
-      p->core.ExecuteStepButtonClick();
+      p->core.advisor.RunSelectedStrategy();
+      p->core.run.ExecuteStepButtonClick();
     }
     p->core.S.Robot = {1, 1};
-    p->core.MarkBlindCorridors();
-    p->core.MarkBlindZones();
+    p->core.advisor.MarkBlindCorridors();
+    p->core.advisor.MarkBlindZones();
     p->form.SetPicturesEnabled(pictures);
   }
   return *p;
@@ -66,11 +66,11 @@ void StepInModel(benchmark::State& state, bool pictures) {
   for (auto _ : state) {
     if (p.core.S.Robot == p.core.S.Goal || p.core.S.StepCount >= 400) {
       state.PauseTiming();
-      p.core.InitializeRun();
+      p.core.run.InitializeRun();
       state.ResumeTiming();
     }
-    p.core.RunSelectedStrategy();
-    p.core.ExecuteStepButtonClick();
+    p.core.advisor.RunSelectedStrategy();
+    p.core.run.ExecuteStepButtonClick();
   }
 }
 
@@ -84,7 +84,7 @@ BENCHMARK(BM_StepInModelWithPictures)->ArgNames({"method", "detectors"})->Args({
 void BM_MarkBlindZones(benchmark::State& state) {
   Core& core = ExploredProgram(false).core;
   for (auto _ : state) {
-    core.MarkBlindZones();
+    core.advisor.MarkBlindZones();
     benchmark::DoNotOptimize(core.S.RobotMap);
   }
 }
@@ -93,7 +93,7 @@ BENCHMARK(BM_MarkBlindZones);
 void BM_MarkBlindCorridors(benchmark::State& state) {
   Core& core = ExploredProgram(state.range(0) != 0).core;
   for (auto _ : state) {
-    core.MarkBlindCorridors();
+    core.advisor.MarkBlindCorridors();
     benchmark::DoNotOptimize(core.S.RobotMap);
   }
 }
@@ -104,7 +104,7 @@ void BM_DrawRobotMap(benchmark::State& state) {
   Program& p = ExploredProgram(true);
   const int steps = p.core.S.StepCount;
   p.core.S.StepCount = 0;
-  for (auto _ : state) p.core.DrawRobotMap();
+  for (auto _ : state) p.core.views.DrawRobotMap();
   p.core.S.StepCount = steps;
 }
 BENCHMARK(BM_DrawRobotMap)->Unit(benchmark::kMicrosecond);

@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.core.Click(Ctl::LoadGenotypeButton);
   p.core.Click(size % 2 ? Ctl::RecoveryMethod2 : Ctl::RecoveryMethod1);
   for (int i = 0; i < Steps; ++i) {
-    p.core.SuggestStepClick();
+    p.core.advisor.SuggestStepClick();
     fuzz::CheckRun(p.core.S, true);
-    p.core.ExecuteStepButtonClick();
+    p.core.run.ExecuteStepButtonClick();
     fuzz::CheckRun(p.core.S, true);
   }
 
   // Then automatically from where it stands: whatever the genes, the run stops by itself.
   p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-  p.core.SuggestStepClick();
+  p.core.advisor.SuggestStepClick();
   fuzz::ExpectModelRunEnds(p.form, TickBound);
   fuzz::CheckRun(p.core.S, true);
   return 0;

@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.form.QueueDialogAnswer(ScratchFile());
     p.core.Click(Ctl::LoadArrayModelButton);
     fuzz::CheckRun(p.core.S);
-    p.core.SuggestStepClick();
-    p.core.ExecuteStepButtonClick();
+    p.core.advisor.SuggestStepClick();
+    p.core.run.ExecuteStepButtonClick();
     fuzz::CheckRun(p.core.S);
   }
   return 0;

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 
 namespace tobrik {
 namespace {
@@ -16,11 +16,11 @@ bool Blocked(const SharedState& s, int x, int y) { return MapCode(s, x, y) > 1; 
 bool KnownFree(const SharedState& s, int x, int y) { return MapCode(s, x, y) == Free; }
 
 // A cell not yet blocked becomes a virtual obstacle and is drawn as one at once.
-void MarkVirtual(Core& core, int x, int y) {
-  int32_t& code = core.S.RobotMap[x][y];
+void MarkVirtual(Advisor& advisor, int x, int y) {
+  int32_t& code = advisor.S.RobotMap[x][y];
   if (code == Obstacle || code == VirtualObstacle) return;
   code = VirtualObstacle;
-  core.DrawMapVirtualObstacle(x, y);
+  advisor.views().DrawMapVirtualObstacle(x, y);
 }
 
 // What a pass of the corridor detector reads and writes.
@@ -85,7 +85,7 @@ int FillFirstZone(SharedState& s, ZoneMasks& masks, int W, int H) {
 }
 }  // namespace
 
-void Core::MarkBlindCorridors() {
+void Advisor::MarkBlindCorridors() {
   // Marks made earlier count for the cells visited later, so each pass fills a dead-end corridor
   // further from its closed end. A pass depends only on the map, the true maze's goal cell and the
   // goal, so once a pass has left them as it found them, every further pass would do the same: the
@@ -99,20 +99,20 @@ void Core::MarkBlindCorridors() {
             Blocked(S, x + 1, y) + Blocked(S, x, y + 1) + Blocked(S, x - 1, y) + Blocked(S, x, y - 1);
         if (blockedSides >= 3) MarkVirtual(*this, x, y);
         // Redrawing the goal keeps its map cell unmapped, so the goal itself never stays marked.
-        if (Cell{x, y} == S.Goal) DrawGoalMarker();
+        if (Cell{x, y} == S.Goal) views().DrawGoalMarker();
         // Two sides meeting at a corner are blocked and the cell diagonally across is known free:
         // the free cell bypasses this one.
         if (Blocked(S, x - 1, y) && Blocked(S, x, y + 1) && KnownFree(S, x + 1, y - 1)) MarkVirtual(*this, x, y);
         if (Blocked(S, x - 1, y) && Blocked(S, x, y - 1) && KnownFree(S, x + 1, y + 1)) MarkVirtual(*this, x, y);
         if (Blocked(S, x, y - 1) && Blocked(S, x + 1, y) && KnownFree(S, x - 1, y + 1)) MarkVirtual(*this, x, y);
         if (Blocked(S, x + 1, y) && Blocked(S, x, y + 1) && KnownFree(S, x - 1, y - 1)) MarkVirtual(*this, x, y);
-        if (Cell{x, y} == S.Goal) DrawGoalMarker();
+        if (Cell{x, y} == S.Goal) views().DrawGoalMarker();
       }
     if (CorridorStateOf(S) == before) break;
   }
 }
 
-void Core::MarkBlindZones() {
+void Advisor::MarkBlindZones() {
   // Every repetition fills at least one unmapped cell and nothing here unmaps a cell, so the
   // repetitions end after at most as many as there are cells.
   ZoneMasks masks(S.RobotMap);
@@ -123,7 +123,7 @@ void Core::MarkBlindZones() {
   } while (filled == 1);
 }
 
-int Core::MarkBlindZoneOfSize(int W, int H) {
+int Advisor::MarkBlindZoneOfSize(int W, int H) {
   // Windows narrower than 3 cells have no interior; wider than the grid, none fits.
   if (W < 3 || H < 3 || W > GridSize || H > GridSize) return 0;
   ZoneMasks masks(S.RobotMap);

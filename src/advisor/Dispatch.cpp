@@ -1,22 +1,22 @@
 // The advisor's entry points and the opening that every strategy's request shares.
 #include <cstdint>
 
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 #include "advisor/Strategies.h"
 
 namespace tobrik {
 
-void Core::SuggestStepClick() {
-  DrawRobotMap();
+void Advisor::SuggestStepClick() {
+  views().DrawRobotMap();
   RunSelectedStrategy();
 }
 
-void Core::RunSelectedStrategy() {
+void Advisor::RunSelectedStrategy() {
   // The method of PrimaryMethod; a number that names none runs nothing.
   if (const Strategy* strategy = StrategyOf(S.PrimaryMethod)) strategy->suggest(*this);
 }
 
-void Core::StepIntoAdjacentTarget(int tx, int ty) {
+void Advisor::StepIntoAdjacentTarget(int tx, int ty) {
   // Compared in 64 bits: a position set by hand may lie at the very end of the integer range.
   const int64_t x = S.Robot.x, y = S.Robot.y;
   if (tx == x + 1 && ty == y) {
@@ -32,43 +32,43 @@ void Core::StepIntoAdjacentTarget(int tx, int ty) {
 
 namespace advisor {
 
-void RunDeadEndDetectors(Core& core) {
-  if (core.controls().Checked(Ctl::BlindHolesCheckBox)) core.MarkBlindCorridors();
-  if (core.controls().Checked(Ctl::ZonesCheckBox)) core.MarkBlindZones();
+void RunDeadEndDetectors(Advisor& advisor) {
+  if (advisor.controls().Checked(Ctl::BlindHolesCheckBox)) advisor.MarkBlindCorridors();
+  if (advisor.controls().Checked(Ctl::ZonesCheckBox)) advisor.MarkBlindZones();
 }
 
-bool StopAtGoal(Core& core) {
-  if (!(core.S.Robot == core.S.Goal)) return false;
-  core.StopAutoStepping();
-  core.controls().MemoClear();
-  core.controls().MemoAdd(text::RobotOnGoal);
-  core.host().Notify(msg::RobotReachedGoal);
+bool StopAtGoal(Advisor& advisor) {
+  if (!(advisor.S.Robot == advisor.S.Goal)) return false;
+  advisor.run().StopAutoStepping();
+  advisor.controls().MemoClear();
+  advisor.controls().MemoAdd(text::RobotOnGoal);
+  advisor.host().Notify(msg::RobotReachedGoal);
   return true;
 }
 
-bool RobotEnclosed(const Core& core) {
-  const Cell r = core.S.Robot;
-  return IsBlocked(core.S, {r.x + 1, r.y}) && IsBlocked(core.S, {r.x - 1, r.y}) && IsBlocked(core.S, {r.x, r.y - 1}) &&
-         IsBlocked(core.S, {r.x, r.y + 1});
+bool RobotEnclosed(const Advisor& advisor) {
+  const Cell r = advisor.S.Robot;
+  return IsBlocked(advisor.S, {r.x + 1, r.y}) && IsBlocked(advisor.S, {r.x - 1, r.y}) &&
+         IsBlocked(advisor.S, {r.x, r.y - 1}) && IsBlocked(advisor.S, {r.x, r.y + 1});
 }
 
-bool ReportEnclosedRobot(Core& core) {
-  if (!RobotEnclosed(core)) return false;
-  core.StopAutoStepping();
-  core.host().Notify(msg::RobotEnclosed);
+bool ReportEnclosedRobot(Advisor& advisor) {
+  if (!RobotEnclosed(advisor)) return false;
+  advisor.run().StopAutoStepping();
+  advisor.host().Notify(msg::RobotEnclosed);
   return true;
 }
 
-void ReportStepLimit(Core& core) {
-  if (core.S.StepCount <= 500) return;
-  core.StopAutoStepping();
-  core.host().Notify(msg::StepLimit);
+void ReportStepLimit(Advisor& advisor) {
+  if (advisor.S.StepCount <= 500) return;
+  advisor.run().StopAutoStepping();
+  advisor.host().Notify(msg::StepLimit);
 }
 
-void AddHeadingSentence(Core& core) { AddDirectionSentence(core, text::HeadingSentences, core.S.Heading); }
+void AddHeadingSentence(Advisor& advisor) { AddDirectionSentence(advisor, text::HeadingSentences, advisor.S.Heading); }
 
-void AddDirectionSentence(Core& core, const char* const (&sentences)[4], int direction) {
-  if (direction >= 1 && direction <= 4) core.controls().MemoAdd(sentences[direction - 1]);
+void AddDirectionSentence(Advisor& advisor, const char* const (&sentences)[4], int direction) {
+  if (direction >= 1 && direction <= 4) advisor.controls().MemoAdd(sentences[direction - 1]);
 }
 
 }  // namespace advisor

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 #include "knowledge/Situation.h"
 
 namespace tobrik {
@@ -72,32 +72,32 @@ void CountSituation(SharedState& s, int code) {
 
 // The gene that recovery rewrites: that of the last counted situation. Before any situation has been
 // counted in this run (the cycle arose under another method), the robot's present situation is taken.
-int LastSituation(const Core& core) {
-  const SharedState& s = core.S;
+int LastSituation(const Advisor& advisor) {
+  const SharedState& s = advisor.S;
   if (s.SituationHistoryCount >= 1) {
     const int last = s.SituationHistoryCount > HistorySlots ? LastHistorySlot : s.SituationHistoryCount - 1;
     const int code = s.SituationHistory[last];
     if (code >= 0 && code < 32) return code;
   }
-  return core.ComputeSituationCode(s.Robot.x, s.Robot.y);
+  return advisor.knowledge().ComputeSituationCode(s.Robot.x, s.Robot.y);
 }
 
 // Turn toward the best direction, or use the knowledge base when the robot already faces it.
-void KnowledgeStep(Core& core, Cell target, bool temporary) {
-  SharedState& s = core.S;
-  Controls& form = core.controls();
+void KnowledgeStep(Advisor& advisor, Cell target, bool temporary) {
+  SharedState& s = advisor.S;
+  Controls& form = advisor.controls();
   form.MemoClear();
-  AddHeadingSentence(core);
-  const int code = core.ComputeSituationCode(s.Robot.x, s.Robot.y);
+  AddHeadingSentence(advisor);
+  const int code = advisor.knowledge().ComputeSituationCode(s.Robot.x, s.Robot.y);
   form.MemoAdd(text::InSituation + std::to_string(code));
-  const int d = core.BestDirection(target.x, target.y);
+  const int d = advisor.BestDirection(target.x, target.y);
   if (d >= 1 && d <= 4) {
     const float distance = static_cast<float>(CellDistance(Neighbour(s.Robot, d), target));
     if (temporary)
       form.MemoAdd(text::BestDirectionToTemporaryGoal[d - 1] + CellText(target) + text::WouldDropTo +
-                   core.ShownDistance(distance));
+                   advisor.format().ShownDistance(distance));
     else
-      form.MemoAdd(text::BestDirectionToGoal[d - 1] + core.ShownDistance(distance));
+      form.MemoAdd(text::BestDirectionToGoal[d - 1] + advisor.format().ShownDistance(distance));
   }
   if (d == s.Heading) {
     // A gene from a file may be any integer; the maneuver number wraps as a 32-bit integer would.
@@ -107,8 +107,8 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
                  ManeuverDescription(s.PendingManeuver));
     if (gene < 1 || gene > 12) {
       // Such a maneuver moves nothing, so an automatic run would suggest it again at every tick.
-      core.StopAutoStepping();
-      core.host().Notify(msg::GeneNotAManeuver(code, gene));
+      advisor.run().StopAutoStepping();
+      advisor.host().Notify(msg::GeneNotAManeuver(code, gene));
     }
   } else {
     form.MemoAdd(text::TurnFirst);
@@ -117,32 +117,32 @@ void KnowledgeStep(Core& core, Cell target, bool temporary) {
 }
 
 // Gene recovery: rewrites the gene of the last counted situation by rotation or at random.
-void RewriteGene(Core& core, bool atRandom) {
-  SharedState& s = core.S;
-  const int g = LastSituation(core);
-  core.controls().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
-  s.Genotype[g] = atRandom ? core.RandomGene() : core.RotateGene(g);
+void RewriteGene(Advisor& advisor, bool atRandom) {
+  SharedState& s = advisor.S;
+  const int g = LastSituation(advisor);
+  advisor.controls().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
+  s.Genotype[g] = atRandom ? advisor.RandomGene() : advisor.RotateGene(g);
   Increment(s.GeneModificationCount);
-  core.controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
+  advisor.controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
   s.CycleDetected = 0;
   s.PendingManeuver = NoMove;
 }
 
-void RecoverFromCycle(Core& core) {
-  switch (core.S.RecoveryMethod) {
+void RecoverFromCycle(Advisor& advisor) {
+  switch (advisor.S.RecoveryMethod) {
     case 0:
-      core.StopAutoStepping();
-      core.host().Notify(msg::NoRecovery);
+      advisor.run().StopAutoStepping();
+      advisor.host().Notify(msg::NoRecovery);
       break;
-    case 1: RewriteGene(core, false); break;
-    case 2: RewriteGene(core, true); break;
-    case 3: EnterTemporaryGoalMode(core); break;
+    case 1: RewriteGene(advisor, false); break;
+    case 2: RewriteGene(advisor, true); break;
+    case 3: EnterTemporaryGoalMode(advisor); break;
     default: break;  // no such method: the cycle stays reported and nothing else happens
   }
 }
 }  // namespace
 
-int Core::BestDirection(int tx, int ty) const {
+int Advisor::BestDirection(int tx, int ty) const {
   if (S.Heading < 1 || S.Heading > 4) return 0;
   float distance[5] = {};
   for (int d = North; d <= West; ++d) distance[d] = static_cast<float>(CellDistance(Neighbour(S.Robot, d), {tx, ty}));
@@ -154,7 +154,7 @@ int Core::BestDirection(int tx, int ty) const {
   return 0;
 }
 
-int Core::RotateGene(int code) {
+int Advisor::RotateGene(int code) {
   if (code < 0 || code >= 32) return RandomGene();
   if (FixedRotation[code] != 0) return FixedRotation[code];
   const std::vector<int>& cycle = RotationCycles[code];
@@ -163,14 +163,14 @@ int Core::RotateGene(int code) {
   return RandomGene();
 }
 
-int Core::RandomGene() { return Random(12) + 1; }
+int Advisor::RandomGene() { return Random(12) + 1; }
 
-void Core::SuggestNextStepGeneticButtonClick() {
+void Advisor::SuggestNextStepGeneticButtonClick() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
   ReportStepLimit(*this);
-  ArmAutoStepTimers();
+  run().ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
   if (S.TemporaryGoalActive && S.CycleDetected) {
@@ -179,7 +179,7 @@ void Core::SuggestNextStepGeneticButtonClick() {
   }
   if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
         S.PendingManeuver = NoManeuver;
-        DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+        views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
         KnowledgeStep(*this, S.TemporaryGoal, true);
       }))
     return;
@@ -194,10 +194,10 @@ void Core::SuggestNextStepGeneticButtonClick() {
     RecoverFromCycle(*this);
   } else if (toGoal > 1) {
     S.PendingManeuver = NoManeuver;
-    DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+    views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
     if (S.StepExecuted) {
       S.StepExecuted = 0;
-      CountSituation(S, ComputeSituationCode(robot.x, robot.y));
+      CountSituation(S, knowledge().ComputeSituationCode(robot.x, robot.y));
     }
     KnowledgeStep(*this, S.Goal, false);
   }

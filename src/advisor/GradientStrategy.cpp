@@ -1,6 +1,6 @@
 // The gradient strategy: move into the open neighbour nearest to the target; recover from a cycle by
 // steering to a temporary goal.
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 
 namespace tobrik {
 namespace {
@@ -10,7 +10,7 @@ constexpr float BlockedCost = 999.0f;
 constexpr float UnmappedBonus = 0.01f;
 }  // namespace
 
-int Core::GradientDirection(int x, int y) const {
+int Advisor::GradientDirection(int x, int y) const {
   const Cell target = S.TemporaryGoalActive ? S.TemporaryGoal : S.Goal;
   float cost[5] = {};
   for (int d = North; d <= West; ++d) {
@@ -28,13 +28,13 @@ int Core::GradientDirection(int x, int y) const {
   return NoDirection;
 }
 
-void Core::SuggestNextStepGradientButtonClick() {
+void Advisor::SuggestNextStepGradientButtonClick() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
   controls().MemoClear();
   ReportStepLimit(*this);
-  ArmAutoStepTimers();
+  run().ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
   if (S.TemporaryGoalActive && S.CycleDetected) {
@@ -42,7 +42,7 @@ void Core::SuggestNextStepGradientButtonClick() {
     return;
   }
   if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
-        DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+        views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
         AddHeadingSentence(*this);
         S.PendingManeuver = GradientDirection(robot.x, robot.y);
         AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
@@ -58,7 +58,7 @@ void Core::SuggestNextStepGradientButtonClick() {
     controls().MemoAdd(text::CycleOccurred);
     switch (S.RecoveryMethod) {
       case 0:
-        StopAutoStepping();
+        run().StopAutoStepping();
         host().Notify(msg::NoRecovery);
         break;
       case 1:
@@ -66,14 +66,14 @@ void Core::SuggestNextStepGradientButtonClick() {
         // The gene methods need a genotype; the temporary goal takes over for good.
         S.RecoveryMethod = 3;
         controls().MemoAdd(text::GeneMethodsUnusable);
-        SelectRadioButton(Ctl::RecoveryMethod3);
+        window().SelectRadioButton(Ctl::RecoveryMethod3);
         EnterTemporaryGoalMode(*this);
         break;
       case 3: EnterTemporaryGoalMode(*this); break;
       default: break;  // no such method: the cycle stays reported and nothing else happens
     }
   } else if (toGoal > 1 && !S.TemporaryGoalActive) {
-    DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+    views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
     controls().MemoClear();
     AddHeadingSentence(*this);
     S.PendingManeuver = GradientDirection(robot.x, robot.y);

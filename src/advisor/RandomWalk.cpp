@@ -1,5 +1,5 @@
 // The random walk ("opilec"): one step in a random direction that the robot's map does not show blocked.
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 
 namespace tobrik {
 namespace {
@@ -12,13 +12,13 @@ constexpr int MaxDraws = 10000;
 bool Open(const SharedState& s, int direction) { return MapCode(s, Neighbour(s.Robot, direction)) < 2; }
 }  // namespace
 
-void Core::SuggestNextStepRandomButtonClick() {
+void Advisor::SuggestNextStepRandomButtonClick() {
   RunDeadEndDetectors(*this);
   controls().MemoClear();
   if (StopAtGoal(*this)) return;
   if (ReportEnclosedRobot(*this)) return;
   ReportStepLimit(*this);
-  ArmAutoStepTimers();
+  run().ArmAutoStepTimers();
   int chosen = 0;
   for (int i = 0; i < MaxDraws && chosen == 0; ++i) {
     const int d = Random(4) + 1;

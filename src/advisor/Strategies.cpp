@@ -2,20 +2,20 @@
 
 #include <array>
 
-#include "world/Core.h"
+#include "advisor/Advisor.h"
 
 namespace tobrik {
 namespace {
 // clang-format off
 const std::array<Strategy, 4> Table = {{
     {0, Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::SuggestNextStepRandomButton,
-     [](Core& core) { core.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false},
+     [](Advisor& advisor) { advisor.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false},
     {1, Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::SuggestNextStepGeneticButton,
-     [](Core& core) { core.SuggestNextStepGeneticButtonClick(); }, "genotype", RecoveryChoice::Any, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepGeneticButtonClick(); }, "genotype", RecoveryChoice::Any, true},
     {2, Ctl::PrimaryMethod2, Ctl::Pohybvsmeregradientu1, Ctl::SuggestNextStepGradientButton,
-     [](Core& core) { core.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true},
     {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
-     [](Core& core) { core.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true},
 }};
 // clang-format on
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace tobrik {
 
-class Core;
+class Advisor;
 
 // The recovery group as a method's selection leaves it.
 enum class RecoveryChoice {
@@ -24,7 +24,7 @@ struct Strategy {
   Ctl radioButton;
   Ctl menuItem;
   Ctl hiddenButton;
-  void (*suggest)(Core& core);
+  void (*suggest)(Advisor& advisor);
   const char* batchName;
   RecoveryChoice recovery;
   bool metrics;  // the metric group shows

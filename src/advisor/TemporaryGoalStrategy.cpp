@@ -1,6 +1,6 @@
 // The temporary-goal strategy: always steer along the gradient toward a temporary goal on the edge of
 // the explored region, and choose a new one when it is reached, found blocked or when the robot cycles.
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 
 namespace tobrik {
 namespace {
@@ -12,7 +12,7 @@ bool TemporaryGoalBlocked(const SharedState& s) {
 }
 }  // namespace
 
-void Core::SuggestNextStepTemporaryButtonClick() {
+void Advisor::SuggestNextStepTemporaryButtonClick() {
   if (S.StepCount == 0) {
     ChooseTemporaryGoal();
     controls().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
@@ -33,7 +33,7 @@ void Core::SuggestNextStepTemporaryButtonClick() {
   ReportEnclosedRobot(*this);
   controls().MemoClear();
   ReportStepLimit(*this);
-  ArmAutoStepTimers();
+  run().ArmAutoStepTimers();
 
   // Arrival: the next temporary goal is chosen at once.
   if (robot == S.TemporaryGoal) {
@@ -56,7 +56,7 @@ void Core::SuggestNextStepTemporaryButtonClick() {
       S.CycleDetected = 0;
       if (S.TemporaryGoal == NoTemporaryGoal) {
         controls().MemoAdd(text::NoSolutionHere);
-        StopAutoStepping();
+        run().StopAutoStepping();
         host().Notify(msg::NoTemporaryGoalInMaze);
       } else {
         controls().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
@@ -73,7 +73,7 @@ void Core::SuggestNextStepTemporaryButtonClick() {
   controls().MemoClear();
   if (S.TemporaryGoal == NoTemporaryGoal) {
     controls().MemoAdd(text::NoSolutionHere);
-    StopAutoStepping();
+    run().StopAutoStepping();
     host().Notify(msg::NoTemporaryGoalInMaze);
     return;
   }
@@ -83,7 +83,7 @@ void Core::SuggestNextStepTemporaryButtonClick() {
     StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     return;
   }
-  DrawSituationPicture(ComputeSituationCode(robot.x, robot.y));
+  views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
   AddHeadingSentence(*this);
   S.PendingManeuver = GradientDirection(robot.x, robot.y);  // toward the temporary goal: the flag is raised
   AddDirectionSentence(*this, text::TemporaryGoalDirections, S.PendingManeuver - 10);

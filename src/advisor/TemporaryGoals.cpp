@@ -1,7 +1,7 @@
 // The choice of a temporary goal on the edge of the explored region, under the four metrics.
 #include <array>
 
-#include "advisor/Advisor.h"
+#include "advisor/Shared.h"
 
 namespace tobrik {
 namespace {
@@ -47,13 +47,13 @@ double TieBreakDistance(int metric, Cell c, Cell robot, Cell goal) {
 }
 }  // namespace
 
-bool Core::IsFrontierCell(int x, int y) const {
+bool Advisor::IsFrontierCell(int x, int y) const {
   if (!InInterior(x, y) || S.RobotMap[x][y] != Unmapped) return false;
   return S.RobotMap[x - 1][y] == Free || S.RobotMap[x + 1][y] == Free || S.RobotMap[x][y - 1] == Free ||
          S.RobotMap[x][y + 1] == Free;
 }
 
-void Core::ChooseTemporaryGoal() {
+void Advisor::ChooseTemporaryGoal() {
   const int metric = S.Metrics;
   const Cell robot = S.Robot;
   const Cell goal = S.Goal;
@@ -72,7 +72,7 @@ void Core::ChooseTemporaryGoal() {
     // The lowest score; among equal scores the smaller tie-break distance; then the first in scan order.
     S.TemporaryGoal = NoTemporaryGoal;
     float best = Excluded;
-    controls().SetScoreTable(score, DecimalSeparator());
+    controls().SetScoreTable(score, format().Separator());
     for (int x = 0; x < GridSize; ++x)
       for (int y = 0; y < GridSize; ++y) {
         if (!IsFrontierCell(x, y)) continue;
@@ -115,15 +115,15 @@ void Core::ChooseTemporaryGoal() {
   }
 
   if (!(S.TemporaryGoal == NoTemporaryGoal) && InGrid(S.TemporaryGoal.x, S.TemporaryGoal.y))
-    DrawMapTemporaryGoal(S.TemporaryGoal.x, S.TemporaryGoal.y);
+    views().DrawMapTemporaryGoal(S.TemporaryGoal.x, S.TemporaryGoal.y);
   if (chosen == Excluded) {
-    StopAutoStepping();
+    run().StopAutoStepping();
     host().Notify(msg::NoTemporaryGoal);
   }
   if (S.TemporaryGoalCount > 3) ChooseRandomKnownFreeCell();
 }
 
-void Core::ChooseRandomKnownFreeCell() {
+void Advisor::ChooseRandomKnownFreeCell() {
   // The cells a draw can name are x and y in 1..12. The robot's own cell is normally among them and
   // free, but not on every map that can be reached (the robot on the goal, whose map cell is kept
   // unmapped, or cells set by hand): without any free cell there is no temporary goal to give.
@@ -148,58 +148,58 @@ void Core::ChooseRandomKnownFreeCell() {
     }
   }
   S.TemporaryGoal = drawn;
-  DrawMapTemporaryGoal(drawn.x, drawn.y);
+  views().DrawMapTemporaryGoal(drawn.x, drawn.y);
 }
 
 namespace advisor {
 namespace {
 // Steering to the temporary goal just chosen, or the report that there is none.
-void SteerToChosenTemporaryGoal(Core& core) {
-  SharedState& s = core.S;
+void SteerToChosenTemporaryGoal(Advisor& advisor) {
+  SharedState& s = advisor.S;
   s.TemporaryGoalActive = 1;
   s.CycleDetected = 0;
   if (s.TemporaryGoal == NoTemporaryGoal) {
-    core.controls().MemoAdd(text::NoSolutionHere);
-    core.StopAutoStepping();
+    advisor.controls().MemoAdd(text::NoSolutionHere);
+    advisor.run().StopAutoStepping();
   } else {
-    core.controls().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
+    advisor.controls().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
   }
   s.PendingManeuver = NoMove;
 }
 }  // namespace
 
-void EnterTemporaryGoalMode(Core& core) {
-  core.ChooseTemporaryGoal();
-  SteerToChosenTemporaryGoal(core);
+void EnterTemporaryGoalMode(Advisor& advisor) {
+  advisor.ChooseTemporaryGoal();
+  SteerToChosenTemporaryGoal(advisor);
 }
 
-void ReactToCycleWhileSteering(Core& core) {
-  SharedState& s = core.S;
+void ReactToCycleWhileSteering(Advisor& advisor) {
+  SharedState& s = advisor.S;
   if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
-    core.controls().MemoAdd(text::OneStepFromTemporaryGoal);
-    core.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
+    advisor.controls().MemoAdd(text::OneStepFromTemporaryGoal);
+    advisor.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
     s.TemporaryGoalActive = 0;
     return;
   }
-  core.controls().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
-  core.ChooseTemporaryGoal();
+  advisor.controls().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
+  advisor.ChooseTemporaryGoal();
   Increment(s.TemporaryGoalCount);
-  SteerToChosenTemporaryGoal(core);
+  SteerToChosenTemporaryGoal(advisor);
 }
 
-bool SteerToTemporaryGoal(Core& core, const std::function<void()>& approach) {
-  SharedState& s = core.S;
-  Controls& form = core.controls();
+bool SteerToTemporaryGoal(Advisor& advisor, const std::function<void()>& approach) {
+  SharedState& s = advisor.S;
+  Controls& form = advisor.controls();
   form.MemoClear();
   if (s.TemporaryGoal == NoTemporaryGoal) {
     form.MemoAdd(text::NoSolutionHere);
-    core.StopAutoStepping();
+    advisor.run().StopAutoStepping();
     return false;
   }
   form.MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
   if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
     form.MemoAdd(text::OneStepFromTemporaryGoal);
-    core.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
+    advisor.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
   } else if (s.Robot == s.TemporaryGoal) {
     form.MemoClear();
     form.MemoAdd(text::ReachedTemporaryGoal);

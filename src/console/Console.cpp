@@ -176,9 +176,9 @@ void Console::Key(const Words& words, const std::string&) {
   int key = KeyCode(words[2]);
   try {
     switch (c) {
-      case Ctl::ObstacleAmmountEdit: core_.ObstacleAmmountEditKeyPress(key); break;
-      case Ctl::XDestinationEdit: core_.XDestinationEditKeyPress(key); break;
-      case Ctl::YDestinationEdit: core_.YDestinationEditKeyPress(key); break;
+      case Ctl::ObstacleAmmountEdit: core_.maze.ObstacleAmmountEditKeyPress(key); break;
+      case Ctl::XDestinationEdit: core_.maze.XDestinationEditKeyPress(key); break;
+      case Ctl::YDestinationEdit: core_.maze.YDestinationEditKeyPress(key); break;
       default: NeedEdit(words[1], c);
     }
   } catch (const PlatformError&) {
@@ -207,9 +207,9 @@ void Console::Text(const Words& words, const std::string& line) {
 
 void Console::Leave(const Words& words, const std::string&) {
   switch (Control(words[1])) {
-    case Ctl::ObstacleAmmountEdit: core_.ObstacleAmmountEditExit(); break;
-    case Ctl::XDestinationEdit: core_.XDestinationEditExit(); break;
-    case Ctl::YDestinationEdit: core_.YDestinationEditExit(); break;
+    case Ctl::ObstacleAmmountEdit: core_.maze.ObstacleAmmountEditExit(); break;
+    case Ctl::XDestinationEdit: core_.maze.XDestinationEditExit(); break;
+    case Ctl::YDestinationEdit: core_.maze.YDestinationEditExit(); break;
     default: break;
   }
 }
@@ -228,8 +228,8 @@ void Console::Mouse(const Words& words, const std::string&) {
     button = MouseButton::Middle;
   else
     throw ConsoleError("tlačidlo myši je left, right alebo middle");
-  core_.ArrayModelImageMouseDown(button, static_cast<int>(Number(words[2], -100000, 100000)),
-                                 static_cast<int>(Number(words[3], -100000, 100000)));
+  core_.maze.ArrayModelImageMouseDown(button, static_cast<int>(Number(words[2], -100000, 100000)),
+                                      static_cast<int>(Number(words[3], -100000, 100000)));
 }
 
 void Console::Dialog(const Words&, const std::string& line) {
@@ -270,7 +270,7 @@ void Console::Robot(const Words& words, const std::string&) {
 }
 
 void Console::SeedAgain(const Words& words, const std::string&) {
-  core_.Seed(static_cast<uint32_t>(Number(words[1], 0, UINT32_MAX)));
+  core_.random.Seed(static_cast<uint32_t>(Number(words[1], 0, UINT32_MAX)));
 }
 
 void Console::Poke(const Words& words, const std::string&) {
@@ -431,6 +431,6 @@ void Console::Tiles(const Words& words, const std::string&) {
   for (const auto& row : form_.Tiles(c)) PrintLine(row);
 }
 
-void Console::LinkLine(const Words&, const std::string&) { PrintLine("link: " + core_.LinkStatusLine()); }
+void Console::LinkLine(const Words&, const std::string&) { PrintLine("link: " + core_.robot.LinkStatusLine()); }
 
 }  // namespace tobrik

@@ -147,7 +147,7 @@ void MemoryForm::Receive(const std::string& bytes) {
   rxBuffer_ += bytes;
   if (!core_ || rxBuffer_.empty()) return;
   try {
-    core_->ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
+    core_->robot.ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
   } catch (const PlatformError& e) {
     Emit(std::string("notice: ") + e.what());
   }

@@ -22,10 +22,10 @@ class HeadlessProgram {
   // openLine, its creation event, which opens the serial line.
   void Start(uint32_t seed, bool openLine = true) {
     core.Construct(seed);
-    if (openLine) core.FormCreate();
+    if (openLine) core.robot.FormCreate();
   }
   // The character between the whole and the fractional part of the real numbers this program writes.
-  void SetDecimalSeparator(char32_t separator) { core.SetDecimalSeparator(separator); }
+  void SetDecimalSeparator(char32_t separator) { core.format.SetSeparator(separator); }
 
   MemoryForm form;
   Core core;

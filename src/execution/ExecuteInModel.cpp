@@ -1,5 +1,9 @@
 // Carrying the pending maneuver out against the true maze.
-#include "world/Core.h"
+#include "execution/Execution.h"
+#include "execution/RunControl.h"
+#include "knowledge/Knowledge.h"
+#include "views/MapViews.h"
+#include "views/WindowActions.h"
 
 namespace tobrik {
 namespace {
@@ -9,63 +13,61 @@ int WorldAt(const SharedState& s, Cell c) { return InGrid(c.x, c.y) ? s.WorldGri
 void MapSet(SharedState& s, Cell c, int code) {
   if (InGrid(c.x, c.y)) s.RobotMap[c.x][c.y] = code;
 }
+}  // namespace
 
 // A single-cell move in an absolute direction.
-void SingleMove(Core& core, int direction) {
-  SharedState& s = core.S;
-  const Cell target = Neighbour(s.Robot, direction);
-  if (WorldAt(s, target) == Free) {
-    MapSet(s, target, Free);
-    s.Robot = target;
+void Execution::SingleMove(int direction) {
+  const Cell target = Neighbour(S.Robot, direction);
+  if (WorldAt(S, target) == Free) {
+    MapSet(S, target, Free);
+    S.Robot = target;
   } else {
-    MapSet(s, target, Obstacle);
+    MapSet(S, target, Obstacle);
   }
-  core.RecordStep();
+  RecordStep();
 }
 
 // A two-leg move: leg 1 in direction d1, leg 2 in direction d2, ending with heading d2.
-void TwoLegMove(Core& core, int d1, int d2) {
-  SharedState& s = core.S;
-  const Cell a = Neighbour(s.Robot, d1);
+void Execution::TwoLegMove(int d1, int d2) {
+  const Cell a = Neighbour(S.Robot, d1);
   const Cell b = Neighbour(a, d2);
-  if (WorldAt(s, a) == Free && WorldAt(s, b) == Free) {
-    MapSet(s, a, Free);
-    MapSet(s, b, Free);
-    s.Robot = a;
-    core.RecordStep();
-    s.Robot = b;
-    s.Heading = d2;
-    core.RecordStep();
+  if (WorldAt(S, a) == Free && WorldAt(S, b) == Free) {
+    MapSet(S, a, Free);
+    MapSet(S, b, Free);
+    S.Robot = a;
+    RecordStep();
+    S.Robot = b;
+    S.Heading = d2;
+    RecordStep();
     return;
   }
-  if (WorldAt(s, a) == Free && WorldAt(s, b) == Obstacle) {
-    MapSet(s, a, Free);
-    MapSet(s, b, Obstacle);
-    s.Robot = a;
+  if (WorldAt(S, a) == Free && WorldAt(S, b) == Obstacle) {
+    MapSet(S, a, Free);
+    MapSet(S, b, Obstacle);
+    S.Robot = a;
   }
   // Look ahead along leg 1 from where the robot now stands.
-  const Cell c = Neighbour(s.Robot, d1);
-  if (WorldAt(s, c) == Obstacle) MapSet(s, c, Obstacle);
-  core.RecordStep();
+  const Cell c = Neighbour(S.Robot, d1);
+  if (WorldAt(S, c) == Obstacle) MapSet(S, c, Obstacle);
+  RecordStep();
 }
-}  // namespace
 
-void Core::TurnLeft() { S.Heading = TurnedLeft(S.Heading); }
-void Core::TurnRight() { S.Heading = TurnedRight(S.Heading); }
-void Core::StepForward() { SingleMove(*this, S.Heading); }
-void Core::StepBack() { SingleMove(*this, Reversed(S.Heading)); }
-void Core::ForwardThenLeft() { TwoLegMove(*this, S.Heading, TurnedLeft(S.Heading)); }
-void Core::ForwardThenRight() { TwoLegMove(*this, S.Heading, TurnedRight(S.Heading)); }
-void Core::BackThenLeft() { TwoLegMove(*this, Reversed(S.Heading), TurnedLeft(S.Heading)); }
-void Core::BackThenRight() { TwoLegMove(*this, Reversed(S.Heading), TurnedRight(S.Heading)); }
+void Execution::TurnLeft() { S.Heading = TurnedLeft(S.Heading); }
+void Execution::TurnRight() { S.Heading = TurnedRight(S.Heading); }
+void Execution::StepForward() { SingleMove(S.Heading); }
+void Execution::StepBack() { SingleMove(Reversed(S.Heading)); }
+void Execution::ForwardThenLeft() { TwoLegMove(S.Heading, TurnedLeft(S.Heading)); }
+void Execution::ForwardThenRight() { TwoLegMove(S.Heading, TurnedRight(S.Heading)); }
+void Execution::BackThenLeft() { TwoLegMove(Reversed(S.Heading), TurnedLeft(S.Heading)); }
+void Execution::BackThenRight() { TwoLegMove(Reversed(S.Heading), TurnedRight(S.Heading)); }
 
-int Core::ExecuteInModel() {
+int Execution::ExecuteInModel() {
   if (S.PendingManeuver == NoManeuver) {
-    StopAutoStepping();
+    run_.StopAutoStepping();
     host().Notify(msg::NothingSuggested);
     return 0;
   }
-  RefreshGenotypeGrid();
+  knowledge_.RefreshGenotypeGrid();
   const bool startedOnGoal = S.Robot == S.Goal;
   const bool headingValid = S.Heading >= 1 && S.Heading <= 4;
   const int p = S.PendingManeuver;
@@ -103,14 +105,14 @@ int Core::ExecuteInModel() {
     }
     // clang-format on
   }
-  DrawRobotMap();
+  views_.DrawRobotMap();
   UpdateRobotStatus();
-  DrawSituationPicture(ComputeSituationCode(S.Robot.x, S.Robot.y));
+  views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
   controls().MemoClear();
   controls().MemoAdd("Navrhovaný krok bol vykonaný");
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
-  if (!startedOnGoal && S.Robot == S.Goal) AnnounceGoalInTestMode();
+  if (!startedOnGoal && S.Robot == S.Goal) window_.AnnounceGoalInTestMode();
   return 1;
 }
 

@@ -1,21 +1,64 @@
-// Executing on request and on the timers, and the two operations that arm and stop a run.
+// The reset of a run, executing on request and on the timers, and the two operations that arm and
+// stop an automatic run.
+#include "execution/RunControl.h"
+
 #include <algorithm>
 
-#include "world/Core.h"
+#include "advisor/Advisor.h"
+#include "execution/Execution.h"
+#include "knowledge/Knowledge.h"
+#include "robotlink/RobotLink.h"
+#include "views/MapViews.h"
+#include "views/WindowActions.h"
 
 namespace tobrik {
 
-void Core::ExecuteStepButtonClick() {
-  if (controls().Checked(Ctl::SimulateRadioButton)) ExecuteInModel();
+void RunControl::ResetRobotMap() {
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y)
+      S.RobotMap[x][y] = (x == 0 || y == 0 || x == 12 || y == 12) ? Obstacle : Unmapped;
+  S.RobotMap[1][1] = Free;
+  canvas().ClearMap(Ctl::ArrayImage);
+}
+
+void RunControl::InitializeRun() {
+  window_.ReadRecoveryMethod();
+  window_.ReadPrimaryMethod();
+  window_.ReadMetrics();
+  controls().LogClear();
+  S.CycleDetected = 0;
+  S.StepExecuted = 1;
+  S.TemporaryGoalActive = 0;
+  S.GeneModificationCount = 0;
+  controls().SetText(Ctl::ModifyAmmountLabel, "0 krát");
+  S.GeneStats.fill(0);
+  execution_.ClearProgressGraph();
+  S.StepCount = 0;
+  S.CycleWindowLength = 0;
+  S.SituationHistoryCount = 0;
+  S.TemporaryGoalCount = 0;
+  knowledge_.RefreshGenotypeGrid();
+  S.Robot = {1, 1};
+  S.Heading = North;
+  S.TemporaryGoal = S.Goal;
+  ResetRobotMap();
+  views_.DrawRobotMap();
+  views_.DrawWorldMap();
+  execution_.UpdateRobotStatus();
+  canvas().ClearSituation();
+}
+
+void RunControl::ExecuteStepButtonClick() {
+  if (controls().Checked(Ctl::SimulateRadioButton)) execution_.ExecuteInModel();
   if (controls().Checked(Ctl::RealityRadioButton)) {
-    SendPendingManeuver();
+    robot_.SendPendingManeuver();
     clock().SetTimerEnabled(Timer::ReleaseTimer, false);
     clock().SetTimerInterval(Timer::ReleaseTimer, 10000);
     clock().SetTimerEnabled(Timer::ReleaseTimer, true);
   }
 }
 
-void Core::ArmAutoStepTimers() {
+void RunControl::ArmAutoStepTimers() {
   const bool automatic = controls().Checked(Ctl::AutoStepCheckBox);
   const int p = controls().TrackPosition();
   if (automatic && controls().Checked(Ctl::SimulateRadioButton)) {
@@ -34,13 +77,13 @@ void Core::ArmAutoStepTimers() {
   }
 }
 
-void Core::StopAutoStepping() {
+void RunControl::StopAutoStepping() {
   controls().SetChecked(Ctl::AutoStepCheckBox, false);
   clock().SetTimerEnabled(Timer::AutoStepTimer, false);
   clock().SetTimerEnabled(Timer::RealTimer, false);
 }
 
-void Core::AutoStepTimerTimer() {
+void RunControl::AutoStepTimerTimer() {
   if (S.Robot == S.Goal) {
     // The run is over: stop the timer before the notice, or it would repeat at every tick.
     StopAutoStepping();
@@ -48,10 +91,10 @@ void Core::AutoStepTimerTimer() {
     return;
   }
   ExecuteStepButtonClick();
-  RunSelectedStrategy();
+  advisor_.RunSelectedStrategy();
 }
 
-void Core::AutoStepTimerRealTimer() {
+void RunControl::AutoStepTimerRealTimer() {
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotReachedGoal);
@@ -60,21 +103,21 @@ void Core::AutoStepTimerRealTimer() {
   ExecuteStepButtonClick();
 }
 
-void Core::RealTimerTimer() {
+void RunControl::RealTimerTimer() {
   clock().SetTimerEnabled(Timer::RealTimer, false);
   if (!controls().Checked(Ctl::AutoStepCheckBox)) return;
   if (!controls().Checked(Ctl::RealityRadioButton)) return;
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
   if (S.Robot == S.Goal) host().Notify(msg::RobotReachedGoal);
-  RunSelectedStrategy();
+  advisor_.RunSelectedStrategy();
 }
 
-void Core::OnTimer(Timer t) {
+void RunControl::OnTimer(Timer t) {
   switch (t) {
     case Timer::AutoStepTimer: AutoStepTimerTimer(); break;
     case Timer::AutoStepTimerReal: AutoStepTimerRealTimer(); break;
     case Timer::RealTimer: RealTimerTimer(); break;
-    case Timer::ReleaseTimer: ReleaseTimerTimer(); break;
+    case Timer::ReleaseTimer: robot_.ReleaseTimerTimer(); break;
     default: break;
   }
 }

@@ -2,7 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "world/Core.h"
+#include "execution/Execution.h"
+#include "execution/RunControl.h"
 
 namespace tobrik {
 namespace {
@@ -17,10 +18,10 @@ int GraphY(float d) {
 }
 }  // namespace
 
-void Core::RecordStep() {
+void Execution::RecordStep() {
   if (S.StepCount >= LastHistorySlot) {
     // The histories hold 998 steps; a step beyond them is carried out but not recorded.
-    StopAutoStepping();
+    run_.StopAutoStepping();
     host().Notify(msg::HistoryFull);
     return;
   }
@@ -45,13 +46,13 @@ void Core::RecordStep() {
   } else if (S.TemporaryGoalActive == 1 || S.PrimaryMethod == 2) {
     row.cells[2] = "---";
   }
-  if (exact > 1) row.cells[3] = FormatReal(RoundUpToHundredths(S.DistanceHistory[S.StepCount]));
+  if (exact > 1) row.cells[3] = format_.FormatReal(RoundUpToHundredths(S.DistanceHistory[S.StepCount]));
   controls().LogAdd(row);
   controls().LogScroll(10);
   DetectCycle();
 }
 
-void Core::DetectCycle() {
+void Execution::DetectCycle() {
   const int n = S.CycleWindowLength;
   const auto& w = S.PositionHistory;  // the window is w[1..n]
   for (int i = 4; i <= n - 1; ++i) {
@@ -63,7 +64,7 @@ void Core::DetectCycle() {
   }
 }
 
-void Core::ClearProgressGraph() {
+void Execution::ClearProgressGraph() {
   canvas().Rectangle(Ctl::ProgressGraphImage, 0, 0, GraphWidth, GraphHeight);
   canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
   canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
@@ -73,11 +74,11 @@ void Core::ClearProgressGraph() {
   canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
 }
 
-void Core::UpdateRobotStatus() {
+void Execution::UpdateRobotStatus() {
   canvas().ShowRobot(S.Robot.x, S.Robot.y, S.Heading);
   controls().SetVisible(Ctl::RobotImage, true);
   const float d = static_cast<float>(Distance(S.Robot.x, S.Robot.y, S.Goal.x, S.Goal.y));
-  controls().SetText(Ctl::DistanceLabel, FormatReal(RoundUpToHundredths(d)));
+  controls().SetText(Ctl::DistanceLabel, format_.FormatReal(RoundUpToHundredths(d)));
   controls().SetText(Ctl::MinStepsLabel,
                      std::to_string(std::abs(S.Robot.x - S.Goal.x) + std::abs(S.Robot.y - S.Goal.y)));
 }

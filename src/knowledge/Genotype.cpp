@@ -4,8 +4,10 @@
 #include <fstream>
 #include <string>
 
+#include "execution/RunControl.h"
+#include "knowledge/Knowledge.h"
 #include "knowledge/Situation.h"
-#include "world/Core.h"
+#include "views/MapViews.h"
 #include "world/MazeFile.h"
 
 namespace tobrik {
@@ -62,13 +64,13 @@ int ReadGenotype(std::istream& in, std::array<int, 32>& genotype) {
   return read;
 }
 
-void Core::InitializeGenotype() {
+void Knowledge::InitializeGenotype() {
   for (int s = 0; s < 32; ++s) S.Genotype[s] = DefaultGenotype[s];
   S.GeneStats.fill(0);
   RefreshGenotypeGrid();
 }
 
-void Core::GenerateRandomGenotype() {
+void Knowledge::GenerateRandomGenotype() {
   S.Genotype[13] = 3;
   S.Genotype[15] = 3;
   S.Genotype[22] = 2;
@@ -81,7 +83,7 @@ void Core::GenerateRandomGenotype() {
   RefreshGenotypeGrid();
 }
 
-void Core::LoadGenotypeButtonClick() {
+void Knowledge::LoadGenotypeButtonClick() {
   const auto path =
       host().OpenFileDialog({"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
   if (!path) return;
@@ -94,10 +96,10 @@ void Core::LoadGenotypeButtonClick() {
     ReadGenotype(in, genes);
     for (int s = 0; s < 32; ++s) S.Genotype[s] = genes[s];
   }
-  InitializeRun();
+  run_.InitializeRun();
 }
 
-void Core::RefreshGenotypeGrid() {
+void Knowledge::RefreshGenotypeGrid() {
   static const char* const headings[4] = {"Sit", "Kód", "Odz", "Výs"};
   for (int row = 0; row < 4; ++row) controls().SetCell(Ctl::GenotypeGrid, 0, row, headings[row]);
   for (int c = 1; c <= 32; ++c) {
@@ -109,8 +111,8 @@ void Core::RefreshGenotypeGrid() {
   }
 }
 
-void Core::GenotypeGridSelectCell(int column) {
-  if (column >= 1 && column <= 32) DrawSituationPicture(column - 1);
+void Knowledge::GenotypeGridSelectCell(int column) {
+  if (column >= 1 && column <= 32) views_.DrawSituationPicture(column - 1);
 }
 
 }  // namespace tobrik

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "world/Core.h"
+#include "knowledge/Knowledge.h"
 
 namespace tobrik {
 namespace {
@@ -45,7 +45,7 @@ std::string ManeuverDescription(int p) {
   return p >= 101 && p <= 112 ? Catalogue[p - 101].description : "_out of code_ no such a movement";
 }
 
-int Core::ComputeSituationCode(int x, int y) const {
+int Knowledge::ComputeSituationCode(int x, int y) const {
   if (S.Heading < 1 || S.Heading > 4) return 0;
   int code = 0;
   for (const SensedCell& sensed : SensedCells({x, y}, S.Heading)) {

@@ -1,25 +1,26 @@
 // The physical robot's serial link: opening and closing the port, the commands that carry out the
 // pending maneuver, the release command, and the machine that applies the robot's replies.
+#include "robotlink/RobotLink.h"
+
 #include <algorithm>
 #include <string>
 
+#include "advisor/Advisor.h"
+#include "execution/Execution.h"
+#include "knowledge/Knowledge.h"
 #include "robotlink/Commands.h"
-#include "world/Core.h"
+#include "views/MapViews.h"
+#include "views/WindowActions.h"
 
 namespace tobrik {
 namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
 constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
-void Write(Core& core, LinkStatus& link, char byte) {
-  core.serial().SerialWrite(std::string(1, byte));
-  link.Sent(byte, core.clock().ClockMilliseconds());
-}
-
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
 
-void Core::FormCreate() {
+void RobotLink::FormCreate() {
   const Message unavailable = msg::PortUnavailable(serial().SerialPortName());
   try {
     serial().SerialOpen();
@@ -31,22 +32,22 @@ void Core::FormCreate() {
   }
 }
 
-void Core::FormClose() { serial().SerialClose(); }
+void RobotLink::FormClose() { serial().SerialClose(); }
 
-void Core::SendPendingManeuver() {
+void RobotLink::SendPendingManeuver() {
   const int pending = S.PendingManeuver;
   if (pending == NoManeuver) {
-    SuggestStepClick();
+    advisor_.SuggestStepClick();
     return;
   }
   if (pending == NoMove) clock().SetTimerEnabled(Timer::RealTimer, true);
-  RefreshGenotypeGrid();
+  knowledge_.RefreshGenotypeGrid();
 
   if (pending >= FaceNorth && pending <= FaceWest) {
     // Nothing is sent when the robot already faces that way; no timer then, and an automatic run
     // waits there. A heading that is none of the four sends nothing either and is replaced.
     if (const char turn = TurnCommand(S.Heading, pending)) {
-      Write(*this, Link, turn);
+      Write(turn);
       clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
       clock().SetTimerEnabled(Timer::RealTimer, true);
     }
@@ -54,23 +55,23 @@ void Core::SendPendingManeuver() {
   } else if (pending >= MoveNorth && pending <= MoveWest) {
     // The heading changes as soon as the command goes out; the reply moves the robot.
     if (const auto move = MoveCommandFor(S.Heading, pending - 10)) {
-      Write(*this, Link, move->byte);
+      Write(move->byte);
       S.Heading = move->heading;
     }
   } else if (const auto commands = ManeuverCommandsFor(pending)) {
-    Write(*this, Link, commands->first);
+    Write(commands->first);
     if (commands->second != 0) S.LinkPhase = 1;
   }
   // NoMove, NoDirection and any other value send nothing; PendingManeuver stays until the reply to a
   // move or maneuver clears it, or the next suggestion overwrites it.
 }
 
-void Core::ReleaseTimerTimer() {
-  Write(*this, Link, CommandRelease);
+void RobotLink::ReleaseTimerTimer() {
+  Write(CommandRelease);
   clock().SetTimerEnabled(Timer::ReleaseTimer, false);
 }
 
-void Core::ComPort1RxChar(int count) {
+void RobotLink::ComPort1RxChar(int count) {
   // While the model is selected the bytes stay waiting on the line.
   if (!controls().Checked(Ctl::RealityRadioButton)) return;
   // The chunk is whatever the port hands over; it may be shorter than announced.
@@ -98,8 +99,8 @@ void Core::ComPort1RxChar(int count) {
       reachedGoal = !(S.Robot == S.Goal) && target == S.Goal;
       S.Robot = target;
       S.RobotMap[target.x][target.y] = Free;
-      UpdateRobotStatus();
-      DrawRobotMap();
+      execution_.UpdateRobotStatus();
+      views_.DrawRobotMap();
     } else if (blocked && onMap) {
       S.RobotMap[target.x][target.y] = Obstacle;
     }
@@ -108,7 +109,7 @@ void Core::ComPort1RxChar(int count) {
     if (moved && row->next != 0) {
       // The first part of a two-command maneuver is done: send the second and wait for its reply.
       S.LinkPhase = 2;
-      Write(*this, Link, row->next);
+      Write(row->next);
     } else {
       if (IsTwoCommandManeuver(S.PendingManeuver)) S.LinkPhase = 0;
       S.PendingManeuver = NoManeuver;
@@ -118,23 +119,27 @@ void Core::ComPort1RxChar(int count) {
   }
 
   // Every reply byte is a step of the robot, whether or not the state waited for it.
-  if (kind != ReplyKind::None) RecordStep();
+  if (kind != ReplyKind::None) execution_.RecordStep();
   S.Heading = heading;
 
-  DrawRobotMap();
-  UpdateRobotStatus();
-  DrawSituationPicture(ComputeSituationCode(S.Robot.x, S.Robot.y));
+  views_.DrawRobotMap();
+  execution_.UpdateRobotStatus();
+  views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
   controls().MemoClear();
   controls().MemoAdd(StepDone);
   // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
   if (!chunk.empty() && !step) controls().MemoAdd(UnexpectedReplyLine(chunk));
   S.StepExecuted = 1;
-  if (reachedGoal) AnnounceGoalInTestMode();
+  if (reachedGoal) window_.AnnounceGoalInTestMode();
 }
 
-std::string Core::LinkStatusLine() const {
-  return FormatLinkStatus(Link, ports_.serial.SerialPortName(), ports_.serial.SerialLineState(),
-                          ports_.clock.ClockMilliseconds());
+std::string RobotLink::LinkStatusLine() const {
+  return FormatLinkStatus(Link, serial_.SerialPortName(), serial_.SerialLineState(), clock_.ClockMilliseconds());
+}
+
+void RobotLink::Write(char byte) {
+  serial().SerialWrite(std::string(1, byte));
+  Link.Sent(byte, clock().ClockMilliseconds());
 }
 
 }  // namespace tobrik

@@ -169,7 +169,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
       board_(options.pictureFolder),
       core_(Ports{*this, board_, *this, *this, *this}),
       serial_(options.portName) {
-  core_.SetDecimalSeparator(options.decimalSeparator);
+  core_.format.SetSeparator(options.decimalSeparator);
   setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
   if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
@@ -382,7 +382,7 @@ void TForm1::BuildStatusBar() {
 }
 
 void TForm1::RefreshLinkStatus() {
-  const QString text = Utf8(core_.LinkStatusLine());
+  const QString text = Utf8(core_.robot.LinkStatusLine());
   if (linkStatus_->text() == text) return;
   linkStatus_->setText(text);
   linkStatus_->setToolTip(text);

@@ -124,7 +124,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // Images
   void ProgressGraphImageClick() { Guard([&] { core_.Click(Ctl::ProgressGraphImage); }); }
   void ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
-    Guard([&] { core_.ArrayModelImageMouseDown(button, X, Y); });
+    Guard([&] { core_.maze.ArrayModelImageMouseDown(button, X, Y); });
   }
   // Radio buttons: the run switches and the three method selections
   void SimulateRadioButtonClick() { Guard([&] { core_.Click(Ctl::SimulateRadioButton); }); }
@@ -168,21 +168,21 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void Popispolokbludiska1Click() { Guard([&] { core_.Click(Ctl::Popispolokbludiska1); }); }
   void Oprograme1Click() { Guard([&] { core_.Click(Ctl::Oprograme1); }); }
   // Edit fields: key presses (key 0 discards the character) and leaving the field
-  bool ObstacleAmmountEditKeyPress(int& key) { return Guard([&] { core_.ObstacleAmmountEditKeyPress(key); }); }
-  bool XDestinationEditKeyPress(int& key) { return Guard([&] { core_.XDestinationEditKeyPress(key); }); }
-  bool YDestinationEditKeyPress(int& key) { return Guard([&] { core_.YDestinationEditKeyPress(key); }); }
-  void ObstacleAmmountEditExit() { Guard([&] { core_.ObstacleAmmountEditExit(); }); }
-  void XDestinationEditExit() { Guard([&] { core_.XDestinationEditExit(); }); }
-  void YDestinationEditExit() { Guard([&] { core_.YDestinationEditExit(); }); }
+  bool ObstacleAmmountEditKeyPress(int& key) { return Guard([&] { core_.maze.ObstacleAmmountEditKeyPress(key); }); }
+  bool XDestinationEditKeyPress(int& key) { return Guard([&] { core_.maze.XDestinationEditKeyPress(key); }); }
+  bool YDestinationEditKeyPress(int& key) { return Guard([&] { core_.maze.YDestinationEditKeyPress(key); }); }
+  void ObstacleAmmountEditExit() { Guard([&] { core_.maze.ObstacleAmmountEditExit(); }); }
+  void XDestinationEditExit() { Guard([&] { core_.maze.XDestinationEditExit(); }); }
+  void YDestinationEditExit() { Guard([&] { core_.maze.YDestinationEditExit(); }); }
   // Timers and the serial line
-  void AutoStepTimerTimer() { Guard([&] { core_.AutoStepTimerTimer(); }); }
-  void AutoStepTimerRealTimer() { Guard([&] { core_.AutoStepTimerRealTimer(); }); }
-  void RealTimerTimer() { Guard([&] { core_.RealTimerTimer(); }); }
-  void ReleaseTimerTimer() { Guard([&] { core_.ReleaseTimerTimer(); }); }
-  void ComPort1RxChar(int count) { Guard([&] { core_.ComPort1RxChar(count); }); }
+  void AutoStepTimerTimer() { Guard([&] { core_.run.AutoStepTimerTimer(); }); }
+  void AutoStepTimerRealTimer() { Guard([&] { core_.run.AutoStepTimerRealTimer(); }); }
+  void RealTimerTimer() { Guard([&] { core_.run.RealTimerTimer(); }); }
+  void ReleaseTimerTimer() { Guard([&] { core_.robot.ReleaseTimerTimer(); }); }
+  void ComPort1RxChar(int count) { Guard([&] { core_.robot.ComPort1RxChar(count); }); }
   // The window's creation and close events
-  void FormCreate() { core_.FormCreate(); }
-  void FormClose() { Guard([&] { core_.FormClose(); }); }
+  void FormCreate() { core_.robot.FormCreate(); }
+  void FormClose() { Guard([&] { core_.robot.FormClose(); }); }
   // clang-format on
 
   // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the

@@ -1,19 +1,21 @@
 // The two map views and the situation picture: what they show, cell by cell; where a cell lies and
 // which picture shows it is the canvas's business.
+#include "views/MapViews.h"
+
 #include <array>
 #include <string>
 
-#include "world/Core.h"
+#include "world/Maze.h"
 
 namespace tobrik {
-void Core::DrawWorldObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayModelImage, Tile::Obstacle, x, y); }
-void Core::DrawMapObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::Obstacle, x, y); }
-void Core::DrawMapVirtualObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::VirtualObstacle, x, y); }
-void Core::DrawMapTemporaryGoal(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::TemporaryGoal, x, y); }
-void Core::DrawMapFree(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::Free, x, y); }
+void MapViews::DrawWorldObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayModelImage, Tile::Obstacle, x, y); }
+void MapViews::DrawMapObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::Obstacle, x, y); }
+void MapViews::DrawMapVirtualObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::VirtualObstacle, x, y); }
+void MapViews::DrawMapTemporaryGoal(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::TemporaryGoal, x, y); }
+void MapViews::DrawMapFree(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::Free, x, y); }
 
-void Core::DrawGoalMarker() {
-  ReadGoalFields();
+void MapViews::DrawGoalMarker() {
+  maze_.ReadGoalFields();
   canvas().DrawTile(Ctl::ArrayModelImage, Tile::Goal, S.Goal.x, S.Goal.y);
   canvas().DrawTile(Ctl::ArrayImage, Tile::Goal, S.Goal.x, S.Goal.y);
   if (InGrid(S.Goal.x, S.Goal.y)) {
@@ -22,7 +24,7 @@ void Core::DrawGoalMarker() {
   }
 }
 
-void Core::DrawWorldMap() {
+void MapViews::DrawWorldMap() {
   canvas().ClearMap(Ctl::ArrayModelImage);
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 11; ++y)
@@ -30,7 +32,7 @@ void Core::DrawWorldMap() {
   DrawGoalMarker();
 }
 
-void Core::DrawRobotMap() {
+void MapViews::DrawRobotMap() {
   if (S.StepCount == 0) canvas().ClearMap(Ctl::ArrayImage);
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 11; ++y) {
@@ -45,7 +47,7 @@ void Core::DrawRobotMap() {
   controls().SetText(Ctl::StepCounterLabel, std::to_string(S.StepCount));
 }
 
-void Core::DrawSituationPicture(int code) {
+void MapViews::DrawSituationPicture(int code) {
   controls().SetText(Ctl::CodeLabel, std::to_string(code));
   if (S.Heading < 1 || S.Heading > 4) return;
   // Bits in the order left, front-left, front, front-right, right.

@@ -1,9 +1,15 @@
 // What the window's controls and menu items do: clicks, the method selection, the human test mode,
 // the secondary windows, help and picture export.
+#include "views/WindowActions.h"
+
 #include <string>
 
+#include "advisor/Advisor.h"
 #include "advisor/Strategies.h"
-#include "world/Core.h"
+#include "execution/Execution.h"
+#include "execution/RunControl.h"
+#include "knowledge/Knowledge.h"
+#include "world/Maze.h"
 #include "world/Reachability.h"
 
 namespace tobrik {
@@ -26,11 +32,15 @@ void ReadSelection(Controls& form, std::span<const Ctl> group, int firstValue, i
 }
 }  // namespace
 
-void Core::ReadPrimaryMethod() { ReadSelection(controls(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod); }
-void Core::ReadRecoveryMethod() { ReadSelection(controls(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod); }
-void Core::ReadMetrics() { ReadSelection(controls(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
+void WindowActions::ReadPrimaryMethod() {
+  ReadSelection(controls(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod);
+}
+void WindowActions::ReadRecoveryMethod() {
+  ReadSelection(controls(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod);
+}
+void WindowActions::ReadMetrics() { ReadSelection(controls(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
 
-void Core::PrimaryMethodClick(int value) {
+void WindowActions::PrimaryMethodClick(int value) {
   ReadPrimaryMethod();
   const Strategy* strategy = StrategyOf(value);
   if (!strategy) return;
@@ -56,19 +66,19 @@ void Core::PrimaryMethodClick(int value) {
   }
 }
 
-void Core::RecoveryMethodClick(int value) {
+void WindowActions::RecoveryMethodClick(int value) {
   ReadRecoveryMethod();
   controls().SetVisible(Ctl::MetricsMethodGroup, value == 3);
 }
 
-void Core::MetricsClick(int) { ReadMetrics(); }
+void WindowActions::MetricsClick(int) { ReadMetrics(); }
 
-void Core::SelectRadioButton(Ctl c) {
+void WindowActions::SelectRadioButton(Ctl c) {
   if (controls().Checked(c)) return;
   Click(c);
 }
 
-void Core::Click(Ctl c) {
+void WindowActions::Click(Ctl c) {
   const ControlInfo& info = Info(c);
   if (info.kind == Kind::Radio) {
     for (Ctl other : RadioGroupOf(c)) controls().SetChecked(other, other == c);
@@ -80,24 +90,24 @@ void Core::Click(Ctl c) {
   for (const Strategy& strategy : Strategies()) {
     if (c == strategy.radioButton) return PrimaryMethodClick(strategy.method);
     if (c == strategy.menuItem) return Click(strategy.radioButton);
-    if (c == strategy.hiddenButton) return strategy.suggest(*this);
+    if (c == strategy.hiddenButton) return strategy.suggest(advisor_);
   }
   // clang-format off
   switch (c) {
     // Buttons
-    case Ctl::SuggestStep: SuggestStepClick(); break;
-    case Ctl::ExecuteStepButton: ExecuteStepButtonClick(); break;
-    case Ctl::InitializeButton: case Ctl::Inicializcia1: InitializeButtonClick(); break;
-    case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: InitializeGenotypeButtonClick(); break;
-    case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: LoadGenotypeButtonClick(); break;
-    case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: GenerateGenotypeButtonClick(); break;
-    case Ctl::GenerateModelButton: GenerateModelButtonClick(); break;
+    case Ctl::SuggestStep: advisor_.SuggestStepClick(); break;
+    case Ctl::ExecuteStepButton: run_.ExecuteStepButtonClick(); break;
+    case Ctl::InitializeButton: case Ctl::Inicializcia1: run_.InitializeButtonClick(); break;
+    case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: knowledge_.InitializeGenotypeButtonClick(); break;
+    case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: knowledge_.LoadGenotypeButtonClick(); break;
+    case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: knowledge_.GenerateGenotypeButtonClick(); break;
+    case Ctl::GenerateModelButton: maze_.GenerateModelButtonClick(); break;
     case Ctl::HideModelButton: HideModelButtonClick(); break;
     case Ctl::toggleitem: toggleitemClick(); break;
-    case Ctl::LoadArrayModelButton: case Ctl::Nahrajbludisko1: LoadArrayModelButtonClick(); break;
-    case Ctl::SaveArrayModelButton: case Ctl::Ulobludisko1: SaveArrayModelButtonClick(); break;
+    case Ctl::LoadArrayModelButton: case Ctl::Nahrajbludisko1: maze_.LoadArrayModelButtonClick(); break;
+    case Ctl::SaveArrayModelButton: case Ctl::Ulobludisko1: maze_.SaveArrayModelButtonClick(); break;
     case Ctl::SaveAsImageButton: case Ctl::Ulobludiskoakoobrzok1: SaveAsImageButtonClick(); break;
-    case Ctl::TestArrayModel: case Ctl::Otestujbludisko1: TestArrayModelClick(); break;
+    case Ctl::TestArrayModel: case Ctl::Otestujbludisko1: maze_.TestArrayModelClick(); break;
     case Ctl::UpButton: DirectionButtonClick(MoveNorth); break;
     case Ctl::RightButton: DirectionButtonClick(MoveEast); break;
     case Ctl::DownButton: DirectionButtonClick(MoveSouth); break;
@@ -133,7 +143,7 @@ void Core::Click(Ctl c) {
   // clang-format on
 }
 
-void Core::HideModelButtonClick() {
+void WindowActions::HideModelButtonClick() {
   const bool toTest = controls().Visible(Ctl::ArrayModelImage);
   controls().SetVisible(Ctl::ArrayModelImage, !toTest);
   controls().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
@@ -144,7 +154,7 @@ void Core::HideModelButtonClick() {
   for (Ctl c : DirectionButtons) controls().SetVisible(c, toTest);
 }
 
-void Core::DirectionButtonClick(int maneuver) {
+void WindowActions::DirectionButtonClick(int maneuver) {
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotOnGoal);
     return;
@@ -152,25 +162,27 @@ void Core::DirectionButtonClick(int maneuver) {
   const Cell next = Neighbour(S.Robot, maneuver - 10);
   if (InGrid(next.x, next.y) && S.RobotMap[next.x][next.y] == Obstacle) return;
   S.PendingManeuver = maneuver;
-  ExecuteStepButtonClick();
+  run_.ExecuteStepButtonClick();
 }
 
-void Core::AnnounceGoalInTestMode() {
+void WindowActions::AnnounceGoalInTestMode() {
   if (controls().Visible(Ctl::ArrayModelImage)) return;  // only a person steering with the maze hidden
   host().Notify(msg::GoalReachedInTestMode(S.StepCount, ShortestPath(S.WorldGrid, Cell{1, 1}, S.Goal).value_or(-1)));
 }
 
-void Core::SaveAsImageButtonClick() {
+void WindowActions::Button1Click() { execution_.UpdateRobotStatus(); }
+
+void WindowActions::SaveAsImageButtonClick() {
   canvas().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp");
   host().FileWritten("bludisko.bmp");
 }
-void Core::ProgressGraphImageClick() {
+void WindowActions::ProgressGraphImageClick() {
   canvas().SavePicture(Ctl::ProgressGraphImage, "graf.bmp");
   host().FileWritten("graf.bmp");
 }
-void Core::Oprograme1Click() { host().ShowWindow(SecondaryWindow::About); }
-void Core::Popispolokbludiska1Click() { host().ShowWindow(SecondaryWindow::Legend); }
-void Core::Ovldanie1Click() { host().ShowHelp(host().ExecutableFolder() + "/tobrik.hlp"); }
-void Core::Koniec1Click() { host().CloseMainWindow(); }
+void WindowActions::Oprograme1Click() { host().ShowWindow(SecondaryWindow::About); }
+void WindowActions::Popispolokbludiska1Click() { host().ShowWindow(SecondaryWindow::Legend); }
+void WindowActions::Ovldanie1Click() { host().ShowHelp(host().ExecutableFolder() + "/tobrik.hlp"); }
+void WindowActions::Koniec1Click() { host().CloseMainWindow(); }
 
 }  // namespace tobrik

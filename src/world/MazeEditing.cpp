@@ -1,7 +1,9 @@
 // Maze generation, editing with the mouse, the goal and the three number fields.
 #include <string>
 
-#include "world/Core.h"
+#include "execution/RunControl.h"
+#include "views/MapViews.h"
+#include "world/Maze.h"
 
 namespace tobrik {
 namespace {
@@ -14,7 +16,7 @@ void FilterKey(int& key) {
 }
 }  // namespace
 
-void Core::ReadGoalFields() {
+void Maze::ReadGoalFields() {
   // Both fields are converted before the goal changes, so a field without an integer changes nothing.
   const int x = StrToInt(controls().Text(Ctl::XDestinationEdit));
   const int y = StrToInt(controls().Text(Ctl::YDestinationEdit));
@@ -30,7 +32,7 @@ void Core::ReadGoalFields() {
   }
 }
 
-void Core::GenerateMaze(int obstacles) {
+void Maze::GenerateMaze(int obstacles) {
   ReadGoalFields();
   for (int i = 0; i < GridSize; ++i) {
     S.WorldGrid[i][0] = S.WorldGrid[i][12] = Obstacle;
@@ -46,21 +48,21 @@ void Core::GenerateMaze(int obstacles) {
     const int x = Random(11) + 1;
     const int y = Random(11) + 1;
     if ((x == 1 && y == 1) || Cell{x, y} == S.Goal || S.WorldGrid[x][y] == Obstacle) continue;
-    DrawWorldObstacle(x, y);
+    views_.DrawWorldObstacle(x, y);
     S.WorldGrid[x][y] = Obstacle;
     ++placed;
   }
-  DrawGoalMarker();
+  views_.DrawGoalMarker();
 }
 
-void Core::GenerateModelButtonClick() {
+void Maze::GenerateModelButtonClick() {
   ReadGoalFields();
   const int n = StrToInt(controls().Text(Ctl::ObstacleAmmountEdit));
   GenerateMaze(n);
-  InitializeRun();
+  run_.InitializeRun();
 }
 
-void Core::ToggleObstacle(int x, int y) {
+void Maze::ToggleObstacle(int x, int y) {
   if (!InInterior(x, y)) {
     // The ring stays an obstacle, or the robot could walk off the grid.
     host().Notify(msg::RingCellRefused);
@@ -68,10 +70,10 @@ void Core::ToggleObstacle(int x, int y) {
   }
   if (Cell{x, y} == S.Goal) host().Notify(msg::ObstacleOnGoal);
   S.WorldGrid[x][y] = S.WorldGrid[x][y] == Obstacle ? Free : Obstacle;
-  DrawWorldMap();
+  views_.DrawWorldMap();
 }
 
-void Core::SetGoal(int x, int y) {
+void Maze::SetGoal(int x, int y) {
   if (InGrid(S.Goal.x, S.Goal.y)) S.RobotMap[S.Goal.x][S.Goal.y] = Unmapped;
   if (x == 1 && y == 1) {
     host().Notify(msg::GoalOnStart);
@@ -83,22 +85,20 @@ void Core::SetGoal(int x, int y) {
   }
   controls().SetText(Ctl::XDestinationEdit, std::to_string(x));
   controls().SetText(Ctl::YDestinationEdit, std::to_string(y));
-  DrawWorldMap();
-  DrawRobotMap();
+  views_.DrawWorldMap();
+  views_.DrawRobotMap();
 }
 
-void Core::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
-  int x = (X - 6) / 32 + 1;
-  int y = 11 - (Y - 6) / 32;
-  if (X < 5) x = 0;
-  if (Y < 5) y = 12;
+void Maze::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
+  // The canvas knows where its cells lie; a press in the margin names a cell of the ring.
+  const Cell cell = canvas().CellAt(X, Y);
   if (button == MouseButton::Left)
-    ToggleObstacle(x, y);
+    ToggleObstacle(cell.x, cell.y);
   else if (button == MouseButton::Right)
-    SetGoal(x, y);
+    SetGoal(cell.x, cell.y);
 }
 
-void Core::ObstacleAmmountEditKeyPress(int& key) {
+void Maze::ObstacleAmmountEditKeyPress(int& key) {
   if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
   if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
     host().Notify(msg::TooManyObstacles);
@@ -109,7 +109,7 @@ void Core::ObstacleAmmountEditKeyPress(int& key) {
   controls().SetText(Ctl::ObstacleAmmountEdit, std::to_string(StrToInt(controls().Text(Ctl::ObstacleAmmountEdit))));
 }
 
-void Core::ObstacleAmmountEditExit() {
+void Maze::ObstacleAmmountEditExit() {
   if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
   if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
     host().Notify(msg::TooManyObstacles);
@@ -117,42 +117,39 @@ void Core::ObstacleAmmountEditExit() {
   }
 }
 
-namespace {
 // Shared body of the two goal fields' handlers; `field` is the one that has the key or loses the focus.
-void GoalFieldCheck(Core& core, Ctl field, const char* emptyText) {
-  Controls& form = core.controls();
-  if (form.Text(field).empty()) form.SetText(field, emptyText);
-  const int value = StrToInt(form.Text(field));
+void Maze::GoalFieldCheck(Ctl field, const char* emptyText) {
+  if (controls().Text(field).empty()) controls().SetText(field, emptyText);
+  const int value = StrToInt(controls().Text(field));
   if (value > 11 || value < 1) {
-    core.host().Notify(msg::GoalOutOfRange);
-    form.SetText(field, "11");
+    host().Notify(msg::GoalOutOfRange);
+    controls().SetText(field, "11");
   }
 }
-}  // namespace
 
-void Core::XDestinationEditKeyPress(int& key) {
-  GoalFieldCheck(*this, Ctl::XDestinationEdit, "11");
+void Maze::XDestinationEditKeyPress(int& key) {
+  GoalFieldCheck(Ctl::XDestinationEdit, "11");
   FilterKey(key);
   if (key == Enter)
     SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
   controls().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::XDestinationEdit))));
 }
 
-void Core::YDestinationEditKeyPress(int& key) {
-  GoalFieldCheck(*this, Ctl::YDestinationEdit, "11");
+void Maze::YDestinationEditKeyPress(int& key) {
+  GoalFieldCheck(Ctl::YDestinationEdit, "11");
   FilterKey(key);
   if (key == Enter)
     SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
   controls().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::YDestinationEdit))));
 }
 
-void Core::XDestinationEditExit() {
-  GoalFieldCheck(*this, Ctl::XDestinationEdit, "0");
+void Maze::XDestinationEditExit() {
+  GoalFieldCheck(Ctl::XDestinationEdit, "0");
   SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
 }
 
-void Core::YDestinationEditExit() {
-  GoalFieldCheck(*this, Ctl::YDestinationEdit, "0");
+void Maze::YDestinationEditExit() {
+  GoalFieldCheck(Ctl::YDestinationEdit, "0");
   SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
 }
 

@@ -3,7 +3,8 @@
 #include <cctype>
 #include <fstream>
 
-#include "world/Core.h"
+#include "execution/RunControl.h"
+#include "world/Maze.h"
 
 namespace tobrik {
 namespace {
@@ -79,7 +80,7 @@ int ReadMaze(std::istream& in, Cell& goal, Grid& world) {
   return items;
 }
 
-void Core::SaveArrayModelButtonClick() {
+void Maze::SaveArrayModelButtonClick() {
   const auto path = host().SaveFileDialog(MazeDialog("Uložiť bludisko"));
   if (!path) return;
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
@@ -93,7 +94,7 @@ void Core::SaveArrayModelButtonClick() {
   host().FileWritten(*path);
 }
 
-void Core::LoadArrayModelButtonClick() {
+void Maze::LoadArrayModelButtonClick() {
   const auto path = host().OpenFileDialog(MazeDialog("Nahrať bludisko"));
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
@@ -120,7 +121,7 @@ void Core::LoadArrayModelButtonClick() {
       S.Goal = goal;
     }
   }
-  InitializeRun();
+  run_.InitializeRun();
 }
 
 }  // namespace tobrik

@@ -1,9 +1,11 @@
-// Number texts and distance helpers shared by every subsystem.
+// Number texts and distance helpers shared by every part of the program.
+#include "world/Numbers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "world/Core.h"
+#include "world/Ports.h"
 
 namespace tobrik {
 namespace {

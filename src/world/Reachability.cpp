@@ -4,11 +4,12 @@
 #include <array>
 #include <deque>
 
-#include "world/Core.h"
+#include "execution/RunControl.h"
+#include "world/Maze.h"
 
 namespace tobrik {
 
-int Core::RevealFrontierCell() {
+int Maze::RevealFrontierCell() {
   Cell candidate{0, 0};
   for (int y = 1; y <= 12; ++y)
     for (int x = 1; x <= 12; ++x) {
@@ -24,7 +25,7 @@ int Core::RevealFrontierCell() {
   return 1;
 }
 
-int Core::TestReachability() {
+int Maze::TestReachability() {
   // Once the robot has stood on the goal its cell is known free: the goal has been reached.
   if (InGrid(S.Goal.x, S.Goal.y) && S.RobotMap[S.Goal.x][S.Goal.y] == Free) return 1;
   int result;
@@ -33,9 +34,9 @@ int Core::TestReachability() {
   return result == 3 ? 1 : 0;
 }
 
-void Core::TestArrayModelClick() {
+void Maze::TestArrayModelClick() {
   host().Notify(TestReachability() == 1 ? msg::MazeHasSolution : msg::MazeHasNoSolution);
-  InitializeRun();
+  run_.InitializeRun();
 }
 
 std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal) {

@@ -24,7 +24,7 @@ TEST(BlindCorridors, ACorridorFillsFromItsClosedEnd) {
   p.S().Robot = {4, 6};
   // An unmapped cell with three blocked sides.
   MapCells(p, {{2, 3}, {4, 3}, {3, 4}}, Obstacle);
-  p.core.MarkBlindCorridors();
+  p.core.advisor.MarkBlindCorridors();
   for (int x = 6; x <= 10; ++x) {
     EXPECT_EQ(p.S().RobotMap[x][6], VirtualObstacle) << x;
     EXPECT_EQ(TileAt(p, Ctl::ArrayImage, {x, 6}), 'v') << x;
@@ -39,7 +39,7 @@ TEST(BlindCorridors, TheRobotsCellIsSkipped) {
   Program p;
   Corridor(p);
   p.S().Robot = {9, 6};
-  p.core.MarkBlindCorridors();
+  p.core.advisor.MarkBlindCorridors();
   EXPECT_EQ(p.S().RobotMap[10][6], VirtualObstacle);
   EXPECT_EQ(p.S().RobotMap[9][6], Free);
   EXPECT_EQ(p.S().RobotMap[8][6], Free);
@@ -50,7 +50,7 @@ TEST(BlindCorridors, TheGoalNeverStaysMarked) {
   Corridor(p);
   p.S().Robot = {4, 6};
   PlaceGoal(p, {10, 6});
-  p.core.MarkBlindCorridors();
+  p.core.advisor.MarkBlindCorridors();
   EXPECT_EQ(p.S().RobotMap[10][6], Unmapped);
   EXPECT_EQ(p.S().WorldGrid[10][6], Free);
   EXPECT_EQ(TileAt(p, Ctl::ArrayImage, {10, 6}), 'd');
@@ -74,10 +74,10 @@ TEST_P(CornerRules, MarkTheBypassedCell) {
   const CornerCase& c = GetParam();
   Program p;
   MapCells(p, {c.side1, c.side2}, Obstacle);
-  p.core.MarkBlindCorridors();
+  p.core.advisor.MarkBlindCorridors();
   EXPECT_EQ(p.S().RobotMap[5][5], Unmapped);  // the diagonal is only unmapped
   MapCells(p, {c.diagonal}, Free);
-  p.core.MarkBlindCorridors();
+  p.core.advisor.MarkBlindCorridors();
   EXPECT_EQ(p.S().RobotMap[5][5], VirtualObstacle);
 }
 
@@ -107,7 +107,7 @@ TEST_P(BlindZones, FillTheUnmappedInterior) {
   Program p;
   Zone(p);
   c.change(p);
-  EXPECT_EQ(p.core.MarkBlindZoneOfSize(4, 4), c.filled ? 1 : 0);
+  EXPECT_EQ(p.core.advisor.MarkBlindZoneOfSize(4, 4), c.filled ? 1 : 0);
   const int expected = c.filled ? VirtualObstacle : Unmapped;
   EXPECT_EQ(p.S().RobotMap[6][6], expected);
   EXPECT_EQ(p.S().RobotMap[6][7], expected);
@@ -153,7 +153,7 @@ TEST(BlindZones, TheRingServesAsASide) {
   Program p;
   // Window (0..3, 4..7): the ring is its west side.
   MapCells(p, {{1, 4}, {2, 4}, {1, 7}, {2, 7}, {3, 5}, {3, 6}}, Free);
-  EXPECT_EQ(p.core.MarkBlindZoneOfSize(4, 4), 1);
+  EXPECT_EQ(p.core.advisor.MarkBlindZoneOfSize(4, 4), 1);
   EXPECT_EQ(p.S().RobotMap[1][5], VirtualObstacle);
   EXPECT_EQ(p.S().RobotMap[2][6], VirtualObstacle);
 }
@@ -164,11 +164,11 @@ TEST(BlindZones, OneZonePerSizeAndSweep) {
   for (int x0 : {2, 7}) {
     for (int i = 0; i < 4; ++i) MapCells(p, {{x0 + i, 2}, {x0 + i, 5}, {x0, 2 + i}, {x0 + 3, 2 + i}}, Free);
   }
-  p.core.MarkBlindZones();
+  p.core.advisor.MarkBlindZones();
   EXPECT_EQ(p.S().RobotMap[3][3], VirtualObstacle);
   EXPECT_EQ(p.S().RobotMap[4][4], VirtualObstacle);
   EXPECT_EQ(p.S().RobotMap[8][3], Unmapped);
-  p.core.MarkBlindZones();
+  p.core.advisor.MarkBlindZones();
   EXPECT_EQ(p.S().RobotMap[8][3], VirtualObstacle);
   EXPECT_EQ(p.S().RobotMap[9][4], VirtualObstacle);
 }
@@ -178,18 +178,18 @@ TEST(BlindZones, ALargestZoneStartsAnotherSweepAndTheSweepsEnd) {
   p.S().Robot = {11, 1};
   p.S().TemporaryGoal = NoTemporaryGoal;
   for (int i = 1; i <= 9; ++i) MapCells(p, {{i, 1}, {i, 9}, {1, i}, {9, i}}, Free);
-  p.core.MarkBlindZones();
+  p.core.advisor.MarkBlindZones();
   for (int x = 2; x <= 8; ++x)
     for (int y = 2; y <= 8; ++y) EXPECT_EQ(p.S().RobotMap[x][y], VirtualObstacle) << x << "," << y;
   EXPECT_EQ(p.S().RobotMap[10][5], Unmapped);
-  EXPECT_EQ(p.core.MarkBlindZoneOfSize(9, 9), 0);
+  EXPECT_EQ(p.core.advisor.MarkBlindZoneOfSize(9, 9), 0);
 }
 
 TEST(BlindZones, SizesWithoutAnInteriorOrBeyondTheGridFillNothing) {
   Program p;
   Zone(p);
   for (auto [w, h] : {std::pair{0, 4}, std::pair{2, 2}, std::pair{-3, 4}, std::pair{4, 14}, std::pair{13, 13}})
-    EXPECT_EQ(p.core.MarkBlindZoneOfSize(w, h), 0) << w << "x" << h;
+    EXPECT_EQ(p.core.advisor.MarkBlindZoneOfSize(w, h), 0) << w << "x" << h;
   EXPECT_EQ(p.S().RobotMap[6][6], Unmapped);
 }
 

@@ -18,7 +18,7 @@ void Mark(Core& core, int x, int y) {
   int32_t& code = core.S.RobotMap[x][y];
   if (code == Obstacle || code == VirtualObstacle) return;
   code = VirtualObstacle;
-  core.DrawMapVirtualObstacle(x, y);
+  core.views.DrawMapVirtualObstacle(x, y);
 }
 
 // All 11 passes, every cell of every pass.
@@ -30,12 +30,12 @@ void PlainBlindCorridors(Core& core) {
         if (Cell{x, y} == s.Robot) continue;
         if (Blocked(s, x + 1, y) + Blocked(s, x, y + 1) + Blocked(s, x - 1, y) + Blocked(s, x, y - 1) >= 3)
           Mark(core, x, y);
-        if (Cell{x, y} == s.Goal) core.DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) core.views.DrawGoalMarker();
         if (Blocked(s, x - 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x + 1, y - 1)) Mark(core, x, y);
         if (Blocked(s, x - 1, y) && Blocked(s, x, y - 1) && KnownFree(s, x + 1, y + 1)) Mark(core, x, y);
         if (Blocked(s, x, y - 1) && Blocked(s, x + 1, y) && KnownFree(s, x - 1, y + 1)) Mark(core, x, y);
         if (Blocked(s, x + 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x - 1, y - 1)) Mark(core, x, y);
-        if (Cell{x, y} == s.Goal) core.DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) core.views.DrawGoalMarker();
       }
 }
 
@@ -122,7 +122,7 @@ TEST(DeadEndDetectorsAgainstPlainRules, BlindCorridors) {
     plain.core.S = fast.core.S;
     plain.form.SetText(Ctl::XDestinationEdit, fast.form.Text(Ctl::XDestinationEdit));
     plain.form.SetText(Ctl::YDestinationEdit, fast.form.Text(Ctl::YDestinationEdit));
-    fast.core.MarkBlindCorridors();
+    fast.core.advisor.MarkBlindCorridors();
     PlainBlindCorridors(plain.core);
     ExpectSame(fast, plain, map);
   }
@@ -134,7 +134,7 @@ TEST(DeadEndDetectorsAgainstPlainRules, BlindZones) {
   for (int map = 0; map < Maps; ++map) {
     RandomState(rng, fast);
     plain.core.S = fast.core.S;
-    fast.core.MarkBlindZones();
+    fast.core.advisor.MarkBlindZones();
     PlainBlindZones(plain.core);
     ASSERT_EQ(fast.core.S.RobotMap, plain.core.S.RobotMap) << "map " << map;
   }
@@ -148,7 +148,7 @@ TEST(DeadEndDetectorsAgainstPlainRules, EachZoneSize) {
     plain.core.S = fast.core.S;
     for (int w = 2; w <= 14; ++w)
       for (int h = 2; h <= 14; ++h) {
-        ASSERT_EQ(fast.core.MarkBlindZoneOfSize(w, h), PlainBlindZoneOfSize(plain.core, w, h))
+        ASSERT_EQ(fast.core.advisor.MarkBlindZoneOfSize(w, h), PlainBlindZoneOfSize(plain.core, w, h))
             << "map " << map << " size " << w << "x" << h;
         ASSERT_EQ(fast.core.S.RobotMap, plain.core.S.RobotMap) << "map " << map << " size " << w << "x" << h;
       }

@@ -20,7 +20,7 @@ TEST_P(EveryStrategy, RobotOnTheGoalEndsTheRequest) {
   p.S().Robot = p.S().Goal;
   p.S().PendingManeuver = 42;
   p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-  p.core.SuggestStepClick();
+  p.core.advisor.SuggestStepClick();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot sa nachádza v cieli"});
   ASSERT_FALSE(p.Notices().empty());
   EXPECT_EQ(p.Notices().back(), "Robot dorazil do cieľa.");
@@ -36,7 +36,7 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
     p.S().Robot = {5, 5};
     p.S().PendingManeuver = 0;
     p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-    p.core.SuggestStepClick();
+    p.core.advisor.SuggestStepClick();
     EXPECT_EQ(Contains(p.Notices(), StepLimit), steps > 500) << steps;
     EXPECT_EQ(p.form.Checked(Ctl::AutoStepCheckBox), steps <= 500) << steps;
     EXPECT_EQ(p.form.TimerEnabled(Timer::AutoStepTimer), steps <= 500) << steps;
@@ -52,7 +52,7 @@ TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
   p.core.Click(Ctl::PrimaryMethod2);
   p.S().Robot = {5, 5};
   p.S().StepCount = 7;
-  p.core.SuggestStepClick();
+  p.core.advisor.SuggestStepClick();
   EXPECT_EQ(p.form.Text(Ctl::StepCounterLabel), "7");
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Robot je orientovaný na sever",
@@ -64,7 +64,7 @@ TEST(Dispatch, AnUnknownMethodRunsNothing) {
   Program p;
   p.S().PrimaryMethod = 7;
   p.form.MemoAdd("before");
-  p.core.RunSelectedStrategy();
+  p.core.advisor.RunSelectedStrategy();
   EXPECT_EQ(p.form.Memo().back(), "before");
   EXPECT_EQ(p.S().PendingManeuver, 0);
 }
@@ -73,7 +73,7 @@ TEST(Dispatch, ARequestArmsAutomaticSteppingInTheModel) {
   Program p;
   p.form.SetChecked(Ctl::AutoStepCheckBox, true);
   p.form.SetTrackPosition(4000);
-  p.core.SuggestStepClick();
+  p.core.advisor.SuggestStepClick();
   EXPECT_TRUE(p.form.TimerEnabled(Timer::AutoStepTimer));
   EXPECT_EQ(p.form.TimerInterval(Timer::AutoStepTimer), 1000);
   EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimerReal));
@@ -86,12 +86,12 @@ TEST(StepIntoAdjacentTarget, TheMoveIntoEachNeighbourAndNothingElse) {
       {{6, 5}, MoveEast}, {{5, 6}, MoveNorth}, {{4, 5}, MoveWest}, {{5, 4}, MoveSouth}};
   for (auto [target, move] : cases) {
     p.S().PendingManeuver = 0;
-    p.core.StepIntoAdjacentTarget(target.x, target.y);
+    p.core.advisor.StepIntoAdjacentTarget(target.x, target.y);
     EXPECT_EQ(p.S().PendingManeuver, move);
   }
   p.S().PendingManeuver = 7;
   for (Cell far : {Cell{6, 6}, Cell{5, 5}, Cell{99, 99}}) {
-    p.core.StepIntoAdjacentTarget(far.x, far.y);
+    p.core.advisor.StepIntoAdjacentTarget(far.x, far.y);
     EXPECT_EQ(p.S().PendingManeuver, 7);
   }
 }
@@ -132,8 +132,7 @@ void ExpectOnlyWhatARequestChanges(const SharedState& before, const SharedState&
   EXPECT_LE(after.StepExecuted, 1);  // the genotype strategy clears it once it has counted the situation
   EXPECT_EQ(after.LinkPhase, before.LinkPhase);
   EXPECT_EQ(after.PositionHistory, before.PositionHistory);
-  EXPECT_EQ(0, std::memcmp(after.DistanceHistory.data(), before.DistanceHistory.data(),
-                           sizeof before.DistanceHistory));
+  EXPECT_EQ(0, std::memcmp(after.DistanceHistory.data(), before.DistanceHistory.data(), sizeof before.DistanceHistory));
   // Gene recovery rewrites at most one gene, with a maneuver of the catalogue; the statistics count
   // at most one situation, and the history takes at most one code of a situation.
   int genes = 0, stats = 0, codes = 0;
@@ -193,7 +192,7 @@ TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
         p.S().TemporaryGoalActive = (flags >> 1) & 1;
         for (int request = 0; request < 3; ++request) {
           const SharedState before = p.S();
-          p.core.RunSelectedStrategy();
+          p.core.advisor.RunSelectedStrategy();
           ExpectOnlyWhatARequestChanges(before, p.S());
           if (::testing::Test::HasFailure()) return;
         }

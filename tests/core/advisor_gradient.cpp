@@ -29,7 +29,7 @@ TEST_P(GradientDirections, CheapestOpenNeighbour) {
   p.S().RobotMap[7][6] = c.east;
   p.S().RobotMap[6][5] = c.south;
   p.S().RobotMap[5][6] = c.west;
-  EXPECT_EQ(p.core.GradientDirection(6, 6), c.expected);
+  EXPECT_EQ(p.core.advisor.GradientDirection(6, 6), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,9 +51,9 @@ TEST(GradientDirections, MeasureToTheTemporaryGoalWhileItIsActive) {
   Program p;
   p.S().Goal = {9, 9};
   p.S().TemporaryGoal = {6, 2};
-  EXPECT_EQ(p.core.GradientDirection(6, 6), MoveNorth);
+  EXPECT_EQ(p.core.advisor.GradientDirection(6, 6), MoveNorth);
   p.S().TemporaryGoalActive = 1;
-  EXPECT_EQ(p.core.GradientDirection(6, 6), MoveSouth);
+  EXPECT_EQ(p.core.advisor.GradientDirection(6, 6), MoveSouth);
 }
 
 struct SentenceCase {
@@ -74,7 +74,7 @@ TEST_P(GradientSentences, OneSentencePerDirection) {
   DetectorsOff(p);
   PlaceGoal(p, c.goal);
   p.S().Robot = {6, 6};
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Robot je orientovaný na sever", c.sentence}));
   EXPECT_EQ(p.S().PendingManeuver, c.pending);
 }
@@ -85,9 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{{6, 9}, MoveNorth, "Navrhujem ísť na sever, takto sa priblížim k cieľu najviac ako je to možné."},
         SentenceCase{{9, 6}, MoveEast, "Navrhujem ísť na východ, takto sa priblížim k cieľu najviac ako je to možné."},
         SentenceCase{{6, 3}, MoveSouth, "Navrhujem ísť na juh, takto sa priblížim k cieľu najviac ako je to možné.."},
-        SentenceCase{
-            {3, 6}, MoveWest, "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}),
-                         ReadableName<SentenceCase>);
+        SentenceCase{{3, 6}, MoveWest, "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}),
+    ReadableName<SentenceCase>);
 
 TEST(GradientStrategy, EnclosedRobotGetsNoDirection) {
   Program p;
@@ -95,7 +94,7 @@ TEST(GradientStrategy, EnclosedRobotGetsNoDirection) {
   p.S().Robot = {6, 6};
   MapCells(p, {{6, 7}, {7, 6}, {6, 5}}, Obstacle);
   MapCells(p, {{5, 6}}, VirtualObstacle);
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, NoDirection);
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot je orientovaný na sever"});
@@ -108,7 +107,7 @@ TEST(GradientStrategy, OneCellSouthOfTheGoalEntersItWhateverTheMapSays) {
   DetectorsOff(p);
   p.S().Robot = {11, 10};
   p.S().RobotMap[11][11] = Obstacle;
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa."});
   EXPECT_EQ(p.S().PendingManeuver, MoveNorth);
 }
@@ -120,7 +119,7 @@ TEST(GradientStrategy, GeneRecoverySwitchesToTheTemporaryGoalForGood) {
   p.S().PrimaryMethod = 2;
   p.S().Robot = {5, 5};
   p.S().CycleDetected = 1;
-  p.core.SuggestStepClick();
+  p.core.advisor.SuggestStepClick();
   // Metric 1: the two frontier cells beside the start are equally near the robot and the goal; the
   // first in scan order is taken.
   EXPECT_EQ(p.form.Memo(),
@@ -145,7 +144,7 @@ TEST(GradientStrategy, NoRecoveryKeepsTheCycleAndThePendingManeuver) {
   p.S().CycleDetected = 1;
   p.S().RecoveryMethod = 0;
   p.S().PendingManeuver = 13;
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Došlo k zacykleniu."});
   EXPECT_EQ(p.Notices(),
             std::vector<std::string>{"Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne."});
@@ -159,7 +158,7 @@ TEST(GradientStrategy, SteersToTheTemporaryGoalWithTheGoalsSentences) {
   p.S().Robot = {5, 5};
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = {2, 5};
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Je zvolený náhradný cieľ 2,5", "Robot je orientovaný na sever",
                                       "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}));
@@ -173,7 +172,7 @@ TEST(GradientStrategy, NoTemporaryGoalSuggestsNothingAwayFromTheGoal) {
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = NoTemporaryGoal;
   p.S().PendingManeuver = 0;
-  p.core.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestNextStepGradientButtonClick();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Toto bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, 0);
   EXPECT_FALSE(p.form.Checked(Ctl::AutoStepCheckBox));

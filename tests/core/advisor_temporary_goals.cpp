@@ -12,17 +12,17 @@ TEST(FrontierCells, UnmappedInteriorCellsBesideAKnownFreeCell) {
   FillMap(p, Unmapped);
   MapCells(p, {{5, 5}}, Free);
   MapCells(p, {{5, 7}}, VirtualObstacle);
-  EXPECT_TRUE(p.core.IsFrontierCell(5, 6));
-  EXPECT_TRUE(p.core.IsFrontierCell(4, 5));
-  EXPECT_FALSE(p.core.IsFrontierCell(5, 5));  // known free itself
-  EXPECT_FALSE(p.core.IsFrontierCell(6, 6));  // only diagonal to the free cell
-  EXPECT_FALSE(p.core.IsFrontierCell(5, 8));  // beside a virtual obstacle only
+  EXPECT_TRUE(p.core.advisor.IsFrontierCell(5, 6));
+  EXPECT_TRUE(p.core.advisor.IsFrontierCell(4, 5));
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(5, 5));  // known free itself
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(6, 6));  // only diagonal to the free cell
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(5, 8));  // beside a virtual obstacle only
   // The ring never, and nothing beyond the grid.
   p.S().RobotMap[0][5] = Unmapped;
   p.S().RobotMap[1][5] = Free;
-  EXPECT_FALSE(p.core.IsFrontierCell(0, 5));
-  EXPECT_FALSE(p.core.IsFrontierCell(-1, 5));
-  EXPECT_FALSE(p.core.IsFrontierCell(13, 99));
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(0, 5));
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(-1, 5));
+  EXPECT_FALSE(p.core.advisor.IsFrontierCell(13, 99));
 }
 
 struct MetricCase {
@@ -48,7 +48,7 @@ TEST_P(Metrics, LowestScoreThenTieBreakThenScanOrder) {
   MapCells(p, {c.robot}, Free);
   for (Cell f : c.free) p.S().RobotMap[f.x][f.y] = Free;
   for (Cell f : c.frontier) p.S().RobotMap[f.x][f.y] = Unmapped;
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, c.chosen);
   EXPECT_TRUE(p.Notices().empty());
   EXPECT_EQ(TileAt(p, Ctl::ArrayImage, c.chosen), 't');
@@ -80,14 +80,14 @@ TEST(ChooseTemporaryGoal, TheCurrentTemporaryGoalIsTheLastResort) {
   MapCells(p, {{6, 7}, {2, 2}}, Unmapped);
   // The current one is nearest, but scores 998: the other frontier cell is taken.
   p.S().TemporaryGoal = {6, 7};
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{2, 2}));
   // Metric 2 with the goal the only other frontier cell (999): the current one is taken again,
   // and that is no failure.
   p.S().Metrics = 2;
   PlaceGoal(p, {2, 2});
   p.S().TemporaryGoal = {6, 7};
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{6, 7}));
   EXPECT_TRUE(p.Notices().empty());
 }
@@ -97,7 +97,7 @@ TEST(ChooseTemporaryGoal, ScoresAreWrittenToTheHiddenGrid) {
   p.S().Metrics = 1;
   p.S().Robot = {6, 6};
   p.S().TemporaryGoal = {3, 3};
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.form.Cell(Ctl::StringGrid1, 6, 12 - 7), "1");
   EXPECT_EQ(p.form.Cell(Ctl::StringGrid1, 7, 12 - 7), "1.42");
   EXPECT_EQ(p.form.Cell(Ctl::StringGrid1, 6, 12 - 6), "999");  // the robot's cell
@@ -115,7 +115,7 @@ TEST_P(NoFrontier, NoSolutionIsNotified) {
   p.S().Metrics = GetParam();
   p.form.SetChecked(Ctl::AutoStepCheckBox, true);
   p.form.SetTimerEnabled(Timer::AutoStepTimer, true);
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, NoTemporaryGoal);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nemá riešenie"});
   EXPECT_FALSE(p.form.Checked(Ctl::AutoStepCheckBox));
@@ -134,7 +134,7 @@ TEST(ChooseTemporaryGoal, TheOnlyCandidateExcludedIsKeptButNotified) {
   MapCells(p, {{9, 9}}, Free);
   MapCells(p, {{9, 10}}, Unmapped);
   p.S().TemporaryGoal = NoTemporaryGoal;
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{9, 10}));
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nemá riešenie"});
 }
@@ -148,7 +148,7 @@ TEST(ChooseTemporaryGoal, AfterFourReChoicesAKnownFreeCellIsTaken) {
     p.S().Robot = {6, 6};
     p.S().Metrics = metric;
     p.S().TemporaryGoalCount = 4;
-    p.core.ChooseTemporaryGoal();
+    p.core.advisor.ChooseTemporaryGoal();
     EXPECT_EQ(p.S().TemporaryGoal, (Cell{6, 6})) << metric;  // the only known free cell: the robot's
   }
   // Even after a failure: no frontier cell, the notice, and still a known free cell.
@@ -157,7 +157,7 @@ TEST(ChooseTemporaryGoal, AfterFourReChoicesAKnownFreeCellIsTaken) {
   MapCells(p, {{6, 6}}, Free);
   p.S().Robot = {6, 6};
   p.S().TemporaryGoalCount = 4;
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nemá riešenie"});
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{6, 6}));
 }
@@ -171,7 +171,7 @@ TEST(ChooseTemporaryGoal, RandomMetricDrawsAmongTheFrontierCells) {
   MapCells(p, {frontier[0], frontier[1], frontier[2]}, Unmapped);
   std::vector<int> seen(frontier.size(), 0);
   for (int i = 0; i < 300; ++i) {
-    p.core.ChooseTemporaryGoal();
+    p.core.advisor.ChooseTemporaryGoal();
     const auto it = std::find(frontier.begin(), frontier.end(), p.S().TemporaryGoal);
     ASSERT_NE(it, frontier.end());
     ++seen[it - frontier.begin()];
@@ -187,7 +187,7 @@ TEST(ChooseRandomKnownFreeCell, DrawsOnlyKnownFreeCells) {
   MapCells(p, {{1, 1}}, Obstacle);
   bool both[2] = {false, false};
   for (int i = 0; i < 100; ++i) {
-    p.core.ChooseRandomKnownFreeCell();
+    p.core.advisor.ChooseRandomKnownFreeCell();
     ASSERT_TRUE(p.S().TemporaryGoal == (Cell{3, 4}) || p.S().TemporaryGoal == (Cell{9, 9}));
     both[p.S().TemporaryGoal == (Cell{9, 9})] = true;
   }
@@ -201,12 +201,12 @@ TEST(ChooseRandomKnownFreeCell, EndsOnAMapWithoutAFreeCell) {
   FillMap(p, Unmapped);
   PlaceGoal(p, {1, 1});
   p.S().Robot = {1, 1};
-  p.core.ChooseRandomKnownFreeCell();
+  p.core.advisor.ChooseRandomKnownFreeCell();
   EXPECT_EQ(p.S().TemporaryGoal, NoTemporaryGoal);
 
   // The same through the choice after four re-choices.
   p.S().TemporaryGoalCount = 4;
-  p.core.ChooseTemporaryGoal();
+  p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, NoTemporaryGoal);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nemá riešenie"});
 }

@@ -50,15 +50,15 @@ TEST_P(TemporaryGoalArrival, StepsIntoItThenGivesItUp) {
   const ArrivalCase& c = GetParam();
   Program p;
   SteeringFrom55(p, c.method, c.temporary, c.count);
-  p.core.RunSelectedStrategy();
-  EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Je zvolený náhradný cieľ " + std::to_string(c.temporary.x) +
-                                                         "," + std::to_string(c.temporary.y),
+  p.core.advisor.RunSelectedStrategy();
+  EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Je zvolený náhradný cieľ " + std::to_string(c.temporary.x) + "," +
+                                                         std::to_string(c.temporary.y),
                                                      OneStepFromTemporaryGoal}));
   EXPECT_EQ(p.S().PendingManeuver, c.move);
   EXPECT_EQ(p.S().TemporaryGoalActive, 1);
 
   p.S().Robot = c.temporary;
-  p.core.RunSelectedStrategy();
+  p.core.advisor.RunSelectedStrategy();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot dorazil do dočasného cieľa."});
   EXPECT_EQ(p.S().PendingManeuver, NoMove);
   EXPECT_EQ(p.S().TemporaryGoalActive, 0);
@@ -89,7 +89,7 @@ TEST_P(CycleNextToTheTemporaryGoal, StepsIntoIt) {
   Program p;
   SteeringFrom55(p, c.method, c.temporary, 0);
   p.S().CycleDetected = 1;
-  p.core.RunSelectedStrategy();
+  p.core.advisor.RunSelectedStrategy();
   EXPECT_EQ(LastLines(p, c.memo.size()), c.memo);
   EXPECT_EQ(p.S().PendingManeuver, c.move);
   if (c.activeAfter >= 0) {
@@ -98,12 +98,11 @@ TEST_P(CycleNextToTheTemporaryGoal, StepsIntoIt) {
   EXPECT_EQ(p.S().CycleDetected, 1);  // for the next request
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strategies, CycleNextToTheTemporaryGoal,
-    ::testing::Values(CycleNearCase{1, {4, 5}, {OneStepFromTemporaryGoal}, MoveWest, 0},
-                      // The temporary-goal strategy explains nothing else.
-                      CycleNearCase{3, {5, 4}, {OneStepFromTemporaryGoal}, MoveSouth, -1}),
-    [](const auto& info) { return MethodName(info.param.method); });
+INSTANTIATE_TEST_SUITE_P(Strategies, CycleNextToTheTemporaryGoal,
+                         ::testing::Values(CycleNearCase{1, {4, 5}, {OneStepFromTemporaryGoal}, MoveWest, 0},
+                                           // The temporary-goal strategy explains nothing else.
+                                           CycleNearCase{3, {5, 4}, {OneStepFromTemporaryGoal}, MoveSouth, -1}),
+                         [](const auto& info) { return MethodName(info.param.method); });
 
 // ---- a cycle two cells from the temporary goal: another one is chosen --------------------------------
 struct CycleAwayCase {
@@ -126,7 +125,7 @@ TEST_P(CycleAwayFromTheTemporaryGoal, ChoosesAnother) {
   Program p;
   SteeringFrom55(p, c.method, {5, 7}, c.countBefore);
   p.S().CycleDetected = 1;
-  p.core.RunSelectedStrategy();
+  p.core.advisor.RunSelectedStrategy();
   EXPECT_EQ(c.whole ? p.form.Memo() : LastLines(p, c.memo.size()), c.memo);
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{1, 2}));
   EXPECT_EQ(p.S().TemporaryGoalCount, c.countAfter);

@@ -49,7 +49,7 @@ TEST_P(Maneuvers, EndPoseMapAndSteps) {
     p.S().WorldGrid[cell.x][cell.y] = Obstacle;
   }
   p.S().PendingManeuver = c.maneuver;
-  ASSERT_EQ(p.core.ExecuteInModel(), 1);
+  ASSERT_EQ(p.core.execution.ExecuteInModel(), 1);
   EXPECT_EQ(p.S().Robot, ToWorld(start, heading, c.end));
   EXPECT_EQ(p.S().Heading, Turned(heading, c.quarter));
   EXPECT_EQ(p.S().StepCount, c.steps);
@@ -132,7 +132,7 @@ TEST_P(AbsoluteMoves, TurnsAsNeededAndSteps) {
   p.S().Robot = {6, 6};
   p.S().Heading = c.heading;
   p.S().PendingManeuver = c.maneuver;
-  p.core.ExecuteInModel();
+  p.core.execution.ExecuteInModel();
   EXPECT_EQ(p.S().Robot, c.end);
   EXPECT_EQ(p.S().Heading, c.endHeading);
   EXPECT_EQ(p.S().StepCount, 1);
@@ -145,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{East, MoveNorth, North, {6, 7}}, MoveCase{East, MoveWest, East, {5, 6}},
                       MoveCase{South, MoveNorth, South, {6, 7}}, MoveCase{South, MoveEast, East, {7, 6}},
                       MoveCase{West, MoveNorth, North, {6, 7}}, MoveCase{West, MoveEast, West, {7, 6}}),
-                         ReadableName<MoveCase>);
+    ReadableName<MoveCase>);
 
 TEST(ExecuteInModel, TurnsAndNonMovesRecordNothingButReport) {
   for (int maneuver : {int(FaceEast), int(NoMove), int(NoDirection), 113, 100}) {
     Program p;
     p.S().PendingManeuver = maneuver;
-    EXPECT_EQ(p.core.ExecuteInModel(), 1);
+    EXPECT_EQ(p.core.execution.ExecuteInModel(), 1);
     EXPECT_EQ(p.S().StepCount, 0);
     EXPECT_TRUE(p.form.Log().empty());
     EXPECT_EQ(p.S().Heading, maneuver == FaceEast ? East : North);
@@ -165,7 +165,7 @@ TEST(ExecuteInModel, NothingPendingStopsTheRunAndChangesNothing) {
   p.form.SetChecked(Ctl::AutoStepCheckBox, true);
   p.form.SetTimerEnabled(Timer::AutoStepTimer, true);
   p.S().StepExecuted = 0;
-  EXPECT_EQ(p.core.ExecuteInModel(), 0);
+  EXPECT_EQ(p.core.execution.ExecuteInModel(), 0);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."});
   EXPECT_FALSE(p.form.Checked(Ctl::AutoStepCheckBox));
   EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimer));
@@ -179,7 +179,7 @@ TEST(ExecuteInModel, RobotOnTheRingNeverMapsOutsideTheGrid) {
     for (int maneuver : {11, 12, 13, 14, 101, 104, 105, 106, 111, 112}) {
       p.S().Heading = heading;
       p.S().PendingManeuver = maneuver;
-      p.core.ExecuteInModel();
+      p.core.execution.ExecuteInModel();
       EXPECT_EQ(p.S().Robot, (Cell{0, 12}));
     }
 }

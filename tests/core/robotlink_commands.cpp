@@ -28,7 +28,7 @@ TEST_P(RobotLinkTurnTable, SendsTheTurnAndStartsRealTimerOnlyWhenTheRobotMustTur
   RealityProgram p;
   p.S().Heading = c.heading;
   p.S().PendingManeuver = c.target;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), c.byte);
   EXPECT_EQ(p.S().Heading, c.target);
   EXPECT_EQ(p.S().PendingManeuver, c.target);
@@ -64,7 +64,7 @@ TEST_P(RobotLinkMoveTable, SendsTheMoveAndSetsTheHeadingBeforeAnyReply) {
   RealityProgram p;
   p.S().Heading = c.heading;
   p.S().PendingManeuver = c.maneuver;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), c.byte);
   EXPECT_EQ(p.S().Heading, c.headingAfter);
   EXPECT_EQ(p.S().PendingManeuver, c.maneuver);  // the reply clears it
@@ -100,7 +100,7 @@ TEST_P(RobotLinkManeuverTable, SendsTheFirstCommandWhateverTheHeading) {
   p.S().Heading = heading;
   p.S().PendingManeuver = c.maneuver;
   p.S().LinkPhase = 2;  // left over from an earlier maneuver
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), c.first);
   EXPECT_EQ(p.S().LinkPhase, c.twoCommands ? 1 : 2);
   EXPECT_EQ(p.S().Heading, heading);
@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          ManeuverCase{109, "g", true}, ManeuverCase{110, "h", true},
                                          ManeuverCase{111, "b", true}, ManeuverCase{112, "b", true}),
                        ::testing::Values(1, 2, 3, 4)),
-                         [](const auto& info) {
-                           return "maneuver_" + std::to_string(std::get<0>(info.param).maneuver) + "_heading_" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+    [](const auto& info) {
+      return "maneuver_" + std::to_string(std::get<0>(info.param).maneuver) + "_heading_" +
+             std::to_string(std::get<1>(info.param));
+    });
 
 // ---- values that send nothing -------------------------------------------------------------------
 TEST(RobotLinkSend, NothingPendingAsksTheAdvisorInsteadOfSending) {
@@ -128,7 +128,7 @@ TEST(RobotLinkSend, NothingPendingAsksTheAdvisorInsteadOfSending) {
   p.S().Robot = {1, 1};
   p.S().Heading = North;
   p.S().PendingManeuver = NoManeuver;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), "");
   EXPECT_NE(p.S().PendingManeuver, NoManeuver);
   EXPECT_FALSE(p.form.Memo().empty());
@@ -138,7 +138,7 @@ TEST(RobotLinkSend, NoMoveStartsRealTimerWithItsIntervalAndStaysPending) {
   RealityProgram p;
   p.S().Heading = East;
   p.S().PendingManeuver = NoMove;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), "");
   EXPECT_TRUE(p.form.TimerEnabled(Timer::RealTimer));
   EXPECT_EQ(p.form.TimerInterval(Timer::RealTimer), UntouchedInterval);
@@ -153,7 +153,7 @@ TEST_P(RobotLinkSendsNothing, OtherValuesSendNothingAndStartNoTimer) {
   p.S().Heading = South;
   p.S().LinkPhase = 0;
   p.S().PendingManeuver = GetParam();
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), "");
   EXPECT_FALSE(p.form.TimerEnabled(Timer::RealTimer));
   EXPECT_EQ(p.S().PendingManeuver, GetParam());
@@ -162,21 +162,19 @@ TEST_P(RobotLinkSendsNothing, OtherValuesSendNothingAndStartNoTimer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RobotLinkSendsNothing, ::testing::Values(NoDirection, 5, 15, 100, 113, -1),
-                         [](const auto& info) {
-                           return NumberName(info.param);
-                         });
+                         [](const auto& info) { return NumberName(info.param); });
 
 // A heading that is none of the four (only possible when poked) has no row in the tables.
 TEST(RobotLinkSend, AnUnknownHeadingSendsNoMoveButTakesTheHeadingOfATurn) {
   RealityProgram p;
   p.S().Heading = 7;
   p.S().PendingManeuver = MoveEast;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), "");
   EXPECT_EQ(p.S().Heading, 7);
 
   p.S().PendingManeuver = FaceWest;
-  p.core.SendPendingManeuver();
+  p.core.robot.SendPendingManeuver();
   EXPECT_EQ(p.Sent(), "");
   EXPECT_EQ(p.S().Heading, West);
   EXPECT_FALSE(p.form.TimerEnabled(Timer::RealTimer));
@@ -186,8 +184,8 @@ TEST(RobotLinkSend, TwoPressesBeforeTheReplySendTheCommandTwice) {
   RealityProgram p;
   p.S().Heading = North;
   p.S().PendingManeuver = 109;
-  p.core.ExecuteStepButtonClick();
-  p.core.ExecuteStepButtonClick();
+  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStepButtonClick();
   EXPECT_EQ(p.Sent(), "gg");
   EXPECT_EQ(p.S().LinkPhase, 1);
 }
@@ -203,10 +201,10 @@ TEST(RobotLinkRelease, SendsReleaseOnceTenSecondsAfterTheLastExecuteOnTheRobot) 
   EXPECT_EQ(p.Sent(), "");
 
   p.S().PendingManeuver = FaceEast;
-  p.core.ExecuteStepButtonClick();
+  p.core.run.ExecuteStepButtonClick();
   p.form.Advance(9000);
   p.S().PendingManeuver = FaceNorth;
-  p.core.ExecuteStepButtonClick();  // restarts the countdown
+  p.core.run.ExecuteStepButtonClick();  // restarts the countdown
   EXPECT_EQ(p.Sent(), "rl");
   p.form.Advance(9999);
   EXPECT_EQ(p.Sent(), "");
@@ -243,7 +241,7 @@ TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   form.Attach(&core);
   core.Construct(1);
   form.Printed.clear();
-  ASSERT_NO_THROW(core.FormCreate());
+  ASSERT_NO_THROW(core.robot.FormCreate());
   const bool fails = openFails || rtsFails;
   if (fails)
     EXPECT_EQ(form.Printed, std::vector<std::string>{"notice: Port COM1 pre pripojenie robota nie je k dispozícii"});
@@ -252,9 +250,9 @@ TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   EXPECT_EQ(form.rts, !fails);
   // The status bar says what the message box said, also when the port opened but RTS failed.
   if (fails) {
-    EXPECT_EQ(core.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
+    EXPECT_EQ(core.robot.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
   }
-  core.FormClose();
+  core.robot.FormClose();
   EXPECT_FALSE(form.opened);
 }
 

@@ -115,7 +115,7 @@ TEST_P(RobotLinkTransitions, DoneMovesTheRobotAndContinuesOrEnds) {
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});
   EXPECT_EQ(p.S().StepExecuted, 1);
   EXPECT_EQ(p.form.Text(Ctl::StepCounterLabel), "1");
-  EXPECT_EQ(p.form.Text(Ctl::CodeLabel), std::to_string(p.core.ComputeSituationCode(t.end.x, t.end.y)));
+  EXPECT_EQ(p.form.Text(Ctl::CodeLabel), std::to_string(p.core.knowledge.ComputeSituationCode(t.end.x, t.end.y)));
 }
 
 TEST_P(RobotLinkTransitions, BlockedMarksTheCellAndEndsWithTheRunTimerReset) {
@@ -182,7 +182,7 @@ TEST(RobotLinkReplies, ForwardThenLeftFromFiveFiveFacingNorth) {
   for (const bool secondBlocked : {false, true}) {
     RealityProgram p;
     p.Place({5, 5}, North, 105, 0);
-    p.core.ExecuteStepButtonClick();
+    p.core.run.ExecuteStepButtonClick();
     EXPECT_EQ(p.Sent(), "f");
     EXPECT_EQ(p.S().LinkPhase, 1);
 
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(std::string("\xEC"), "EC"), std::make_pair(std::string("\xEF"), "EF"),
                       std::make_pair(std::string("\xE5"), "E5"), std::make_pair(std::string("\xF1"), "F1"),
                       std::make_pair(std::string("\xEE\xEE\xEE"), "EE EE EE")),
-                         [](const auto& info) { return "bytes_" + ReadableName(info); });
+    [](const auto& info) { return "bytes_" + ReadableName(info); });
 
 TEST(RobotLinkReplies, BytesStayUnreadWhileTheModelIsSelected) {
   RealityProgram p;
@@ -295,8 +295,8 @@ TEST(RobotLinkReplies, TheChunkIsWhatThePortHandsOverNotWhatWasAnnounced) {
   RealityProgram p;
   p.Place({5, 5}, North, 101, 0);
   p.form.Receive("");  // nothing waiting: no event
-  p.core.ComPort1RxChar(0);
-  p.core.ComPort1RxChar(-3);
+  p.core.robot.ComPort1RxChar(0);
+  p.core.robot.ComPort1RxChar(-3);
   EXPECT_EQ(p.S().StepCount, 0);
   EXPECT_EQ(p.S().PendingManeuver, 101);
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});  // nothing arrived, nothing unexpected
@@ -305,7 +305,7 @@ TEST(RobotLinkReplies, TheChunkIsWhatThePortHandsOverNotWhatWasAnnounced) {
   p.form.SetChecked(Ctl::RealityRadioButton, false);
   p.form.Receive(EE);
   p.form.SetChecked(Ctl::RealityRadioButton, true);
-  p.core.ComPort1RxChar(3);
+  p.core.robot.ComPort1RxChar(3);
   EXPECT_EQ(p.S().Robot, (Cell{5, 6}));
   EXPECT_EQ(p.S().StepCount, 1);
 }
@@ -395,7 +395,7 @@ TEST(RobotLinkReplies, RandomChunksInRandomStatesKeepEveryFieldInRange) {
       p.S().StepCount = 0;
       p.S().CycleWindowLength = 0;
     }
-    if (pick(3) == 0 && p.S().PendingManeuver != NoManeuver) p.core.SendPendingManeuver();
+    if (pick(3) == 0 && p.S().PendingManeuver != NoManeuver) p.core.robot.SendPendingManeuver();
     std::string chunk;
     for (int n = pick(5) == 0 ? 2 + pick(3) : 1; n > 0; --n)
       chunk += static_cast<char>(pick(5) == 0 ? pick(256) : bytes[pick(static_cast<int>(bytes.size()))]);

@@ -131,8 +131,8 @@ TEST(RobotLinkVirtualRobot, TheSameSeedGivesTheSameFaults) {
 // the program's picture of the robot is the robot's own, and everything it mapped is true.
 TEST(RobotLinkVirtualRobot, TheProgramAndTheRobotAgreeAfterEveryManeuver) {
   RealityProgram p;
-  p.core.GenerateMaze(35);
-  p.core.InitializeRun();
+  p.core.maze.GenerateMaze(35);
+  p.core.run.InitializeRun();
   VirtualRobot robot(p.S().WorldGrid, p.S().Robot, p.S().Heading);
   p.form.OnSerialByte = [&](char c) { return robot.Answer(c); };
 
@@ -142,17 +142,23 @@ TEST(RobotLinkVirtualRobot, TheProgramAndTheRobotAgreeAfterEveryManeuver) {
   for (int round = 0; round < 300; ++round) {
     const int maneuver = maneuvers[rng() % maneuvers.size()];
     p.S().PendingManeuver = maneuver;
-    p.core.ExecuteStepButtonClick();
+    p.core.run.ExecuteStepButtonClick();
     p.form.DeliverReplies();
     ASSERT_EQ(p.S().Robot, robot.Position()) << "round " << round << " maneuver " << maneuver;
     ASSERT_EQ(p.S().Heading, robot.Heading()) << "round " << round << " maneuver " << maneuver;
-    if (maneuver > 4) { ASSERT_EQ(p.S().PendingManeuver, NoManeuver) << "round " << round; }
-    if (maneuver > 104) { ASSERT_EQ(p.S().LinkPhase, 0) << "round " << round; }
+    if (maneuver > 4) {
+      ASSERT_EQ(p.S().PendingManeuver, NoManeuver) << "round " << round;
+    }
+    if (maneuver > 104) {
+      ASSERT_EQ(p.S().LinkPhase, 0) << "round " << round;
+    }
   }
   for (int x = 0; x < GridSize; ++x)
     for (int y = 0; y < GridSize; ++y) {
       const int mapped = p.S().RobotMap[x][y];
-      if (mapped == Free || mapped == Obstacle) { EXPECT_EQ(mapped, p.S().WorldGrid[x][y]) << x << "," << y; }
+      if (mapped == Free || mapped == Obstacle) {
+        EXPECT_EQ(mapped, p.S().WorldGrid[x][y]) << x << "," << y;
+      }
     }
 }
 

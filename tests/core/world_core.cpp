@@ -47,7 +47,7 @@ TEST(Startup, ResetKeepsThePendingManeuverAndTakesTheOldGoalAsTemporaryGoal) {
   p.S().PendingManeuver = 105;
   p.form.SetText(Ctl::XDestinationEdit, "5");
   p.form.SetText(Ctl::YDestinationEdit, "7");
-  p.core.InitializeRun();
+  p.core.run.InitializeRun();
   EXPECT_EQ(p.S().PendingManeuver, 105);
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{11, 11}));
   EXPECT_EQ(p.S().Goal, (Cell{5, 7}));
@@ -55,8 +55,8 @@ TEST(Startup, ResetKeepsThePendingManeuverAndTakesTheOldGoalAsTemporaryGoal) {
 
 TEST(Random, ZeroAndOne) {
   Program p;
-  EXPECT_EQ(p.core.Random(0), 0);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(p.core.Random(1), 0);
+  EXPECT_EQ(p.core.random.Random(0), 0);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(p.core.random.Random(1), 0);
 }
 
 TEST(Numbers, RoundingAndGeneralFormat) {
@@ -83,7 +83,7 @@ TEST(MazeFile, EmptyMazeIs393BytesAndLoadsBack) {
   Program p;
   const std::string path = TempPath("empty.blu");
   p.form.QueueDialogAnswer(path);
-  p.core.SaveArrayModelButtonClick();
+  p.core.maze.SaveArrayModelButtonClick();
   const std::string bytes = Slurp(path);
   ASSERT_EQ(bytes.size(), 393u);
   EXPECT_EQ(bytes.substr(0, 31), "bludisk 1\r\nXCiel 11 YCiel 11 \r\n");
@@ -92,7 +92,7 @@ TEST(MazeFile, EmptyMazeIs393BytesAndLoadsBack) {
   const Grid before = p.S().WorldGrid;
   p.S().WorldGrid[5][5] = Obstacle;
   p.form.QueueDialogAnswer(path);
-  p.core.LoadArrayModelButtonClick();
+  p.core.maze.LoadArrayModelButtonClick();
   EXPECT_EQ(p.S().WorldGrid, before);
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
 }
@@ -117,7 +117,7 @@ TEST_P(MazeLoading, ReadsWhatItCan) {
   std::ofstream(path, std::ios::binary) << c.contents;
   p.form.QueueDialogAnswer(path);
   p.S().StepCount = 7;
-  p.core.LoadArrayModelButtonClick();
+  p.core.maze.LoadArrayModelButtonClick();
   EXPECT_EQ(p.S().StepCount, 0) << "the run is reset in every case";
   EXPECT_EQ(p.S().Goal, c.goal);
   EXPECT_EQ(p.S().TemporaryGoal, c.goal);
@@ -187,14 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {
   Program p;
   p.S().StepCount = 3;
-  p.core.LoadArrayModelButtonClick();  // no answer queued: cancelled
+  p.core.maze.LoadArrayModelButtonClick();  // no answer queued: cancelled
   EXPECT_EQ(p.S().StepCount, 3);
   p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
-  p.core.LoadArrayModelButtonClick();
+  p.core.maze.LoadArrayModelButtonClick();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nepodarilo sa otvoriť súbor"});
   EXPECT_EQ(p.S().StepCount, 0);
   p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
-  p.core.SaveArrayModelButtonClick();
+  p.core.maze.SaveArrayModelButtonClick();
   EXPECT_EQ(p.Notices().size(), 2u);
 }
 
@@ -202,14 +202,14 @@ TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {
 
 TEST(Reachability, ThreeAnswers) {
   Program p;
-  EXPECT_EQ(p.core.TestReachability(), 1);
-  p.core.InitializeRun();
+  EXPECT_EQ(p.core.maze.TestReachability(), 1);
+  p.core.run.InitializeRun();
   p.Walls({{10, 11}, {11, 10}});
-  EXPECT_EQ(p.core.TestReachability(), 0) << "goal enclosed";
+  EXPECT_EQ(p.core.maze.TestReachability(), 0) << "goal enclosed";
   p.EmptyMaze();
-  p.core.InitializeRun();
+  p.core.run.InitializeRun();
   p.Walls({{2, 1}, {1, 2}});
-  EXPECT_EQ(p.core.TestReachability(), 0) << "start enclosed";
+  EXPECT_EQ(p.core.maze.TestReachability(), 0) << "start enclosed";
 }
 
 TEST(Reachability, AfterStandingOnTheGoalItIsReached) {
@@ -217,9 +217,9 @@ TEST(Reachability, AfterStandingOnTheGoalItIsReached) {
   p.S().Robot = {11, 10};
   p.S().RobotMap[11][10] = Free;
   p.S().PendingManeuver = MoveNorth;
-  p.core.ExecuteInModel();
+  p.core.execution.ExecuteInModel();
   ASSERT_EQ(p.S().Robot, (Cell{11, 11}));
-  p.core.TestArrayModelClick();
+  p.core.maze.TestArrayModelClick();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko má riešenie"});
 }
 
@@ -227,11 +227,11 @@ TEST(Reachability, VirtualObstacleAcrossTheCorridor) {
   Program p;
   for (int y = 1; y <= 11; ++y)
     if (y != 6) p.S().WorldGrid[6][y] = Obstacle;
-  p.core.InitializeRun();
-  EXPECT_EQ(p.core.TestReachability(), 1);
-  p.core.InitializeRun();
+  p.core.run.InitializeRun();
+  EXPECT_EQ(p.core.maze.TestReachability(), 1);
+  p.core.run.InitializeRun();
   p.S().RobotMap[6][6] = VirtualObstacle;
-  EXPECT_EQ(p.core.TestReachability(), 0);
+  EXPECT_EQ(p.core.maze.TestReachability(), 0);
 }
 
 // ---- editing ------------------------------------------------------------------------------------
@@ -239,7 +239,7 @@ TEST(Reachability, VirtualObstacleAcrossTheCorridor) {
 TEST(Editing, GenerateFortyObstaclesNeverOnStartOrGoal) {
   for (uint32_t seed : {1u, 2u, 3u, 99u}) {
     Program p(seed);
-    p.core.GenerateMaze(40);
+    p.core.maze.GenerateMaze(40);
     int count = 0;
     for (int x = 1; x <= 11; ++x)
       for (int y = 1; y <= 11; ++y) count += p.S().WorldGrid[x][y] == Obstacle;
@@ -251,28 +251,28 @@ TEST(Editing, GenerateFortyObstaclesNeverOnStartOrGoal) {
 
 TEST(Editing, MouseOnCellsGoalStartAndRing) {
   Program p;
-  p.core.ArrayModelImageMouseDown(MouseButton::Right, 40, 40);
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Right, 40, 40);
   EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "2");
   EXPECT_EQ(p.form.Text(Ctl::YDestinationEdit), "10");
   EXPECT_EQ(p.S().RobotMap[2][10], Unmapped);
 
-  p.core.ArrayModelImageMouseDown(MouseButton::Left, 40, 40);  // the goal cell
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 40, 40);  // the goal cell
   EXPECT_EQ(p.Notices().back(), "Nemožno umiestniť prekážku na pozíciu ceľa.");
   EXPECT_EQ(p.S().WorldGrid[2][10], Free);
 
-  p.core.ArrayModelImageMouseDown(MouseButton::Right, 10, 340);  // (1, 1)
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Right, 10, 340);  // (1, 1)
   EXPECT_EQ(p.Notices().back(), "Pozor na tomto mieste je východisková pozícia robota.");
   EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
 
-  p.core.ArrayModelImageMouseDown(MouseButton::Left, 2, 2);  // the ring
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 2, 2);  // the ring
   EXPECT_EQ(p.S().WorldGrid[0][12], Obstacle);
-  p.core.ArrayModelImageMouseDown(MouseButton::Left, 359, 200);
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 359, 200);
   EXPECT_EQ(p.S().WorldGrid[12][5], Obstacle);
 
-  p.core.ArrayModelImageMouseDown(MouseButton::Left, 10, 340);  // the start cell toggles
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 10, 340);  // the start cell toggles
   EXPECT_EQ(p.S().WorldGrid[1][1], Obstacle);
-  p.core.ArrayModelImageMouseDown(MouseButton::Middle, 100, 100);
+  p.core.maze.ArrayModelImageMouseDown(MouseButton::Middle, 100, 100);
   EXPECT_EQ(p.S().WorldGrid[3][8], Free);
 }
 
@@ -280,7 +280,7 @@ TEST(Editing, FieldsKeyFilterAndLimits) {
   Program p;
   p.form.SetText(Ctl::ObstacleAmmountEdit, "50");
   int key = 13;
-  p.core.ObstacleAmmountEditKeyPress(key);
+  p.core.maze.ObstacleAmmountEditKeyPress(key);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Príliš veľa prekážok."});
   EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "40");
   int obstacles = 0;
@@ -290,41 +290,41 @@ TEST(Editing, FieldsKeyFilterAndLimits) {
 
   for (int typed : {225, int('a'), int(' '), int('-')}) {
     key = typed;
-    p.core.XDestinationEditKeyPress(key);
+    p.core.maze.XDestinationEditKeyPress(key);
     EXPECT_EQ(key, 0);
   }
   for (int typed : {int('7'), 8}) {
     key = typed;
-    p.core.XDestinationEditKeyPress(key);
+    p.core.maze.XDestinationEditKeyPress(key);
     EXPECT_EQ(key, typed);
   }
 
   p.form.SetText(Ctl::XDestinationEdit, "");
   p.form.SetText(Ctl::YDestinationEdit, "4");
-  p.core.XDestinationEditExit();
+  p.core.maze.XDestinationEditExit();
   EXPECT_EQ(p.Notices().back(), "Cieľ mimo rozsah.");
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
   EXPECT_EQ(p.S().Goal, (Cell{11, 4}));
 
   p.form.SetText(Ctl::ObstacleAmmountEdit, "007");
   key = '1';
-  p.core.ObstacleAmmountEditKeyPress(key);
+  p.core.maze.ObstacleAmmountEditKeyPress(key);
   EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "7");
 
   p.form.SetText(Ctl::YDestinationEdit, "x1");
   key = '1';
-  EXPECT_THROW(p.core.YDestinationEditKeyPress(key), PlatformError);
+  EXPECT_THROW(p.core.maze.YDestinationEditKeyPress(key), PlatformError);
 }
 
 TEST(Editing, FieldsThatNameNoGoalGiveWayToTheGoalInForce) {
   Program p;
   p.form.SetText(Ctl::XDestinationEdit, "1");
   p.form.SetText(Ctl::YDestinationEdit, "1");
-  p.core.DrawWorldMap();
+  p.core.views.DrawWorldMap();
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
   EXPECT_EQ(p.S().RobotMap[1][1], Free);
   p.form.SetText(Ctl::XDestinationEdit, "500");
-  p.core.DrawWorldMap();
+  p.core.views.DrawWorldMap();
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
 }
@@ -350,7 +350,7 @@ TEST_P(Situations, FromTheRobotsOwnMap) {
   Program p;
   p.S().Heading = GetParam().heading;
   for (const auto& [cell, code] : GetParam().map) p.S().RobotMap[cell.x][cell.y] = code;
-  EXPECT_EQ(p.core.ComputeSituationCode(1, 1), GetParam().code);
+  EXPECT_EQ(p.core.knowledge.ComputeSituationCode(1, 1), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Situations,
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Situations,
 TEST(Situations, UnmappedCountsOpenWhateverTheTrueMazeHolds) {
   Program p;
   p.S().WorldGrid[1][2] = Obstacle;
-  EXPECT_EQ(p.core.ComputeSituationCode(1, 1), 24);
+  EXPECT_EQ(p.core.knowledge.ComputeSituationCode(1, 1), 24);
 }
 
 TEST(Catalogue, TextsOutsideTheCatalogue) {
@@ -383,7 +383,7 @@ TEST(Genotype, DefaultGridAndRandomGenotype) {
   p.S().GeneStats[3] = 4;
   p.form.SetText(Ctl::ModifyAmmountLabel, "2 krát");
   for (int round = 0; round < 50; ++round) {
-    p.core.GenerateRandomGenotype();
+    p.core.knowledge.GenerateRandomGenotype();
     for (int s = 0; s < 32; ++s) {
       const auto& list = RandomGenotypeCandidates(s);
       EXPECT_NE(std::find(list.begin(), list.end(), p.S().Genotype[s]), list.end()) << "situation " << s;
@@ -422,10 +422,10 @@ TEST(Genotype, LoadShowsBangForGenesOutsideTheCatalogueAndResetsTheRun) {
   const std::string path = TempPath("genes.pop");
   std::ofstream(path) << "0 1 2";
   p.S().StepCount = 5;
-  p.core.LoadGenotypeButtonClick();  // cancelled
+  p.core.knowledge.LoadGenotypeButtonClick();  // cancelled
   EXPECT_EQ(p.S().StepCount, 5);
   p.form.QueueDialogAnswer(path);
-  p.core.LoadGenotypeButtonClick();
+  p.core.knowledge.LoadGenotypeButtonClick();
   EXPECT_EQ(p.S().StepCount, 0);
   EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 1), "0");
   EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 2), "!");
@@ -438,7 +438,7 @@ TEST(Genotype, LoadShowsBangForGenesOutsideTheCatalogueAndResetsTheRun) {
 bool CycleAfter(Program& p, const std::vector<int>& positions) {
   for (int code : positions) {
     p.S().Robot = {code % 13, code / 13};
-    p.core.RecordStep();
+    p.core.execution.RecordStep();
   }
   return p.S().CycleDetected;
 }
@@ -471,15 +471,15 @@ TEST(StepRecord, LogRowsByMethodAndDistance) {
   p.S().SituationHistory[0] = 24;
   p.S().SituationHistoryCount = 1;
   p.S().Robot = {1, 2};
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   p.S().Robot = {11, 10};
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   p.S().PrimaryMethod = 2;
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   p.S().PrimaryMethod = 1;
   p.S().TemporaryGoalActive = 1;
   p.S().Robot = {5, 5};
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   const auto& log = p.form.Log();
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0].cells, (std::array<std::optional<std::string>, 4>{"1", "27", "24", "13.46"}));
@@ -492,10 +492,10 @@ TEST(StepRecord, NeverWritesPastTheLastSlot) {
   Program p;
   p.S().StepCount = LastHistorySlot - 1;
   p.S().CycleWindowLength = 0;
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   EXPECT_EQ(p.S().StepCount, LastHistorySlot);
-  p.core.RecordStep();
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
+  p.core.execution.RecordStep();
   EXPECT_EQ(p.S().StepCount, LastHistorySlot);
   EXPECT_EQ(p.Notices().size(), 2u);
   EXPECT_EQ(p.form.Log().size(), 1u);
@@ -506,7 +506,7 @@ TEST(StepRecord, GraphPointsAndExport) {
   // After the reset the pen waits at (5, 0); d = 10 is plotted at y = 29 for step 1 (x = 6).
   p.S().Goal = {11, 11};
   p.S().Robot = {1, 11};
-  p.core.RecordStep();
+  p.core.execution.RecordStep();
   const QImage& graph = p.form.Pictures().Picture(Ctl::ProgressGraphImage);
   EXPECT_EQ(graph.size(), QSize(225, 105));
   EXPECT_EQ(QColor(graph.pixel(6, 29)), QColor(Qt::black));

@@ -498,7 +498,7 @@ void MainWindowTests::arrowKeysSteerInTestMode() {
 
 void MainWindowTests::reachingTheGoalInTestModeSaysSo() {
   // Outside the test mode the step onto the goal shows nothing.
-  form->core().SetGoal(1, 3);
+  form->core().maze.SetGoal(1, 3);
   form->core().S.PendingManeuver = MoveNorth;
   QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
   form->core().S.PendingManeuver = MoveNorth;
@@ -509,7 +509,7 @@ void MainWindowTests::reachingTheGoalInTestModeSaysSo() {
   // In the test mode it does, once; the next press says the robot is on the goal, as before.
   QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
   form->core().S.WorldGrid[2][1] = Obstacle;
-  form->core().SetGoal(3, 2);
+  form->core().maze.SetGoal(3, 2);
   QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
   widget(Ctl::InitializeButton)->setFocus();
   for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(QApplication::focusWidget(), key);
@@ -533,7 +533,12 @@ QStringList WindowState(TForm1& window, const QDir& folder) {
         << QStringLiteral("histories %1 %2 %3")
                .arg(bytes(s.DistanceHistory), bytes(s.PositionHistory), bytes(s.SituationHistory));
   state << QStringLiteral("cells %1,%2 %3,%4 %5,%6")
-               .arg(s.Robot.x).arg(s.Robot.y).arg(s.Goal.x).arg(s.Goal.y).arg(s.TemporaryGoal.x).arg(s.TemporaryGoal.y);
+               .arg(s.Robot.x)
+               .arg(s.Robot.y)
+               .arg(s.Goal.x)
+               .arg(s.Goal.y)
+               .arg(s.TemporaryGoal.x)
+               .arg(s.TemporaryGoal.y);
   for (int value : {s.Heading, s.PendingManeuver, s.StepCount, s.CycleWindowLength, s.SituationHistoryCount,
                     s.TemporaryGoalCount, s.GeneModificationCount, s.RecoveryMethod, s.PrimaryMethod, s.Metrics,
                     int(s.CycleDetected), int(s.StepExecuted), int(s.TemporaryGoalActive), s.LinkPhase})
@@ -688,7 +693,7 @@ void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
 
   // The menu item saves the true maze again, even while the maze view is hidden.
   QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
-  form->core().SetGoal(5, 5);
+  form->core().maze.SetGoal(5, 5);
   form->Action(Ctl::Ulobludiskoakoobrzok1)->trigger();
   maze = QImage(dir.filePath("bludisko.bmp"), "BMP");
   QCOMPARE(maze.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ArrayModelImage));
@@ -801,7 +806,7 @@ void MainWindowTests::genotypeCountsOfFiveDigitsFitTheirCells() {
   // A count of five digits is drawn whole within its cell, not cut at the cell's edge.
   auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
   form->core().S.GeneStats[0] = 88888;
-  form->core().RefreshGenotypeGrid();
+  form->core().knowledge.RefreshGenotypeGrid();
   const QRect cell = grid->visualItemRect(grid->item(3, 1));
   const QImage image = grid->viewport()->grab().toImage();
   auto inkIn = [&](int x) {

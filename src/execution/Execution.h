@@ -1,0 +1,62 @@
+// Carrying the pending maneuver out against the true maze, and the record of every step: counters,
+// histories, the step log, the progress graph, cycle detection and the robot's status.
+#pragma once
+
+#include "world/Numbers.h"
+#include "world/Ports.h"
+#include "world/SharedState.h"
+
+namespace tobrik {
+
+class Knowledge;
+class MapViews;
+class RunControl;
+class WindowActions;
+
+class Execution {
+ public:
+  Execution(SharedState& state, Controls& controls, Canvas& canvas, Host& host, const DecimalFormat& format,
+            Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+      : S(state),
+        controls_(controls),
+        canvas_(canvas),
+        host_(host),
+        format_(format),
+        knowledge_(knowledge),
+        views_(views),
+        run_(run),
+        window_(window) {}
+
+  int ExecuteInModel();
+  void TurnLeft();
+  void TurnRight();
+  void StepForward();
+  void StepBack();
+  void ForwardThenLeft();
+  void ForwardThenRight();
+  void BackThenLeft();
+  void BackThenRight();
+  void RecordStep();
+  void DetectCycle();
+  void ClearProgressGraph();
+  void UpdateRobotStatus();
+
+ private:
+  Controls& controls() { return controls_; }
+  Canvas& canvas() { return canvas_; }
+  Host& host() { return host_; }
+  void SingleMove(int direction);
+  void TwoLegMove(int d1, int d2);
+
+  SharedState& S;
+  Controls& controls_;
+  Canvas& canvas_;
+  Host& host_;
+  const DecimalFormat& format_;
+  Knowledge& knowledge_;
+  MapViews& views_;
+  RunControl& run_;
+  WindowActions& window_;
+};
+
+}  // namespace tobrik
