@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "world/Core.h"
@@ -27,9 +28,7 @@ struct Program : HeadlessProgram {
     core.Click(Ctl::GenerateModelButton);
   }
   void Select(int method, bool detectors) {
-    static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
-                                      Ctl::PrimaryMethod3};
-    core.Click(methods[method]);
+    core.Click(StrategyOf(method)->radioButton);
     if (form.Checked(Ctl::BlindHolesCheckBox) != detectors) core.Click(Ctl::BlindHolesCheckBox);
     if (form.Checked(Ctl::ZonesCheckBox) != detectors) core.Click(Ctl::ZonesCheckBox);
     core.run.InitializeRun();

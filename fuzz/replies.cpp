@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(in.Byte() % 41));
   core.Click(Ctl::GenerateModelButton);
   const uint8_t switches = in.Byte();
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
-  core.Click(methods[switches % 4]);
+  core.Click(Strategies()[switches % Strategies().size()].radioButton);
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
   core.Click(recoveries[(switches >> 2) % 4]);

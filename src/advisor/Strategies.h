@@ -1,7 +1,9 @@
 // The advisor's primary methods in one table: each row names its number (PrimaryMethod), the radio
 // button and menu item that select it, the hidden button that asks it directly, its entry point, the
 // name the batch comparison uses, and which of the method groups its selection shows. A new method
-// is a strategy file and a row here (with its three controls in the control table).
+// is a strategy file, whose entry point takes the Advisor (everything a request uses is public
+// there), and a row in Strategies.cpp with the entry point's declaration; its radio button (parent
+// PrimaryMethodGroup), menu item and hidden button are three rows of the control table.
 #pragma once
 
 #include <span>

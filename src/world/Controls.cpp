@@ -12,12 +12,20 @@ constexpr std::array<ControlInfo, ControlCount> Table = {{
 #undef TOBRIK_INFO
 }};
 
-constexpr std::array<Ctl, 2> RunGroup = {Ctl::SimulateRadioButton, Ctl::RealityRadioButton};
-constexpr std::array<Ctl, 4> PrimaryGroup = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2,
-                                             Ctl::PrimaryMethod3};
-constexpr std::array<Ctl, 4> RecoveryGroupButtons = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
-                                                     Ctl::RecoveryMethod3};
-constexpr std::array<Ctl, 4> MetricsGroup = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
+// Radio buttons with the same parent form a group, in the order of the table (the run switches,
+// whose parent is the window itself, are one group too).
+struct RadioGroups {
+  // By parent; Ctl::None, the window itself, follows the controls.
+  std::array<std::array<Ctl, ControlCount>, ControlCount + 1> members{};
+  std::array<size_t, ControlCount + 1> sizes{};
+  constexpr RadioGroups() {
+    for (const ControlInfo& info : Table) {
+      if (info.kind != Kind::Radio) continue;
+      const auto parent = static_cast<size_t>(info.parent);
+      members[parent][sizes[parent]++] = info.id;
+    }
+  }
+};
 
 }  // namespace
 
@@ -40,11 +48,11 @@ std::string_view HintOf(Ctl c) {
 }
 
 std::span<const Ctl> RadioGroupOf(Ctl c) {
-  for (std::span<const Ctl> group : {std::span<const Ctl>(RunGroup), std::span<const Ctl>(PrimaryGroup),
-                                     std::span<const Ctl>(RecoveryGroupButtons), std::span<const Ctl>(MetricsGroup)})
-    for (Ctl member : group)
-      if (member == c) return group;
-  return {};
+  static constexpr RadioGroups groups;
+  const ControlInfo& info = Info(c);
+  if (info.kind != Kind::Radio) return {};
+  const auto parent = static_cast<size_t>(info.parent);
+  return std::span<const Ctl>(groups.members[parent].data(), groups.sizes[parent]);
 }
 
 std::string_view TimerName(Timer t) {
