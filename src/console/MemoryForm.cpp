@@ -163,7 +163,12 @@ void MemoryForm::DeliverReplies() {
 }
 
 void MemoryForm::ShowWindow(SecondaryWindow w) {
-  Emit(w == SecondaryWindow::About ? "opened: TAboutBox" : "opened: TForm7");
+  switch (w) {
+    case SecondaryWindow::About: Emit("opened: TAboutBox"); break;
+    case SecondaryWindow::Legend: Emit("opened: TForm7"); break;
+    case SecondaryWindow::Comparison: Emit("opened: TCompareForm"); break;
+    case SecondaryWindow::RobotPort: Emit("opened: TPortDialog"); break;
+  }
 }
 
 void MemoryForm::ShowHelp(const std::string& helpFile) {

@@ -745,7 +745,12 @@ long long TForm1::ClockMilliseconds() const { return clock_.elapsed(); }
 // ---- Form: windows, help, the end ----------------------------------------------------------------------
 
 void TForm1::ShowWindow(SecondaryWindow w) {
-  QWidget* window = w == SecondaryWindow::About ? aboutBox_.data() : legend_.data();
+  QWidget* window = nullptr;
+  switch (w) {
+    case SecondaryWindow::About: window = aboutBox_.data(); break;
+    case SecondaryWindow::Legend: window = legend_.data(); break;
+    default: break;
+  }
   if (!window) return;
   window->show();
   window->raise();

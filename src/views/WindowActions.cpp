@@ -137,6 +137,8 @@ void WindowActions::Click(Ctl c) {
     case Ctl::Popispolokbludiska1: Popispolokbludiska1Click(); break;
     case Ctl::Oprograme1: Oprograme1Click(); break;
     case Ctl::Koniec1: Koniec1Click(); break;
+    case Ctl::Porovnaniemetd1: host().ShowWindow(SecondaryWindow::Comparison); break;
+    case Ctl::Portrobota1: host().ShowWindow(SecondaryWindow::RobotPort); break;
     // The run switches have no click handler.
     default: break;
   }

@@ -101,6 +101,7 @@ enum class Kind {
   X(ListBox1, ListBox, None, 928, 592, 33, 33, "", false, false)                                                  \
   X(Sbor1, Menu, None, 0, 0, 0, 0, "Súbor", true, false)                                                          \
   X(Inicializcia1, MenuItem, Sbor1, 0, 0, 0, 0, "Inicializácia", true, false)                                     \
+  X(Portrobota1, MenuItem, Sbor1, 0, 0, 0, 0, "Port robota…", true, false)                                          \
   X(Koniec1, MenuItem, Sbor1, 0, 0, 0, 0, "Koniec", true, false)                                                  \
   X(Bludisko1, Menu, None, 0, 0, 0, 0, "Bludisko", true, false)                                                   \
   X(Nahrajbludisko1, MenuItem, Bludisko1, 0, 0, 0, 0, "Nahraj bludisko", true, false)                             \
@@ -109,6 +110,7 @@ enum class Kind {
   X(Otestujbludisko1, MenuItem, Bludisko1, 0, 0, 0, 0, "Otestuj bludisko", true, false)                           \
   X(Genotyp1, Menu, None, 0, 0, 0, 0, "Genotyp", true, false)                                                     \
   X(Nahrajgenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Nahraj genotyp", true, false)                                \
+  X(Ulogenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Ulož genotyp", true, false)                                       \
   X(Inicializujgenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Inicializuj genotyp", true, false)                      \
   X(Generujnhodngenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Generuj náhodný genotyp", true, false)                 \
   X(Vbermetdy1, Menu, None, 0, 0, 0, 0, "Výber metódy", true, false)                                              \
@@ -128,6 +130,7 @@ enum class Kind {
   X(Sumavzdialenostkrobotoviakcieu1, MenuItem, Metrikapredoasncie1, 0, 0, 0, 0, "Suma vzdialeností k robotovi a k cieľu", true, false) \
   X(Nhodnebezmetriky1, MenuItem, Metrikapredoasncie1, 0, 0, 0, 0, "Náhodne (bez metriky)", true, false)           \
   X(toggleitem, MenuItem, Vbermetdy1, 0, 0, 0, 0, "Skry model (testovanie človekom)", true, false)                \
+  X(Porovnaniemetd1, MenuItem, Vbermetdy1, 0, 0, 0, 0, "Porovnanie metód", true, false)                             \
   X(Npoveda1, Menu, None, 0, 0, 0, 0, "Nápoveda", true, false)                                                    \
   X(Ovldanie1, MenuItem, Npoveda1, 0, 0, 0, 0, "Ovládanie", true, false)                                          \
   X(Popispolokbludiska1, MenuItem, Npoveda1, 0, 0, 0, 0, "Popis políčok bludiska", true, false)                   \
