@@ -120,25 +120,33 @@ struct Program : HeadlessProgram {
     Start(seed);
   }
   std::string firstNotice;
-  // "Vygeneruj nový model" with the goal fields and the obstacle count set.
-  void GenerateMaze(int obstacles, Cell goal) {
-    form.SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
-    form.SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
-    form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
-    core.Click(Ctl::GenerateModelButton);
-  }
 };
+
+// "Vygeneruj nový model" with the goal fields and the obstacle count set.
+void GenerateMaze(Core& core, int obstacles, Cell goal) {
+  core.controls().SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
+  core.controls().SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
+  core.controls().SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
+  core.Click(Ctl::GenerateModelButton);
+}
+
+// The configuration's radio buttons and detectors, and "Krokuj automaticky" ticked.
+void SelectConfig(Core& core, const Config& config) {
+  static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
+                                       Ctl::RecoveryMethod3};
+  static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
+  core.Click(StrategyOf(config.method)->radioButton);
+  core.Click(recoveries[config.recovery]);
+  core.Click(metrics[config.metric - 1]);
+  for (Ctl box : {Ctl::BlindHolesCheckBox, Ctl::ZonesCheckBox})
+    if (core.controls().Checked(box) != config.detectors) core.Click(box);
+  if (!core.controls().Checked(Ctl::AutoStepCheckBox)) core.Click(Ctl::AutoStepCheckBox);
+}
 
 // ---- options ------------------------------------------------------------------------------------
 
-struct Options {
-  int mazes = 40;
-  std::vector<int> obstacles = {0, 10, 20, 30, 40};
-  std::vector<Config> configs;
-  Cell goal{11, 11};
-  uint32_t seed = 1;
-  int threads = 0;  // 0: one per core
-  int tickLimit = 2000;
+struct CliOptions {
+  Options batch;
   std::string csv;
   std::string chart;
   bool help = false;
@@ -158,17 +166,18 @@ long long WholeNumber(const std::string& option, std::string_view text, long lon
   return value;
 }
 
-std::vector<Config> DefaultConfigs() {
-  std::vector<Config> configs;
-  for (const char* text : {"random/none/robot/detectors-on", "genotype/rotation/robot/detectors-on",
-                           "genotype/temporary/robot/detectors-on", "gradient/temporary/robot/detectors-on",
-                           "temporary/none/robot/detectors-on", "temporary/none/goal/detectors-on"})
-    configs.push_back(*ParseConfig(text));
-  return configs;
+std::vector<int> ObstacleList(const std::string& option, std::string_view list) {
+  std::vector<int> obstacles;
+  for (std::string_view part : Split(list, ',')) {
+    const int n = static_cast<int>(WholeNumber(option, part, 0, 119));
+    if (std::find(obstacles.begin(), obstacles.end(), n) == obstacles.end()) obstacles.push_back(n);
+  }
+  return obstacles;
 }
 
-Options ParseOptions(const std::vector<std::string>& args) {
-  Options o;
+CliOptions ParseOptions(const std::vector<std::string>& args) {
+  CliOptions cli;
+  Options& o = cli.batch;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
@@ -176,16 +185,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
-      o.help = true;
+      cli.help = true;
     } else if (arg == "--mazes") {
       o.mazes = static_cast<int>(WholeNumber(arg, value(), 1, 100000));
     } else if (arg == "--obstacles") {
-      o.obstacles.clear();
-      const std::string list = value();
-      for (std::string_view part : Split(list, ',')) {
-        const int n = static_cast<int>(WholeNumber(arg, part, 0, 119));
-        if (std::find(o.obstacles.begin(), o.obstacles.end(), n) == o.obstacles.end()) o.obstacles.push_back(n);
-      }
+      o.obstacles = ObstacleList(arg, value());
     } else if (arg == "--config") {
       const std::string text = value();
       const auto config = ParseConfig(text);
@@ -205,15 +209,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--tick-limit") {
       o.tickLimit = static_cast<int>(WholeNumber(arg, value(), 1, 100000000));
     } else if (arg == "--csv") {
-      o.csv = value();
+      cli.csv = value();
     } else if (arg == "--chart") {
-      o.chart = value();
+      cli.chart = value();
     } else {
       throw OptionError("neznáma voľba dávky " + arg);
     }
   }
   if (o.configs.empty()) o.configs = DefaultConfigs();
-  return o;
+  return cli;
 }
 
 // The seed of attempt number attempt at a maze with this many obstacles: the batch seed, the
@@ -227,51 +231,6 @@ uint32_t MazeSeed(uint32_t seed, int obstacles, int attempt) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return static_cast<uint32_t>(z ^ (z >> 31));
 }
-
-// ---- summaries ----------------------------------------------------------------------------------
-
-struct Summary {
-  int runs = 0;
-  std::vector<int> goalSteps;      // steps of the runs that reached the goal
-  std::vector<double> goalRatios;  // their steps over the shortest path
-  std::array<int, StopReasonCount> reasons{};
-  long long geneModifications = 0;
-  long long steps = 0;
-  double seconds = 0;
-
-  void Add(const Maze& maze, const RunResult& r) {
-    ++runs;
-    reasons[static_cast<int>(r.reason)] += 1;
-    if (r.reason == StopReason::Goal) {
-      goalSteps.push_back(r.steps);
-      goalRatios.push_back(maze.shortest > 0 ? static_cast<double>(r.steps) / maze.shortest : 1.0);
-    }
-    geneModifications += r.geneModifications;
-    steps += r.steps;
-    seconds += r.seconds;
-  }
-  double GoalShare() const { return runs ? static_cast<double>(goalSteps.size()) / runs : 0; }
-  std::optional<double> MeanSteps() const {
-    if (goalSteps.empty()) return std::nullopt;
-    return std::accumulate(goalSteps.begin(), goalSteps.end(), 0.0) / static_cast<double>(goalSteps.size());
-  }
-  std::optional<double> MedianSteps() const {
-    if (goalSteps.empty()) return std::nullopt;
-    std::vector<int> sorted = goalSteps;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t n = sorted.size();
-    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
-  }
-  std::optional<double> MeanRatio() const {
-    if (goalRatios.empty()) return std::nullopt;
-    return std::accumulate(goalRatios.begin(), goalRatios.end(), 0.0) / static_cast<double>(goalRatios.size());
-  }
-  double MeanGeneModifications() const { return runs ? static_cast<double>(geneModifications) / runs : 0; }
-  std::optional<double> MicrosecondsPerStep() const {
-    if (steps == 0) return std::nullopt;
-    return seconds * 1e6 / static_cast<double>(steps);
-  }
-};
 
 // ---- the table ----------------------------------------------------------------------------------
 
@@ -297,10 +256,7 @@ std::string Fixed(const std::optional<double>& value, int decimals) { return val
 
 void PrintTable(std::ostream& out, const Config& config, const std::vector<int>& obstacles,
                 const std::vector<Summary>& rows, const Summary& total) {
-  std::vector<std::string> headings = {"prekážky", "behy", "v cieli", "kroky", "medián", "pomer"};
-  for (const char* h : ReasonHeadings) headings.emplace_back(h);
-  headings.emplace_back("modif.");
-  headings.emplace_back("µs/krok");
+  const std::vector<std::string> headings = TableHeadings();
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 6));
 
@@ -309,23 +265,11 @@ void PrintTable(std::ostream& out, const Config& config, const std::vector<int>&
     for (size_t i = 0; i < cells.size(); ++i) text += (i ? "  " : "") + PadLeft(cells[i], widths[i]);
     out << text << '\n';
   };
-  auto cells = [&](const std::string& label, const Summary& s) {
-    std::vector<std::string> c = {label,
-                                  std::to_string(s.runs),
-                                  Fixed(s.GoalShare() * 100, 1) + " %",
-                                  Fixed(s.MeanSteps(), 1),
-                                  Fixed(s.MedianSteps(), 1),
-                                  Fixed(s.MeanRatio(), 2)};
-    for (int count : s.reasons) c.push_back(std::to_string(count));
-    c.push_back(Fixed(s.MeanGeneModifications(), 1));
-    c.push_back(Fixed(s.MicrosecondsPerStep(), 1));
-    return c;
-  };
 
   out << config.Name() << '\n';
   line(headings);
-  for (size_t i = 0; i < obstacles.size(); ++i) line(cells(std::to_string(obstacles[i]), rows[i]));
-  line(cells("spolu", total));
+  for (size_t i = 0; i < obstacles.size(); ++i) line(TableCells(std::to_string(obstacles[i]), rows[i]));
+  line(TableCells("spolu", total));
   out << '\n';
 }
 
@@ -336,25 +280,6 @@ std::string CsvText(const std::string& text) {
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
-}
-
-void WriteCsv(std::ostream& out, const std::vector<Config>& configs, const std::vector<Maze>& mazes,
-              const std::vector<RunResult>& results) {
-  out << "config,method,recovery,metric,detectors,obstacles,maze,seed,shortest,reason,steps,ratio,"
-         "gene_modifications,ticks,microseconds,first_notice\n";
-  for (size_t m = 0; m < mazes.size(); ++m)
-    for (size_t c = 0; c < configs.size(); ++c) {
-      const Config& config = configs[c];
-      const Maze& maze = mazes[m];
-      const RunResult& r = results[m * configs.size() + c];
-      out << config.Name() << ',' << config.method << ',' << config.recovery << ',' << config.metric << ','
-          << (config.detectors ? 1 : 0) << ',' << maze.obstacles << ',' << maze.index << ',' << maze.seed << ','
-          << maze.shortest << ',' << ReasonName(r.reason) << ',' << r.steps << ',';
-      if (r.reason == StopReason::Goal && maze.shortest > 0)
-        out << Fixed(static_cast<double>(r.steps) / maze.shortest, 4);
-      out << ',' << r.geneModifications << ',' << r.ticks << ',' << Fixed(r.seconds * 1e6, 1) << ','
-          << CsvText(r.firstNotice) << '\n';
-    }
 }
 
 // ---- the chart ----------------------------------------------------------------------------------
@@ -545,6 +470,7 @@ std::optional<Config> ParseConfig(std::string_view text) {
 }
 
 std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
+std::string_view ReasonHeading(StopReason reason) { return ReasonHeadings[static_cast<int>(reason)]; }
 
 StopReason ClassifyStop(const std::vector<MessageId>& notices) {
   // An enclosed robot and a map on which the temporary-goal strategy finds no temporary goal show
@@ -575,7 +501,7 @@ StopReason ClassifyStop(const std::vector<MessageId>& notices) {
 
 std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal) {
   Program p(seed);
-  p.GenerateMaze(obstacles, goal);
+  GenerateMaze(p.core, obstacles, goal);
   const auto shortest = ShortestPath(p.core.S.WorldGrid, p.core.S.Robot, p.core.S.Goal);
   if (!shortest) return std::nullopt;
   return Maze{seed, obstacles, 0, *shortest};
@@ -588,18 +514,10 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   //   click BlindHolesCheckBox and click ZonesCheckBox (to switch the detectors off),
   //   click AutoStepCheckBox, click SuggestStep, advance (until AutoStepTimer is off).
   Program p(maze.seed);
-  p.GenerateMaze(maze.obstacles, goal);
+  GenerateMaze(p.core, maze.obstacles, goal);
   p.form.Notices.clear();
   p.firstNotice.clear();
-  static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
-                                       Ctl::RecoveryMethod3};
-  static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
-  p.core.Click(StrategyOf(config.method)->radioButton);
-  p.core.Click(recoveries[config.recovery]);
-  p.core.Click(metrics[config.metric - 1]);
-  for (Ctl box : {Ctl::BlindHolesCheckBox, Ctl::ZonesCheckBox})
-    if (p.form.Checked(box) != config.detectors) p.core.Click(box);
-  p.core.Click(Ctl::AutoStepCheckBox);
+  SelectConfig(p.core, config);
 
   RunResult r;
   const auto start = std::chrono::steady_clock::now();
@@ -623,87 +541,233 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   return r;
 }
 
+void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal) {
+  core.run.StopAutoStepping();
+  if (!core.controls().Visible(Ctl::ArrayModelImage)) core.Click(Ctl::HideModelButton);
+  if (!core.controls().Checked(Ctl::SimulateRadioButton)) core.Click(Ctl::SimulateRadioButton);
+  core.Construct(maze.seed);
+  GenerateMaze(core, maze.obstacles, goal);
+  SelectConfig(core, config);
+}
+
+// ---- the comparison -----------------------------------------------------------------------------
+
+std::vector<Config> DefaultConfigs() {
+  std::vector<Config> configs;
+  for (const char* text : {"random/none/robot/detectors-on", "genotype/rotation/robot/detectors-on",
+                           "genotype/temporary/robot/detectors-on", "gradient/temporary/robot/detectors-on",
+                           "temporary/none/robot/detectors-on", "temporary/none/goal/detectors-on"})
+    configs.push_back(*ParseConfig(text));
+  return configs;
+}
+
+std::optional<std::vector<int>> ParseObstacles(std::string_view list) {
+  try {
+    return ObstacleList("--obstacles", list);
+  } catch (const OptionError&) {
+    return std::nullopt;
+  }
+}
+
+size_t Comparison::FinishedRuns() const { return static_cast<size_t>(std::count(finished.begin(), finished.end(), 1)); }
+
+Comparison RunComparison(Options options, Progress& progress, const std::function<void()>& poll,
+                         std::chrono::milliseconds pollInterval) {
+  if (options.configs.empty()) options.configs = DefaultConfigs();
+  Comparison c;
+  c.options = options;
+  const Options& o = c.options;
+
+  // The mazes: for each obstacle count, attempts until enough of them have a reachable goal.
+  for (int obstacles : o.obstacles) {
+    int found = 0;
+    const int attempts = 100 * o.mazes;
+    for (int attempt = 0; attempt < attempts && found < o.mazes && !progress.cancel; ++attempt)
+      if (auto maze = MakeMaze(MazeSeed(o.seed, obstacles, attempt), obstacles, o.goal)) {
+        maze->index = found++;
+        c.mazes.push_back(*maze);
+      }
+    if (progress.cancel) break;
+    if (found < o.mazes) c.shortfalls.push_back({obstacles, found, attempts});
+  }
+
+  // Every configuration on every maze, the runs shared out among the threads.
+  const size_t runs = c.mazes.size() * o.configs.size();
+  c.results.resize(runs);
+  c.finished.assign(runs, 0);
+  progress.runs = runs;
+  std::atomic<size_t> next{0};
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  c.threads = std::clamp<size_t>(o.threads > 0 ? o.threads : cores, 1, std::max<size_t>(runs, 1));
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < c.threads; ++t)
+    threads.emplace_back([&] {
+      for (size_t j; !progress.cancel && (j = next++) < runs; ++progress.done) {
+        c.results[j] = RunOne(c.ConfigOf(j), c.MazeOf(j), o.goal, o.tickLimit);
+        c.finished[j] = 1;
+      }
+    });
+  while (poll && progress.done < runs && !progress.cancel) {
+    poll();
+    std::this_thread::sleep_for(pollInterval);
+  }
+  for (auto& thread : threads) thread.join();
+  c.cancelled = c.FinishedRuns() < runs || progress.cancel;
+  return c;
+}
+
+// ---- summaries, the table and the CSV file ------------------------------------------------------
+
+void Summary::Add(const Maze& maze, const RunResult& r) {
+  ++runs;
+  reasons[static_cast<int>(r.reason)] += 1;
+  if (r.reason == StopReason::Goal) {
+    goalSteps.push_back(r.steps);
+    goalRatios.push_back(maze.shortest > 0 ? static_cast<double>(r.steps) / maze.shortest : 1.0);
+  }
+  geneModifications += r.geneModifications;
+  steps += r.steps;
+  seconds += r.seconds;
+}
+
+double Summary::GoalShare() const { return runs ? static_cast<double>(goalSteps.size()) / runs : 0; }
+
+std::optional<double> Summary::MeanSteps() const {
+  if (goalSteps.empty()) return std::nullopt;
+  return std::accumulate(goalSteps.begin(), goalSteps.end(), 0.0) / static_cast<double>(goalSteps.size());
+}
+
+std::optional<double> Summary::MedianSteps() const {
+  if (goalSteps.empty()) return std::nullopt;
+  std::vector<int> sorted = goalSteps;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t n = sorted.size();
+  return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+}
+
+std::optional<double> Summary::MeanRatio() const {
+  if (goalRatios.empty()) return std::nullopt;
+  return std::accumulate(goalRatios.begin(), goalRatios.end(), 0.0) / static_cast<double>(goalRatios.size());
+}
+
+double Summary::MeanGeneModifications() const { return runs ? static_cast<double>(geneModifications) / runs : 0; }
+
+std::optional<double> Summary::MicrosecondsPerStep() const {
+  if (steps == 0) return std::nullopt;
+  return seconds * 1e6 / static_cast<double>(steps);
+}
+
+Summaries Summarize(const Comparison& c) {
+  const Options& o = c.options;
+  Summaries s;
+  s.counts.assign(o.configs.size(), std::vector<Summary>(o.obstacles.size()));
+  s.totals.assign(o.configs.size(), Summary());
+  for (size_t j = 0; j < c.Runs(); ++j) {
+    if (!c.finished[j]) continue;
+    const Maze& maze = c.MazeOf(j);
+    const size_t config = j % o.configs.size();
+    const size_t row = std::find(o.obstacles.begin(), o.obstacles.end(), maze.obstacles) - o.obstacles.begin();
+    s.counts[config][row].Add(maze, c.results[j]);
+    s.totals[config].Add(maze, c.results[j]);
+  }
+  return s;
+}
+
+std::vector<std::string> TableHeadings() {
+  std::vector<std::string> headings = {"prekážky", "behy", "v cieli", "kroky", "medián", "pomer"};
+  for (const char* h : ReasonHeadings) headings.emplace_back(h);
+  headings.emplace_back("modif.");
+  headings.emplace_back("µs/krok");
+  return headings;
+}
+
+std::vector<std::string> TableCells(const std::string& label, const Summary& s) {
+  std::vector<std::string> c = {label,
+                                std::to_string(s.runs),
+                                Fixed(s.GoalShare() * 100, 1) + " %",
+                                Fixed(s.MeanSteps(), 1),
+                                Fixed(s.MedianSteps(), 1),
+                                Fixed(s.MeanRatio(), 2)};
+  for (int count : s.reasons) c.push_back(std::to_string(count));
+  c.push_back(Fixed(s.MeanGeneModifications(), 1));
+  c.push_back(Fixed(s.MicrosecondsPerStep(), 1));
+  return c;
+}
+
+void WriteCsv(std::ostream& out, const Comparison& comparison) {
+  out << "config,method,recovery,metric,detectors,obstacles,maze,seed,shortest,reason,steps,ratio,"
+         "gene_modifications,ticks,microseconds,first_notice\n";
+  for (size_t j = 0; j < comparison.Runs(); ++j) {
+    if (!comparison.finished[j]) continue;
+    const Config& config = comparison.ConfigOf(j);
+    const Maze& maze = comparison.MazeOf(j);
+    const RunResult& r = comparison.results[j];
+    out << config.Name() << ',' << config.method << ',' << config.recovery << ',' << config.metric << ','
+        << (config.detectors ? 1 : 0) << ',' << maze.obstacles << ',' << maze.index << ',' << maze.seed << ','
+        << maze.shortest << ',' << ReasonName(r.reason) << ',' << r.steps << ',';
+    if (r.reason == StopReason::Goal && maze.shortest > 0)
+      out << Fixed(static_cast<double>(r.steps) / maze.shortest, 4);
+    out << ',' << r.geneModifications << ',' << r.ticks << ',' << Fixed(r.seconds * 1e6, 1) << ','
+        << CsvText(r.firstNotice) << '\n';
+  }
+}
+
 // ---- the batch ----------------------------------------------------------------------------------
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Options o;
+  CliOptions cli;
   try {
-    o = ParseOptions(args);
+    cli = ParseOptions(args);
   } catch (const OptionError& e) {
     err << "error: " << e.what() << "\n";
     return 2;
   }
-  if (o.help) {
+  if (cli.help) {
     out << Usage;
     return 0;
   }
   const auto began = std::chrono::steady_clock::now();
 
-  // The mazes: for each obstacle count, attempts until enough of them have a reachable goal.
-  std::vector<Maze> mazes;
-  for (int obstacles : o.obstacles) {
-    int found = 0;
-    const int attempts = 100 * o.mazes;
-    for (int attempt = 0; attempt < attempts && found < o.mazes; ++attempt)
-      if (auto maze = MakeMaze(MazeSeed(o.seed, obstacles, attempt), obstacles, o.goal)) {
-        maze->index = found++;
-        mazes.push_back(*maze);
-      }
-    if (found < o.mazes)
-      err << "warning: iba " << found << " z " << attempts << " bludísk s počtom prekážok " << obstacles
-          << " má dosiahnuteľný cieľ\n";
-  }
-
-  // Every configuration on every maze, the runs shared out among the threads.
-  const size_t runs = mazes.size() * o.configs.size();
-  std::vector<RunResult> results(runs);
-  std::atomic<size_t> next{0}, done{0};
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threadCount = std::clamp<size_t>(o.threads > 0 ? o.threads : cores, 1, std::max<size_t>(runs, 1));
-  std::vector<std::thread> threads;
-  for (size_t t = 0; t < threadCount; ++t)
-    threads.emplace_back([&] {
-      for (size_t j; (j = next++) < runs; ++done)
-        results[j] = RunOne(o.configs[j % o.configs.size()], mazes[j / o.configs.size()], o.goal, o.tickLimit);
-    });
-  const bool progress = runs >= 100 && &err == &std::cerr && isatty(STDERR_FILENO);
-  while (progress && done < runs) {
-    err << "\rbehy " << done << " / " << runs << std::flush;
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  for (auto& thread : threads) thread.join();
-  if (progress) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
+  Progress progress;
+  bool shown = false;
+  std::function<void()> poll;
+  if (&err == &std::cerr && isatty(STDERR_FILENO))
+    poll = [&] {
+      if (progress.runs < 100) return;
+      err << "\rbehy " << progress.done << " / " << progress.runs << std::flush;
+      shown = true;
+    };
+  const Comparison c = RunComparison(cli.batch, progress, poll);
+  if (shown) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
+  for (const Shortfall& s : c.shortfalls)
+    err << "warning: iba " << s.found << " z " << s.attempts << " bludísk s počtom prekážok " << s.obstacles
+        << " má dosiahnuteľný cieľ\n";
+  const Options& o = c.options;
 
   // Summaries per configuration and obstacle count.
-  std::vector<std::vector<Summary>> summaries(o.configs.size(), std::vector<Summary>(o.obstacles.size()));
-  std::vector<Summary> totals(o.configs.size());
-  for (size_t m = 0; m < mazes.size(); ++m) {
-    const size_t row = std::find(o.obstacles.begin(), o.obstacles.end(), mazes[m].obstacles) - o.obstacles.begin();
-    for (size_t c = 0; c < o.configs.size(); ++c) {
-      summaries[c][row].Add(mazes[m], results[m * o.configs.size() + c]);
-      totals[c].Add(mazes[m], results[m * o.configs.size() + c]);
-    }
-  }
-  for (size_t c = 0; c < o.configs.size(); ++c) PrintTable(out, o.configs[c], o.obstacles, summaries[c], totals[c]);
+  const Summaries summaries = Summarize(c);
+  for (size_t k = 0; k < o.configs.size(); ++k)
+    PrintTable(out, o.configs[k], o.obstacles, summaries.counts[k], summaries.totals[k]);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  out << runs << " behov na " << mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount
+  const size_t threadCount = c.threads;
+  out << c.Runs() << " behov na " << c.mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount
       << (threadCount == 1  ? " vlákno"
           : threadCount < 5 ? " vlákna"
                             : " vlákien")
       << ", semienko " << o.seed << std::endl;
 
   int status = 0;
-  if (!o.csv.empty()) {
-    std::ofstream csv(o.csv, std::ios::binary | std::ios::trunc);
-    WriteCsv(csv, o.configs, mazes, results);
+  if (!cli.csv.empty()) {
+    std::ofstream csv(cli.csv, std::ios::binary | std::ios::trunc);
+    WriteCsv(csv, c);
     csv.close();
     if (!csv) {
-      err << "error: nemožno zapísať " << o.csv << "\n";
+      err << "error: nemožno zapísať " << cli.csv << "\n";
       status = 1;
     }
   }
-  if (!o.chart.empty() && !WriteChart(o.chart, o.configs, o.obstacles, summaries, o.mazes, o.seed)) {
-    err << "error: nemožno zapísať " << o.chart << "\n";
+  if (!cli.chart.empty() && !WriteChart(cli.chart, o.configs, o.obstacles, summaries.counts, o.mazes, o.seed)) {
+    err << "error: nemožno zapísať " << cli.chart << "\n";
     status = 1;
   }
   return status;

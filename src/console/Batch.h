@@ -5,7 +5,11 @@
 // shortest path, and why the other runs stopped.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,6 +19,10 @@
 #include "world/Messages.h"
 #include "world/Reachability.h"
 #include "world/SharedState.h"
+
+namespace tobrik {
+class Core;
+}
 
 namespace tobrik::batch {
 
@@ -37,6 +45,9 @@ enum class StopReason { Goal, StepLimit, Enclosed, CycleWithoutRecovery, NoTempo
 constexpr int StopReasonCount = 6;
 // A short name for the CSV file: goal, step-limit, enclosed, cycle, no-temporary-goal, other.
 std::string_view ReasonName(StopReason reason);
+
+// The same in words, as the table's columns name it: "cieľ", "500 krokov", "uzavretý", ...
+std::string_view ReasonHeading(StopReason reason);
 
 // Why an automatic run stopped, from the message boxes it showed, in order. The first message that
 // stops a run decides; a run that showed none is Other.
@@ -65,6 +76,101 @@ std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal);
 
 // One automatic run of config in the model on the maze, bounded by tickLimit firings of the timer.
 RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit);
+
+// What shapes a comparison, with the defaults of tobrik-cli --batch.
+struct Options {
+  int mazes = 40;  // per obstacle count
+  std::vector<int> obstacles = {0, 10, 20, 30, 40};
+  std::vector<Config> configs;  // DefaultConfigs() when empty
+  Cell goal{11, 11};
+  uint32_t seed = 1;
+  int threads = 0;  // runs in parallel; 0: one per core
+  int tickLimit = 2000;
+};
+
+// The six configurations compared when none is named.
+std::vector<Config> DefaultConfigs();
+
+// "0,10,20": obstacle counts 0..119, each kept once in the order given; nullopt when a part is none.
+std::optional<std::vector<int>> ParseObstacles(std::string_view list);
+
+// A comparison's progress, shared between its worker threads and whoever watches it (the console's
+// progress line, the window's progress bar): the runs to do, known once the mazes are made, the
+// runs finished, and the request to stop.
+struct Progress {
+  std::atomic<size_t> runs{0};
+  std::atomic<size_t> done{0};
+  std::atomic<bool> cancel{false};
+};
+
+// An obstacle count for which fewer mazes with a reachable goal were found than asked for.
+struct Shortfall {
+  int obstacles = 0;
+  int found = 0;
+  int attempts = 0;
+};
+
+struct Comparison {
+  Options options;  // configs never empty
+  std::vector<Maze> mazes;
+  // Run j is configuration j % configs on maze j / configs.
+  std::vector<RunResult> results;
+  std::vector<char> finished;  // 1 for the runs that ran to their end: all of them unless cancelled
+  std::vector<Shortfall> shortfalls;
+  size_t threads = 0;
+  bool cancelled = false;
+
+  size_t Runs() const { return results.size(); }
+  size_t FinishedRuns() const;
+  const Config& ConfigOf(size_t run) const { return options.configs[run % options.configs.size()]; }
+  const Maze& MazeOf(size_t run) const { return mazes[run / options.configs.size()]; }
+};
+
+// The whole comparison: the mazes, then every configuration on every maze, the runs shared out among
+// worker threads. Returns when every run has finished, or soon after progress.cancel is set (the
+// runs under way are finished, no other is begun). poll, when given, is called on the calling
+// thread every pollInterval while the runs go on.
+Comparison RunComparison(Options options, Progress& progress, const std::function<void()>& poll = {},
+                         std::chrono::milliseconds pollInterval = std::chrono::milliseconds(250));
+
+// The finished runs of a configuration summed up, over one obstacle count or over all of them.
+struct Summary {
+  int runs = 0;
+  std::vector<int> goalSteps;      // steps of the runs that reached the goal
+  std::vector<double> goalRatios;  // their steps over the shortest path
+  std::array<int, StopReasonCount> reasons{};
+  long long geneModifications = 0;
+  long long steps = 0;
+  double seconds = 0;
+
+  void Add(const Maze& maze, const RunResult& r);
+  double GoalShare() const;
+  std::optional<double> MeanSteps() const;
+  std::optional<double> MedianSteps() const;
+  std::optional<double> MeanRatio() const;
+  double MeanGeneModifications() const;
+  std::optional<double> MicrosecondsPerStep() const;
+};
+
+struct Summaries {
+  std::vector<std::vector<Summary>> counts;  // [configuration][obstacle count]
+  std::vector<Summary> totals;               // [configuration]
+};
+Summaries Summarize(const Comparison& comparison);
+
+// The table of a configuration: its headings, and the cells of a row (label: the obstacle count or "spolu").
+std::vector<std::string> TableHeadings();
+std::vector<std::string> TableCells(const std::string& label, const Summary& summary);
+
+// The CSV file of tobrik-cli --batch --csv: a header and a row per finished run.
+void WriteCsv(std::ostream& out, const Comparison& comparison);
+
+// A run of the comparison brought into a program that is already running (the window): automatic
+// stepping stopped, the maze shown if a person was steering with it hidden, "V modele" selected, then
+// exactly what the batch does before the run's first suggestion: the program's start with the maze's
+// seed (default genotype, empty maze, reset), the maze generated, the configuration selected and
+// "Krokuj automaticky" ticked. "Navrhni ďalší krok" then runs the run that the batch counted.
+void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal);
 
 // The whole comparison: args are the options after --batch. Returns the exit status.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,6 +1,8 @@
 #include "ui/MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
 
 namespace tobrik {
 namespace {
@@ -8,6 +10,10 @@ bool g_autoOk = false;
 QList<MessageBoxes::Shown>& RecordedBoxes() {
   static QList<MessageBoxes::Shown> boxes;
   return boxes;
+}
+QQueue<bool>& Answers() {
+  static QQueue<bool> answers;
+  return answers;
 }
 }  // namespace
 
@@ -22,6 +28,20 @@ void MessageBoxes::Show(QWidget* parent, const QString& caption, const QString& 
   box.exec();
 }
 
+bool MessageBoxes::Ask(QWidget* parent, const QString& caption, const QString& text) {
+  if (g_autoOk) {
+    RecordedBoxes().append({caption, text, Icon::None});
+    return !Answers().isEmpty() && Answers().dequeue();
+  }
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole));
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void MessageBoxes::SetNextAnswer(bool yes) { Answers().enqueue(yes); }
+
 void MessageBoxes::SetAutoOk(bool on) { g_autoOk = on; }
 bool MessageBoxes::AutoOk() { return g_autoOk; }
 const QList<MessageBoxes::Shown>& MessageBoxes::Recorded() { return RecordedBoxes(); }
@@ -32,6 +52,9 @@ QStringList MessageBoxes::RecordedTexts() {
   return texts;
 }
 
-void MessageBoxes::ClearRecorded() { RecordedBoxes().clear(); }
+void MessageBoxes::ClearRecorded() {
+  RecordedBoxes().clear();
+  Answers().clear();
+}
 
 }  // namespace tobrik

@@ -36,6 +36,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
+#include "ui/TCompareForm.h"
 #include "world/DataFolder.h"
 
 namespace tobrik {
@@ -545,7 +546,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
-  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_)})
+  for (QWidget* window :
+       {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data())})
     if (window) window->hide();
   event->accept();
 }
@@ -554,6 +556,8 @@ void TForm1::SetSecondaryWindows(QWidget* aboutBox, QWidget* legend) {
   aboutBox_ = aboutBox;
   legend_ = legend;
 }
+
+TCompareForm* TForm1::ComparisonWindow() const { return comparison_.data(); }
 
 void TForm1::ShowError(const std::string& text) {
   MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::Error);
@@ -749,6 +753,11 @@ void TForm1::ShowWindow(SecondaryWindow w) {
   switch (w) {
     case SecondaryWindow::About: window = aboutBox_.data(); break;
     case SecondaryWindow::Legend: window = legend_.data(); break;
+    case SecondaryWindow::Comparison:
+      // Made at its first opening; it keeps its settings and results while the program runs.
+      if (!comparison_) comparison_ = new TCompareForm(this);
+      window = comparison_.data();
+      break;
     default: break;
   }
   if (!window) return;

@@ -24,6 +24,7 @@ class QMenu;
 namespace tobrik {
 
 class HelpWindow;
+class TCompareForm;
 
 // The application's title: caption of the message boxes and of the error box.
 inline constexpr const char* ApplicationTitle = "Tobrik";
@@ -57,6 +58,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QLabel* LinkStatusLabel() const { return linkStatus_; }
   // The about box and the legend window, created by the application beside the main window.
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
+  // "Porovnanie metód", once it has been opened (nullptr before).
+  TCompareForm* ComparisonWindow() const;
 
   // ---- Controls --------------------------------------------------------------------------------
   std::string Text(Ctl c) const override;
@@ -233,6 +236,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int codeLabelRight_ = 0;  // CodeLabel is right-aligned: its right edge stays put
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;
+  QPointer<TCompareForm> comparison_;
   HelpWindow* help_ = nullptr;
   QLabel* linkStatus_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status

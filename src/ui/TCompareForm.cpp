@@ -1,0 +1,494 @@
+#include "ui/TCompareForm.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QLogValueAxis>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "advisor/Strategies.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TForm1.h"
+
+namespace tobrik {
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr Ctl Recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2, Ctl::RecoveryMethod3};
+constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
+
+// A configuration in the words of the main window's radio buttons, for the list's tool tips.
+QString Described(const batch::Config& config) {
+  return Utf8(Info(StrategyOf(config.method)->radioButton).caption) + QStringLiteral(", zotavenie: ") +
+         Utf8(Info(Recoveries[config.recovery]).caption) + QStringLiteral(", metrika: ") +
+         Utf8(Info(Metrics[config.metric - 1]).caption) +
+         (config.detectors ? QStringLiteral(", detekcia slepých chodieb a zón") : QStringLiteral(", bez detekcie"));
+}
+
+// Seconds as the progress line says them: "45 s", "3 min 20 s".
+QString Duration(double seconds) {
+  const long long s = std::llround(std::max(0.0, seconds));
+  return s < 60 ? QStringLiteral("%1 s").arg(s) : QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
+}
+
+QTableWidgetItem* Item(const QString& text, bool number) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QChartView* Plot(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  auto* view = new QChartView(chart);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(440, 380);
+  return view;
+}
+
+}  // namespace
+
+TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
+  setWindowTitle(QStringLiteral("Porovnanie metód"));
+  setWindowIcon(main->windowIcon());
+
+  // ---- the configurations ----
+  auto* configs = new QGroupBox(QStringLiteral("Konfigurácie"));
+  ConfigList = new QListWidget;
+  MethodCombo = new QComboBox;
+  for (const Strategy& s : Strategies()) MethodCombo->addItem(Utf8(Info(s.radioButton).caption), s.method);
+  MethodCombo->setCurrentIndex(1);
+  RecoveryCombo = new QComboBox;
+  for (int r = 0; r < 4; ++r) RecoveryCombo->addItem(Utf8(Info(Recoveries[r]).caption), r);
+  RecoveryCombo->setCurrentIndex(1);
+  MetricCombo = new QComboBox;
+  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(Utf8(Info(Metrics[m - 1]).caption), m);
+  DetectorsCombo = new QComboBox;
+  DetectorsCombo->addItem(QStringLiteral("Detekcia slepých chodieb a zón"), true);
+  DetectorsCombo->addItem(QStringLiteral("Bez detekcie"), false);
+  AddConfigButton = new QPushButton(QStringLiteral("Pridaj konfiguráciu"));
+  auto* pick = new QFormLayout;
+  pick->addRow(QStringLiteral("Metóda:"), MethodCombo);
+  pick->addRow(QStringLiteral("Zotavenie:"), RecoveryCombo);
+  pick->addRow(QStringLiteral("Metrika:"), MetricCombo);
+  pick->addRow(QStringLiteral("Detektory:"), DetectorsCombo);
+  pick->addRow(QString(), AddConfigButton);
+  auto* configLayout = new QVBoxLayout(configs);
+  configLayout->addWidget(ConfigList);
+  configLayout->addLayout(pick);
+  for (const batch::Config& config : batch::DefaultConfigs()) AddConfig(config, true);
+
+  // ---- the mazes ----
+  auto* mazes = new QGroupBox(QStringLiteral("Bludiská"));
+  ObstaclesEdit = new QLineEdit(QStringLiteral("0,10,20,30,40"));
+  ObstaclesEdit->setToolTip(QStringLiteral("Počty prekážok 0..119 oddelené čiarkou"));
+  MazesSpin = new QSpinBox;
+  MazesSpin->setRange(1, 100000);
+  MazesSpin->setValue(40);
+  GoalXSpin = new QSpinBox;
+  GoalXSpin->setRange(1, 11);
+  GoalXSpin->setValue(11);
+  GoalYSpin = new QSpinBox;
+  GoalYSpin->setRange(1, 11);
+  GoalYSpin->setValue(11);
+  auto* goal = new QHBoxLayout;
+  goal->addWidget(new QLabel(QStringLiteral("X")));
+  goal->addWidget(GoalXSpin);
+  goal->addWidget(new QLabel(QStringLiteral("Y")));
+  goal->addWidget(GoalYSpin);
+  goal->addStretch();
+  SeedEdit = new QLineEdit(QStringLiteral("1"));
+  SeedEdit->setToolTip(QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy"));
+  TickLimitSpin = new QSpinBox;
+  TickLimitSpin->setRange(1, 100000000);
+  TickLimitSpin->setValue(2000);
+  TickLimitSpin->setToolTip(
+      QStringLiteral("Najviac tikov časovača na jeden beh; beh prerušený limitom sa počíta medzi iné"));
+  auto* mazeForm = new QFormLayout(mazes);
+  mazeForm->addRow(QStringLiteral("Počty prekážok:"), ObstaclesEdit);
+  mazeForm->addRow(QStringLiteral("Bludísk na počet prekážok:"), MazesSpin);
+  mazeForm->addRow(QStringLiteral("Cieľ:"), goal);
+  mazeForm->addRow(QStringLiteral("Semienko:"), SeedEdit);
+  mazeForm->addRow(QStringLiteral("Limit tikov na beh:"), TickLimitSpin);
+
+  // ---- start, cancel, progress ----
+  StartButton = new QPushButton(QStringLiteral("Spusti porovnanie"));
+  CancelButton = new QPushButton(QStringLiteral("Zrušiť"));
+  Progress = new QProgressBar;
+  Progress->setRange(0, 1);
+  Progress->setValue(0);
+  ProgressLabel = new QLabel;
+  ProgressLabel->setWordWrap(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(StartButton);
+  buttons->addWidget(CancelButton);
+  auto* left = new QVBoxLayout;
+  left->addWidget(configs, 1);
+  left->addWidget(mazes);
+  left->addLayout(buttons);
+  left->addWidget(Progress);
+  left->addWidget(ProgressLabel);
+
+  // ---- the results ----
+  SummaryTable = new QTableWidget;
+  SummaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SummaryTable->verticalHeader()->hide();
+  Chart = new QWidget;
+  auto* plots = new QHBoxLayout(Chart);
+  plots->setContentsMargins(0, 0, 0, 0);
+  plots->addWidget(Plot(QStringLiteral("Podiel behov v cieli")));
+  plots->addWidget(Plot(QStringLiteral("Kroky / najkratšia cesta (behy v cieli)")));
+  RunTable = new QTableWidget;
+  RunTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  RunTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  RunTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  RunTable->verticalHeader()->hide();
+  RunTable->setToolTip(QStringLiteral("Dvojklik nahrá beh do hlavného okna"));
+  Tabs = new QTabWidget;
+  Tabs->addTab(SummaryTable, QStringLiteral("Tabuľka"));
+  Tabs->addTab(Chart, QStringLiteral("Graf"));
+  Tabs->addTab(RunTable, QStringLiteral("Behy"));
+  SaveCsvButton = new QPushButton(QStringLiteral("Ulož CSV..."));
+  SaveChartButton = new QPushButton(QStringLiteral("Ulož graf ako PNG..."));
+  auto* exports = new QHBoxLayout;
+  exports->addStretch();
+  exports->addWidget(SaveCsvButton);
+  exports->addWidget(SaveChartButton);
+  auto* right = new QVBoxLayout;
+  right->addWidget(Tabs, 1);
+  right->addLayout(exports);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addLayout(right, 1);
+  resize(1280, 720);
+
+  poll_ = new QTimer(this);
+  poll_->setInterval(100);
+  connect(poll_, &QTimer::timeout, this, &TCompareForm::ShowProgress);
+  connect(AddConfigButton, &QPushButton::clicked, this, &TCompareForm::AddConfigButtonClick);
+  connect(StartButton, &QPushButton::clicked, this, &TCompareForm::StartButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TCompareForm::CancelButtonClick);
+  connect(SaveCsvButton, &QPushButton::clicked, this, &TCompareForm::SaveCsvButtonClick);
+  connect(SaveChartButton, &QPushButton::clicked, this, &TCompareForm::SaveChartButtonClick);
+  connect(RunTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunTableDoubleClick(row); });
+  SetRunning(false);
+}
+
+TCompareForm::~TCompareForm() {
+  if (progress_) progress_->cancel = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void TCompareForm::closeEvent(QCloseEvent* event) {
+  // A comparison under way goes on; the window shows it again when opened.
+  event->accept();
+}
+
+void TCompareForm::AddConfig(const batch::Config& config, bool ticked) {
+  const QString name = QString::fromStdString(config.Name());
+  for (int i = 0; i < ConfigList->count(); ++i)
+    if (ConfigList->item(i)->text() == name) {
+      ConfigList->item(i)->setCheckState(Qt::Checked);
+      return;
+    }
+  auto* item = new QListWidgetItem(name, ConfigList);
+  item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  item->setToolTip(Described(config));
+}
+
+void TCompareForm::AddConfigButtonClick() {
+  AddConfig({MethodCombo->currentData().toInt(), RecoveryCombo->currentData().toInt(),
+             MetricCombo->currentData().toInt(), DetectorsCombo->currentData().toBool()},
+            true);
+}
+
+void TCompareForm::Notify(const QString& text) {
+  MessageBoxes::Show(this, ApplicationTitle, text, MessageBoxes::Icon::None);
+}
+
+std::optional<batch::Options> TCompareForm::ReadOptions() {
+  batch::Options o;
+  for (int i = 0; i < ConfigList->count(); ++i)
+    if (ConfigList->item(i)->checkState() == Qt::Checked)
+      o.configs.push_back(*batch::ParseConfig(ConfigList->item(i)->text().toStdString()));
+  if (o.configs.empty()) {
+    Notify(QStringLiteral("Zaškrtnite aspoň jednu konfiguráciu."));
+    return std::nullopt;
+  }
+  const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString());
+  if (!obstacles) {
+    Notify(QStringLiteral("Počty prekážok musia byť celé čísla 0..119 oddelené čiarkou."));
+    return std::nullopt;
+  }
+  o.obstacles = *obstacles;
+  o.mazes = MazesSpin->value();
+  o.goal = {GoalXSpin->value(), GoalYSpin->value()};
+  if (o.goal == tobrik::Cell{1, 1}) {
+    Notify(QStringLiteral("Cieľ nemôže byť štartové políčko robota 1,1."));
+    return std::nullopt;
+  }
+  const std::string seed = SeedEdit->text().trimmed().toStdString();
+  const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
+  if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size()) {
+    Notify(QStringLiteral("Semienko musí byť celé číslo 0..4294967295."));
+    return std::nullopt;
+  }
+  o.tickLimit = TickLimitSpin->value();
+  return o;
+}
+
+void TCompareForm::SetRunning(bool running) {
+  StartButton->setEnabled(!running);
+  CancelButton->setEnabled(running);
+  SaveCsvButton->setEnabled(!running && result_);
+  SaveChartButton->setEnabled(!running && result_);
+}
+
+void TCompareForm::StartButtonClick() {
+  if (Running()) return;
+  const auto options = ReadOptions();
+  if (!options) return;
+  progress_ = std::make_unique<batch::Progress>();
+  batch::Progress* progress = progress_.get();
+  elapsed_.start();
+  // The comparison runs on a thread of its own, which shares the runs out among the workers; its
+  // result comes back to the window's thread as a queued call.
+  worker_ = std::thread([this, progress, options = *options] {
+    auto comparison = std::make_shared<batch::Comparison>(batch::RunComparison(options, *progress));
+    QMetaObject::invokeMethod(
+        this, [this, comparison] { Finished(comparison); }, Qt::QueuedConnection);
+  });
+  SetRunning(true);
+  Progress->setRange(0, 1);
+  Progress->setValue(0);
+  ProgressLabel->setText(QStringLiteral("Generujú sa bludiská..."));
+  poll_->start();
+}
+
+void TCompareForm::CancelButtonClick() {
+  if (!Running()) return;
+  progress_->cancel = true;
+  ProgressLabel->setText(QStringLiteral("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."));
+}
+
+void TCompareForm::ShowProgress() {
+  if (!progress_ || progress_->cancel) return;
+  const size_t runs = progress_->runs, done = progress_->done;
+  if (runs == 0) return;  // the mazes are still being made
+  Progress->setRange(0, static_cast<int>(runs));
+  Progress->setValue(static_cast<int>(done));
+  const double seconds = elapsed_.elapsed() / 1000.0;
+  QString text = QStringLiteral("Behy %1 / %2, uplynulo %3").arg(done).arg(runs).arg(Duration(seconds));
+  if (done > 0)
+    text += QStringLiteral(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(runs - done) / done));
+  ProgressLabel->setText(text);
+}
+
+void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
+  if (worker_.joinable()) worker_.join();
+  poll_->stop();
+  result_ = std::move(comparison);
+  const size_t finished = result_->FinishedRuns();
+  Progress->setRange(0, static_cast<int>(std::max<size_t>(result_->Runs(), 1)));
+  Progress->setValue(static_cast<int>(finished));
+  QString text = result_->cancelled ? QStringLiteral("Porovnanie zrušené: dokončených behov %1 z %2, %3.")
+                                    : QStringLiteral("Porovnanie skončilo: %1 behov z %2, %3.");
+  text = text.arg(finished).arg(result_->Runs()).arg(Duration(elapsed_.elapsed() / 1000.0));
+  for (const batch::Shortfall& s : result_->shortfalls)
+    text += QStringLiteral(" Pri počte prekážok %1 má dosiahnuteľný cieľ iba %2 bludísk z %3.")
+                .arg(s.obstacles)
+                .arg(s.found)
+                .arg(s.attempts);
+  ProgressLabel->setText(text);
+  const batch::Summaries summaries = batch::Summarize(*result_);
+  ShowTable(summaries);
+  ShowChart(summaries);
+  ShowRuns();
+  SetRunning(false);
+}
+
+void TCompareForm::ShowTable(const batch::Summaries& summaries) {
+  const batch::Options& o = result_->options;
+  QStringList headings = {QStringLiteral("konfigurácia")};
+  for (const std::string& h : batch::TableHeadings()) headings.append(QString::fromStdString(h));
+  SummaryTable->clear();
+  SummaryTable->setColumnCount(static_cast<int>(headings.size()));
+  SummaryTable->setHorizontalHeaderLabels(headings);
+  SummaryTable->setRowCount(static_cast<int>(o.configs.size() * (o.obstacles.size() + 1)));
+  int row = 0;
+  auto add = [&](const QString& config, const std::vector<std::string>& cells) {
+    SummaryTable->setItem(row, 0, Item(config, false));
+    for (size_t i = 0; i < cells.size(); ++i)
+      SummaryTable->setItem(row, static_cast<int>(i) + 1, Item(QString::fromStdString(cells[i]), true));
+    ++row;
+  };
+  for (size_t c = 0; c < o.configs.size(); ++c) {
+    const QString name = QString::fromStdString(o.configs[c].Name());
+    for (size_t i = 0; i < o.obstacles.size(); ++i)
+      add(name, batch::TableCells(std::to_string(o.obstacles[i]), summaries.counts[c][i]));
+    add(name, batch::TableCells("spolu", summaries.totals[c]));
+    for (int column = 0; column < SummaryTable->columnCount(); ++column) {
+      QFont bold = SummaryTable->item(row - 1, column)->font();
+      bold.setBold(true);
+      SummaryTable->item(row - 1, column)->setFont(bold);
+    }
+  }
+  SummaryTable->resizeColumnsToContents();
+}
+
+void TCompareForm::ShowChart(const batch::Summaries& summaries) {
+  const batch::Options& o = result_->options;
+  const auto [lowest, highest] = std::minmax_element(o.obstacles.begin(), o.obstacles.end());
+  const double xLow = *lowest == *highest ? *lowest - 5 : *lowest,
+               xHigh = *lowest == *highest ? *highest + 5 : *highest;
+  const auto views = Chart->findChildren<QChartView*>();
+  double highestRatio = 1.0;
+  for (int plot = 0; plot < 2; ++plot) {
+    QChart* chart = views[plot]->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+      chart->removeAxis(axis);
+      delete axis;
+    }
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("počet prekážok"));
+    x->setRange(xLow, xHigh);
+    x->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    QAbstractAxis* y;
+    if (plot == 0) {
+      auto* share = new QValueAxis;
+      share->setRange(0, 100);
+      share->setLabelFormat(QStringLiteral("%d %%"));
+      y = share;
+    } else {
+      // The ratios of good and of poor methods lie far apart: a logarithmic axis shows both.
+      y = new QLogValueAxis;
+    }
+    chart->addAxis(y, Qt::AlignLeft);
+    for (size_t c = 0; c < o.configs.size(); ++c) {
+      auto* series = new QLineSeries;
+      series->setName(QString::fromStdString(o.configs[c].Name()));
+      series->setPointsVisible(true);
+      for (size_t i = 0; i < o.obstacles.size(); ++i) {
+        const batch::Summary& s = summaries.counts[c][i];
+        if (plot == 0 && s.runs > 0) series->append(o.obstacles[i], s.GoalShare() * 100);
+        if (plot == 1 && s.MeanRatio()) {
+          series->append(o.obstacles[i], *s.MeanRatio());
+          highestRatio = std::max(highestRatio, *s.MeanRatio());
+        }
+      }
+      chart->addSeries(series);
+      series->attachAxis(x);
+      series->attachAxis(y);
+    }
+    if (plot == 1) {
+      auto* ratio = static_cast<QLogValueAxis*>(y);
+      ratio->setBase(10);
+      ratio->setMinorTickCount(8);
+      ratio->setLabelFormat(QStringLiteral("%.3g"));
+      ratio->setRange(1, highestRatio * 1.2);
+    }
+  }
+}
+
+void TCompareForm::ShowRuns() {
+  const QStringList headings = {QStringLiteral("semienko bludiska"), QStringLiteral("prekážky"),
+                                QStringLiteral("bludisko"),          QStringLiteral("konfigurácia"),
+                                QStringLiteral("dôvod zastavenia"),  QStringLiteral("kroky"),
+                                QStringLiteral("najkratšia cesta")};
+  RunTable->clear();
+  RunTable->setColumnCount(static_cast<int>(headings.size()));
+  RunTable->setHorizontalHeaderLabels(headings);
+  rowRuns_.clear();
+  for (size_t j = 0; j < result_->Runs(); ++j)
+    if (result_->finished[j]) rowRuns_.push_back(j);
+  RunTable->setRowCount(static_cast<int>(rowRuns_.size()));
+  for (int row = 0; row < static_cast<int>(rowRuns_.size()); ++row) {
+    const size_t j = rowRuns_[row];
+    const batch::Maze& maze = result_->MazeOf(j);
+    const batch::RunResult& r = result_->results[j];
+    RunTable->setItem(row, 0, Item(QString::number(maze.seed), true));
+    RunTable->setItem(row, 1, Item(QString::number(maze.obstacles), true));
+    RunTable->setItem(row, 2, Item(QString::number(maze.index), true));
+    RunTable->setItem(row, 3, Item(QString::fromStdString(result_->ConfigOf(j).Name()), false));
+    RunTable->setItem(row, 4, Item(Utf8(batch::ReasonHeading(r.reason)), false));
+    RunTable->setItem(row, 5, Item(QString::number(r.steps), true));
+    RunTable->setItem(row, 6, Item(QString::number(maze.shortest), true));
+  }
+  RunTable->resizeColumnsToContents();
+}
+
+size_t TCompareForm::RunOfRow(int row) const { return rowRuns_.at(static_cast<size_t>(row)); }
+
+void TCompareForm::SaveCsvButtonClick() {
+  if (!result_) return;
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož behy porovnania"),
+                                     "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", QStringLiteral("csv"));
+  if (!path) return;
+  std::ofstream csv(QFile::encodeName(*path).toStdString(), std::ios::binary | std::ios::trunc);
+  batch::WriteCsv(csv, *result_);
+  csv.close();
+  if (!csv) Notify(QStringLiteral("Súbor %1 sa nedá zapísať.").arg(*path));
+}
+
+void TCompareForm::SaveChartButtonClick() {
+  if (!result_) return;
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf porovnania"),
+                                     "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
+  if (!path) return;
+  if (!Chart->grab().save(*path, "PNG")) Notify(QStringLiteral("Súbor %1 sa nedá zapísať.").arg(*path));
+}
+
+void TCompareForm::RunTableDoubleClick(int row) {
+  if (!result_ || row < 0 || row >= static_cast<int>(rowRuns_.size())) return;
+  const size_t j = RunOfRow(row);
+  const batch::Config config = result_->ConfigOf(j);
+  const batch::Maze maze = result_->MazeOf(j);
+  const tobrik::Cell goal = result_->options.goal;
+  const QString question = QStringLiteral(
+                               "Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne behom z porovnania?\n\n"
+                               "Konfigurácia %1, počet prekážok %2, bludisko č. %3 (semienko %4).")
+                               .arg(QString::fromStdString(config.Name()))
+                               .arg(maze.obstacles)
+                               .arg(maze.index)
+                               .arg(maze.seed);
+  if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
+  if (!main_->Guard([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
+  ProgressLabel->setText(QStringLiteral(
+      "Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky."));
+  main_->raise();
+  main_->activateWindow();
+}
+
+}  // namespace tobrik
