@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,8 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QLogValueAxis>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,10 +67,20 @@ QTableWidgetItem* Item(const QString& text, bool number) {
   return item;
 }
 
+// The colours of the configurations, in order; past the eighth they repeat darker.
+QColor SeriesColor(size_t c) {
+  static const QColor palette[] = {QColor(31, 119, 180),  QColor(214, 39, 40),   QColor(44, 160, 44),
+                                   QColor(255, 127, 14),  QColor(148, 103, 189), QColor(140, 86, 75),
+                                   QColor(227, 119, 194), QColor(23, 190, 207)};
+  const QColor color = palette[c % std::size(palette)];
+  return c < std::size(palette) ? color : color.darker(150);
+}
+
 QChartView* Plot(const QString& title) {
   auto* chart = new QChart;
   chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  // Both plots share one legend under them, where the configurations' names have room.
+  chart->legend()->hide();
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
   view->setMinimumSize(440, 380);
@@ -162,15 +175,21 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   SummaryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SummaryTable->verticalHeader()->hide();
   Chart = new QWidget;
-  auto* plots = new QHBoxLayout(Chart);
-  plots->setContentsMargins(0, 0, 0, 0);
+  auto* plots = new QHBoxLayout;
   plots->addWidget(Plot(QStringLiteral("Podiel behov v cieli")));
   plots->addWidget(Plot(QStringLiteral("Kroky / najkratšia cesta (behy v cieli)")));
+  legend_ = new QWidget;
+  auto* chartLayout = new QVBoxLayout(Chart);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  chartLayout->addLayout(plots, 1);
+  chartLayout->addWidget(legend_);
   RunTable = new QTableWidget;
   RunTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   RunTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   RunTable->setSelectionMode(QAbstractItemView::SingleSelection);
   RunTable->verticalHeader()->hide();
+  for (QTableWidget* table : {SummaryTable, RunTable})
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   RunTable->setToolTip(QStringLiteral("Dvojklik nahrá beh do hlavného okna"));
   Tabs = new QTabWidget;
   Tabs->addTab(SummaryTable, QStringLiteral("Tabuľka"));
@@ -386,6 +405,7 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     QAbstractAxis* y;
+    QLogValueAxis* ratio = nullptr;
     if (plot == 0) {
       auto* share = new QValueAxis;
       share->setRange(0, 100);
@@ -393,13 +413,19 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
       y = share;
     } else {
       // The ratios of good and of poor methods lie far apart: a logarithmic axis shows both.
-      y = new QLogValueAxis;
+      ratio = new QLogValueAxis;
+      ratio->setBase(2);
+      ratio->setMinorTickCount(1);
+      ratio->setLabelFormat(QStringLiteral("%g"));
+      y = ratio;
     }
     chart->addAxis(y, Qt::AlignLeft);
     for (size_t c = 0; c < o.configs.size(); ++c) {
       auto* series = new QLineSeries;
       series->setName(QString::fromStdString(o.configs[c].Name()));
       series->setPointsVisible(true);
+      series->setPen(QPen(SeriesColor(c), 2));
+      series->setColor(SeriesColor(c));
       for (size_t i = 0; i < o.obstacles.size(); ++i) {
         const batch::Summary& s = summaries.counts[c][i];
         if (plot == 0 && s.runs > 0) series->append(o.obstacles[i], s.GoalShare() * 100);
@@ -412,14 +438,29 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
       series->attachAxis(x);
       series->attachAxis(y);
     }
-    if (plot == 1) {
-      auto* ratio = static_cast<QLogValueAxis*>(y);
-      ratio->setBase(10);
-      ratio->setMinorTickCount(8);
-      ratio->setLabelFormat(QStringLiteral("%.3g"));
-      ratio->setRange(1, highestRatio * 1.2);
-    }
+    if (ratio) ratio->setRange(1, highestRatio * 1.2);
   }
+
+  // The legend: a line in the configuration's colour and its name, two configurations a row.
+  delete legend_->layout();
+  for (QWidget* old : legend_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete old;
+  auto* grid = new QGridLayout(legend_);
+  grid->setContentsMargins(12, 4, 12, 4);
+  for (size_t c = 0; c < o.configs.size(); ++c) {
+    QPixmap line(28, 12);
+    line.fill(Qt::transparent);
+    QPainter painter(&line);
+    painter.setPen(QPen(SeriesColor(c), 3));
+    painter.drawLine(0, 6, 28, 6);
+    painter.end();
+    auto* swatch = new QLabel;
+    swatch->setPixmap(line);
+    const int row = static_cast<int>(c / 2), column = static_cast<int>(c % 2) * 2;
+    grid->addWidget(swatch, row, column);
+    grid->addWidget(new QLabel(QString::fromStdString(o.configs[c].Name())), row, column + 1);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
 }
 
 void TCompareForm::ShowRuns() {

@@ -94,6 +94,7 @@ class TCompareForm : public QWidget {
   void Notify(const QString& text);
 
   TForm1* main_;
+  QWidget* legend_;  // under the two plots
   QTimer* poll_;
   std::unique_ptr<batch::Progress> progress_;
   std::thread worker_;

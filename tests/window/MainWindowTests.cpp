@@ -202,7 +202,7 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QStringList methodItems;
   for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(action->text());
   QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Zotavenie sa zo zacyklenia", "Metrika pre dočasný cieľ",
-                                     "Skry model (testovanie človekom)"}));
+                                     "Skry model (testovanie človekom)", "Porovnanie metód"}));
 
   // The pictures on the screen are the pictures the logic drew: maze, goal at (11, 11), robot.
   QCOMPARE(shown(Ctl::ArrayModelImage).size(), QSize(362, 362));
