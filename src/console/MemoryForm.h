@@ -44,6 +44,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
+  std::vector<std::string> MemoLines() const override { return memo_; }
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int) override {}

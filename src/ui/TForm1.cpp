@@ -648,6 +648,14 @@ int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::Aut
 
 void TForm1::MemoClear() { static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear(); }
 
+std::vector<std::string> TForm1::MemoLines() const {
+  std::vector<std::string> lines;
+  const QString text = static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return lines;
+}
+
 void TForm1::MemoAdd(const std::string& line) {
   static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->appendPlainText(Utf8(line));
 }

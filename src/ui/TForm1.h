@@ -68,6 +68,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
+  std::vector<std::string> MemoLines() const override;
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int pixels) override;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "world/Controls.h"
 #include "world/Messages.h"
@@ -64,6 +65,7 @@ class Controls {
   // ExplanationMemo
   virtual void MemoClear() = 0;
   virtual void MemoAdd(const std::string& line) = 0;
+  virtual std::vector<std::string> MemoLines() const = 0;
   // LogListView
   virtual void LogClear() = 0;
   virtual void LogAdd(const LogRow& row) = 0;
