@@ -36,6 +36,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
+#include "ui/TPortDialog.h"
 #include "world/DataFolder.h"
 
 namespace tobrik {
@@ -737,6 +738,7 @@ std::optional<std::string> TForm1::SaveFileDialog(const FileDialogRequest& reque
 // ---- Form: serial line ----------------------------------------------------------------------------------
 
 std::string TForm1::SerialPortName() const { return serial_.PortName().toStdString(); }
+void TForm1::SerialSetPortName(const std::string& name) { serial_.SetPortName(QString::fromStdString(name)); }
 void TForm1::SerialOpen() { serial_.Open(); }
 void TForm1::SerialSetRTS(bool on) { serial_.SetRTS(on); }
 void TForm1::SerialWrite(const std::string& bytes) { serial_.Write(bytes); }
@@ -757,12 +759,23 @@ void TForm1::ShowWindow(SecondaryWindow w) {
   switch (w) {
     case SecondaryWindow::About: window = aboutBox_.data(); break;
     case SecondaryWindow::Legend: window = legend_.data(); break;
+    case SecondaryWindow::RobotPort: ShowPortDialog(); return;
     default: break;
   }
   if (!window) return;
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void TForm1::ShowPortDialog() {
+  if (!portDialog_) {
+    portDialog_ = new TPortDialog(this);
+    connect(portDialog_, &QDialog::accepted, this, [this] { PortDialogAccepted(portDialog_->Chosen()); });
+  }
+  portDialog_->Offer(serial_.PortName());
+  // Window-modal without a loop of its own: the menu handler returns at once, and OK reopens the line.
+  portDialog_->open();
 }
 
 void TForm1::ShowHelp(const std::string& helpFile) {

@@ -142,11 +142,14 @@ class Host {
   virtual void FileWritten(const std::string& /*path*/) {}
 };
 
-// The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened.
+// The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened. A line
+// without a port name has no robot on it ("Bez robota"): the robot link opens nothing there.
 class SerialLine {
  public:
   virtual ~SerialLine() = default;
   virtual std::string SerialPortName() const = 0;
+  // The port that the next SerialOpen opens; the line is closed when it is called.
+  virtual void SerialSetPortName(const std::string& name) = 0;
   virtual void SerialOpen() = 0;
   virtual void SerialSetRTS(bool on) = 0;
   virtual void SerialWrite(const std::string& bytes) = 0;
