@@ -87,28 +87,30 @@ int FillFirstZone(SharedState& s, ZoneMasks& masks, int W, int H) {
 
 void Advisor::MarkBlindCorridors() {
   // Marks made earlier count for the cells visited later, so each pass fills a dead-end corridor
-  // further from its closed end. A pass depends only on the map, the true maze's goal cell and the
+  // further from its closed end. A pass depends only on the s, the true maze's goal cell and the
   // goal, so once a pass has left them as it found them, every further pass would do the same: the
   // passes stop there (its drawing only repeats the same pictures on the same cells).
+  // One look-up of the run state for the whole detection, not one per cell.
+  SharedState& s = S;
   for (int pass = 0; pass < CorridorPasses; ++pass) {
-    const CorridorState before = CorridorStateOf(S);
+    const CorridorState before = CorridorStateOf(s);
     for (int x = 1; x <= 11; ++x)
       for (int y = 1; y <= 11; ++y) {
-        if (Cell{x, y} == S.Robot) continue;
+        if (Cell{x, y} == s.Robot) continue;
         const int blockedSides =
-            Blocked(S, x + 1, y) + Blocked(S, x, y + 1) + Blocked(S, x - 1, y) + Blocked(S, x, y - 1);
+            Blocked(s, x + 1, y) + Blocked(s, x, y + 1) + Blocked(s, x - 1, y) + Blocked(s, x, y - 1);
         if (blockedSides >= 3) MarkVirtual(*this, x, y);
-        // Redrawing the goal keeps its map cell unmapped, so the goal itself never stays marked.
-        if (Cell{x, y} == S.Goal) views().DrawGoalMarker();
+        // Redrawing the goal keeps its s cell unmapped, so the goal itself never stays marked.
+        if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
         // Two sides meeting at a corner are blocked and the cell diagonally across is known free:
         // the free cell bypasses this one.
-        if (Blocked(S, x - 1, y) && Blocked(S, x, y + 1) && KnownFree(S, x + 1, y - 1)) MarkVirtual(*this, x, y);
-        if (Blocked(S, x - 1, y) && Blocked(S, x, y - 1) && KnownFree(S, x + 1, y + 1)) MarkVirtual(*this, x, y);
-        if (Blocked(S, x, y - 1) && Blocked(S, x + 1, y) && KnownFree(S, x - 1, y + 1)) MarkVirtual(*this, x, y);
-        if (Blocked(S, x + 1, y) && Blocked(S, x, y + 1) && KnownFree(S, x - 1, y - 1)) MarkVirtual(*this, x, y);
-        if (Cell{x, y} == S.Goal) views().DrawGoalMarker();
+        if (Blocked(s, x - 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x + 1, y - 1)) MarkVirtual(*this, x, y);
+        if (Blocked(s, x - 1, y) && Blocked(s, x, y - 1) && KnownFree(s, x + 1, y + 1)) MarkVirtual(*this, x, y);
+        if (Blocked(s, x, y - 1) && Blocked(s, x + 1, y) && KnownFree(s, x - 1, y + 1)) MarkVirtual(*this, x, y);
+        if (Blocked(s, x + 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x - 1, y - 1)) MarkVirtual(*this, x, y);
+        if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
       }
-    if (CorridorStateOf(S) == before) break;
+    if (CorridorStateOf(s) == before) break;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "ui/CommandLine.h"
 #include "ui/MessageBoxes.h"
+#include "ui/RobotPortSetting.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   const QString dataFolder = QFile::decodeName(QByteArray::fromStdString(
       tobrik::DataFolder(QFile::encodeName(QApplication::applicationDirPath()).toStdString())));
   window.pictureFolder = QDir(options.images.value_or(dataFolder + "/Images")).absolutePath().toStdString();
-  window.portName = options.port.value_or(tobrik::SerialLink::DefaultPortName());
+  // --port for this start only, else the port chosen in "Port robota…" at an earlier start.
+  window.portName = tobrik::StartRobotPort(options.port);
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   if (separator.size() == 1) window.decimalSeparator = separator.front().unicode();
   try {

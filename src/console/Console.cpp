@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string_view>
 
+#include "knowledge/Genotype.h"
 #include "robotlink/VirtualRobot.h"
 
 namespace tobrik {
@@ -77,39 +79,45 @@ void NeedEdit(const std::string& name, Ctl c) {
 
 // ---- the command table ----------------------------------------------------------------------------
 
+// What a command does to the step looked at: a query only asks; an action that goes on with the run
+// underneath keeps the view; every other action returns to the live run first.
+enum class Effect { Query, KeepsView, Action };
+
 // One command of the console's language: its name, how many words follow it (at least, at most: -1
-// any number), a line of help, what it does, and whether it only asks (a query runs no handler).
+// any number), a line of help, what it does, and its effect (a query runs no handler).
 struct Console::Command {
   const char* name;
   int least, most;
   const char* help;
   void (Console::*run)(const Words& words, const std::string& line);
-  bool query;
+  Effect effect;
+  bool query() const { return effect == Effect::Query; }
 };
 
 const std::vector<Console::Command>& Console::Commands() {
   static const std::vector<Command> commands = {
-      {"click", 1, 1, "click NAME", &Console::Click, false},
-      {"key", 2, 2, "key NAME K", &Console::Key, false},
-      {"text", 1, -1, "text NAME [TEXT]", &Console::Text, false},
-      {"leave", 1, 1, "leave NAME", &Console::Leave, false},
-      {"track", 1, 1, "track P", &Console::Track, false},
-      {"mouse", 3, 3, "mouse left|right|middle X Y", &Console::Mouse, false},
-      {"dialog", 1, -1, "dialog PATH | dialog cancel", &Console::Dialog, false},
-      {"advance", 1, 1, "advance MS", &Console::Advance, false},
-      {"rx", 1, -1, "rx HEX...", &Console::Rx, false},
-      {"robot", 1, 1, "robot on|off", &Console::Robot, false},
-      {"seed", 1, 1, "seed N", &Console::SeedAgain, false},
-      {"poke", 2, -1, "poke FIELD VALUE...", &Console::Poke, false},
-      {"state", 0, 0, "state", &Console::State, true},
-      {"memo", 0, 0, "memo", &Console::MemoLines, true},
-      {"log", 0, 0, "log", &Console::LogRows, true},
-      {"map", 1, 1, "map robot|world", &Console::Map, true},
-      {"genotype", 0, 0, "genotype", &Console::Genotype, true},
-      {"show", 1, 1, "show NAME", &Console::Show, true},
-      {"timers", 0, 0, "timers", &Console::Timers, true},
-      {"tiles", 1, 1, "tiles IMAGE", &Console::Tiles, true},
-      {"link", 0, 0, "link", &Console::LinkLine, true},
+      {"click", 1, 1, "click NAME", &Console::Click, Effect::Action},
+      {"key", 2, 2, "key NAME K", &Console::Key, Effect::Action},
+      {"text", 1, -1, "text NAME [TEXT]", &Console::Text, Effect::Action},
+      {"leave", 1, 1, "leave NAME", &Console::Leave, Effect::Action},
+      {"track", 1, 1, "track P", &Console::Track, Effect::KeepsView},
+      {"mouse", 3, 3, "mouse left|right|middle X Y", &Console::Mouse, Effect::Action},
+      {"dialog", 1, -1, "dialog PATH | dialog cancel", &Console::Dialog, Effect::KeepsView},
+      {"advance", 1, 1, "advance MS", &Console::Advance, Effect::KeepsView},
+      {"rx", 1, -1, "rx HEX...", &Console::Rx, Effect::Action},
+      {"robot", 1, 1, "robot on|off", &Console::Robot, Effect::Action},
+      {"seed", 1, 1, "seed N", &Console::SeedAgain, Effect::Action},
+      {"view", 1, 1, "view N|live", &Console::View, Effect::KeepsView},
+      {"poke", 2, -1, "poke FIELD VALUE...", &Console::Poke, Effect::Action},
+      {"state", 0, 0, "state", &Console::State, Effect::Query},
+      {"memo", 0, 0, "memo", &Console::MemoLines, Effect::Query},
+      {"log", 0, 0, "log", &Console::LogRows, Effect::Query},
+      {"map", 1, 1, "map robot|world", &Console::Map, Effect::Query},
+      {"genotype", 0, 0, "genotype", &Console::Genotype, Effect::Query},
+      {"show", 1, 1, "show NAME", &Console::Show, Effect::Query},
+      {"timers", 0, 0, "timers", &Console::Timers, Effect::Query},
+      {"tiles", 1, 1, "tiles IMAGE", &Console::Tiles, Effect::Query},
+      {"link", 0, 0, "link", &Console::LinkLine, Effect::Query},
   };
   return commands;
 }
@@ -121,7 +129,7 @@ std::string Console::CommandSummary() {
   for (const bool queries : {false, true}) {
     std::string line;
     for (const Command& c : Commands()) {
-      if (c.query != queries) continue;
+      if (c.query() != queries) continue;
       if (!line.empty() && line.size() + 3 + std::string_view(c.help).size() > 78) {
         text += "  " + line + "\n";
         line.clear();
@@ -154,10 +162,11 @@ bool Console::Execute(const std::string& line) {
   const int given = static_cast<int>(words.size()) - 1;
   if (given < command->least || (command->most >= 0 && given > command->most))
     throw ConsoleError("použitie: " + std::string(command->help));
-  if (command->query) {
+  if (command->query()) {
     (this->*command->run)(words, line);
     return true;
   }
+  if (command->effect == Effect::Action) core_.history.Live();
   try {
     (this->*command->run)(words, line);
   } catch (const PlatformError& e) {
@@ -346,10 +355,20 @@ void Console::Poke(const Words& words, const std::string&) {
   }
 }
 
+void Console::View(const Words& words, const std::string&) {
+  if (words[1] == "live") {
+    core_.history.Live();
+    return;
+  }
+  const int step = static_cast<int>(Number(words[1], 0, std::max(core_.S.StepCount, 0)));
+  if (!core_.history.View(step)) throw ConsoleError("krok " + words[1] + " sa v tomto behu nezaznamenal");
+}
+
 // ---- queries ----------------------------------------------------------------------------------------
 
 void Console::State(const Words&, const std::string&) {
-  const SharedState& s = core_.S;
+  const StepView* view = core_.history.Shown();
+  const RunFields s = view ? view->fields : FieldsOf(core_.S);
   auto cell = [](Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); };
   PrintLine("Robot " + cell(s.Robot));
   PrintLine("Heading " + std::to_string(s.Heading));
@@ -371,11 +390,16 @@ void Console::State(const Words&, const std::string&) {
 }
 
 void Console::MemoLines(const Words&, const std::string&) {
-  for (const auto& line : form_.Memo()) PrintLine("memo: " + line);
+  const StepView* view = core_.history.Shown();
+  for (const auto& line : view ? *view->memo : form_.Memo()) PrintLine("memo: " + line);
 }
 
 void Console::LogRows(const Words&, const std::string&) {
-  for (const auto& row : form_.Log()) {
+  // A step looked at shows the rows the log had then; the log only grows until the next reset.
+  const StepView* view = core_.history.Shown();
+  const auto& log = form_.Log();
+  const size_t rows = view ? std::min(log.size(), static_cast<size_t>(view->logRows)) : log.size();
+  for (const auto& row : std::span(log).first(rows)) {
     std::string line = "log: ";
     for (size_t i = 0; i < row.cells.size(); ++i) {
       if (i) line += '\t';
@@ -387,7 +411,8 @@ void Console::LogRows(const Words&, const std::string&) {
 
 void Console::Map(const Words& words, const std::string&) {
   if (words[1] != "robot" && words[1] != "world") throw ConsoleError("použitie: map robot|world");
-  const Grid& g = words[1] == "robot" ? core_.S.RobotMap : core_.S.WorldGrid;
+  const StepView* view = core_.history.Shown();
+  const Grid& g = words[1] == "world" ? core_.S.WorldGrid : view ? view->robotMap : core_.S.RobotMap;
   for (int y = 12; y >= 0; --y) {
     std::string line;
     for (int x = 0; x < GridSize; ++x) line += (x ? " " : "") + std::to_string(g[x][y]);
@@ -396,9 +421,12 @@ void Console::Map(const Words& words, const std::string&) {
 }
 
 void Console::Genotype(const Words&, const std::string&) {
+  const StepView* view = core_.history.Shown();
   for (int row = 0; row < 4; ++row) {
     std::string line;
-    for (int c = 0; c < 33; ++c) line += (c ? " " : "") + form_.Cell(Ctl::GenotypeGrid, c, row);
+    for (int c = 0; c < 33; ++c)
+      line += (c ? " " : "") + (view ? GenotypeGridText(view->genes->genotype, view->genes->stats, c, row)
+                                     : form_.Cell(Ctl::GenotypeGrid, c, row));
     PrintLine(line);
   }
 }

@@ -55,6 +55,7 @@ class Console {
   void Rx(const Words& words, const std::string& line);
   void Robot(const Words& words, const std::string& line);
   void SeedAgain(const Words& words, const std::string& line);
+  void View(const Words& words, const std::string& line);
   void Poke(const Words& words, const std::string& line);
   // queries
   void State(const Words& words, const std::string& line);

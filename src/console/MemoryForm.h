@@ -44,6 +44,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
+  std::vector<std::string> MemoLines() const override { return memo_; }
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int) override {}
@@ -67,7 +68,8 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   void FileWritten(const std::string& path) override { Emit("saved: " + path); }
   void SetExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
   // ---- SerialLine ----------------------------------------------------------------------------
-  std::string SerialPortName() const override { return "COM1"; }
+  std::string SerialPortName() const override { return serialPort_; }
+  void SerialSetPortName(const std::string& name) override { serialPort_ = name; }
   void SerialOpen() override { serialOpen_ = true; }  // a virtual line: it always opens
   void SerialSetRTS(bool) override {}
   void SerialWrite(const std::string& bytes) override;
@@ -137,6 +139,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   std::string executableFolder_;
   bool closed_ = false;
   bool serialOpen_ = false;
+  std::string serialPort_ = "COM1";
 };
 
 }  // namespace tobrik

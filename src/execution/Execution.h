@@ -9,6 +9,7 @@
 namespace tobrik {
 
 class Knowledge;
+class StepHistory;
 class MapViews;
 class RunControl;
 class WindowActions;
@@ -16,12 +17,13 @@ class WindowActions;
 class Execution {
  public:
   Execution(SharedState& state, Controls& controls, Canvas& canvas, Host& host, const DecimalFormat& format,
-            Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+            StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
       : S(state),
         controls_(controls),
         canvas_(canvas),
         host_(host),
         format_(format),
+        history_(history),
         knowledge_(knowledge),
         views_(views),
         run_(run),
@@ -53,6 +55,7 @@ class Execution {
   Canvas& canvas_;
   Host& host_;
   const DecimalFormat& format_;
+  StepHistory& history_;
   Knowledge& knowledge_;
   MapViews& views_;
   RunControl& run_;

@@ -6,6 +6,7 @@
 
 #include "advisor/Advisor.h"
 #include "execution/Execution.h"
+#include "execution/StepHistory.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
 #include "views/MapViews.h"
@@ -46,6 +47,9 @@ void RunControl::InitializeRun() {
   views_.DrawWorldMap();
   execution_.UpdateRobotStatus();
   canvas().ClearSituation();
+  // A new run: its history starts with this step 0, and the view is live.
+  history_.Clear();
+  history_.Record(S, controls().MemoLines());
 }
 
 void RunControl::ExecuteStepButtonClick() {

@@ -11,17 +11,20 @@ class Execution;
 class Knowledge;
 class MapViews;
 class RobotLink;
+class StepHistory;
 class WindowActions;
 
 class RunControl {
  public:
-  RunControl(SharedState& state, Controls& controls, Canvas& canvas, Clock& clock, Host& host, Execution& execution,
-             Advisor& advisor, RobotLink& robot, Knowledge& knowledge, MapViews& views, WindowActions& window)
+  RunControl(SharedState& state, Controls& controls, Canvas& canvas, Clock& clock, Host& host, StepHistory& history,
+             Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge, MapViews& views,
+             WindowActions& window)
       : S(state),
         controls_(controls),
         canvas_(canvas),
         clock_(clock),
         host_(host),
+        history_(history),
         execution_(execution),
         advisor_(advisor),
         robot_(robot),
@@ -51,6 +54,7 @@ class RunControl {
   Canvas& canvas_;
   Clock& clock_;
   Host& host_;
+  StepHistory& history_;
   Execution& execution_;
   Advisor& advisor_;
   RobotLink& robot_;

@@ -4,6 +4,7 @@
 
 #include "execution/Execution.h"
 #include "execution/RunControl.h"
+#include "execution/StepHistory.h"
 
 namespace tobrik {
 namespace {
@@ -50,6 +51,7 @@ void Execution::RecordStep() {
   controls().LogAdd(row);
   controls().LogScroll(10);
   DetectCycle();
+  history_.Record(S, controls().MemoLines());
 }
 
 void Execution::DetectCycle() {

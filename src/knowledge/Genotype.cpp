@@ -9,8 +9,15 @@
 #include "knowledge/Situation.h"
 #include "views/MapViews.h"
 #include "world/MazeFile.h"
+#include "world/SafeSave.h"
 
 namespace tobrik {
+
+namespace {
+FileDialogRequest GenotypeDialog(const char* title) {
+  return {title, "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"};
+}
+}  // namespace
 
 const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7,  1, 6, 3, 1, 8, 3,  2, 3,
                                              1, 6, 5, 1, 2, 4, 2, 11, 1, 1, 1, 1, 8, 11, 2, 12};
@@ -84,8 +91,7 @@ void Knowledge::GenerateRandomGenotype() {
 }
 
 void Knowledge::LoadGenotypeButtonClick() {
-  const auto path =
-      host().OpenFileDialog({"Nahrať genotyp", "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"});
+  const auto path = host().OpenFileDialog(GenotypeDialog("Nahrať genotyp"));
   if (!path) return;
   std::ifstream in(*path, std::ios::binary);
   if (!in) {
@@ -99,16 +105,42 @@ void Knowledge::LoadGenotypeButtonClick() {
   run_.InitializeRun();
 }
 
-void Knowledge::RefreshGenotypeGrid() {
-  static const char* const headings[4] = {"Sit", "Kód", "Odz", "Výs"};
-  for (int row = 0; row < 4; ++row) controls().SetCell(Ctl::GenotypeGrid, 0, row, headings[row]);
-  for (int c = 1; c <= 32; ++c) {
-    const int s = c - 1;
-    controls().SetCell(Ctl::GenotypeGrid, c, 0, std::to_string(s));
-    controls().SetCell(Ctl::GenotypeGrid, c, 1, std::to_string(S.Genotype[s]));
-    controls().SetCell(Ctl::GenotypeGrid, c, 2, ManeuverCode(S.Genotype[s]));
-    controls().SetCell(Ctl::GenotypeGrid, c, 3, std::to_string(S.GeneStats[s]));
+std::string GenotypeText(const std::array<int32_t, 32>& genotype) {
+  std::string text;
+  for (int s = 0; s < 32; ++s) text += (s ? " " : "") + std::to_string(genotype[s]);
+  return text + "\r\n";
+}
+
+void Knowledge::SaveGenotypeButtonClick() {
+  const auto path = host().SaveFileDialog(GenotypeDialog("Uložiť genotyp"));
+  if (!path) return;
+  switch (SaveFile(*path, GenotypeText(S.Genotype))) {
+    case SaveResult::CannotOpen: host().Notify(msg::CannotOpenFile); return;
+    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(*path));
+    case SaveResult::Saved: host().FileWritten(*path); return;
   }
+}
+
+std::string GenotypeGridText(const std::array<int32_t, 32>& genotype, const std::array<int32_t, 32>& stats, int column,
+                             int row) {
+  static const char* const headings[4] = {"Sit", "Kód", "Odz", "Výs"};
+  if (row < 0 || row > 3 || column < 0 || column > 32) return {};
+  if (column == 0) return headings[row];
+  const int s = column - 1;
+  switch (row) {
+    case 0: return std::to_string(s);
+    case 1: return std::to_string(genotype[s]);
+    case 2: return ManeuverCode(genotype[s]);
+    default: return std::to_string(stats[s]);
+  }
+}
+
+void Knowledge::RefreshGenotypeGrid() {
+  for (int row = 0; row < 4; ++row)
+    controls().SetCell(Ctl::GenotypeGrid, 0, row, GenotypeGridText(S.Genotype, S.GeneStats, 0, row));
+  for (int c = 1; c <= 32; ++c)
+    for (int row = 0; row < 4; ++row)
+      controls().SetCell(Ctl::GenotypeGrid, c, row, GenotypeGridText(S.Genotype, S.GeneStats, c, row));
 }
 
 void Knowledge::GenotypeGridSelectCell(int column) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
+#include <string>
 #include <vector>
 
 namespace tobrik {
@@ -15,5 +17,11 @@ const std::vector<int>& RandomGenotypeCandidates(int s);
 // Reads up to 32 genes into genotype[0..]; stops at the first read that finds no number.
 // Returns the number of genes read.
 int ReadGenotype(std::istream& in, std::array<int, 32>& genotype);
+// The text of cell (column, row) of the genotype grid: the headings "Sit", "Kód", "Odz", "Výs" in
+// column 0, then per situation its number, gene, maneuver code and count.
+std::string GenotypeGridText(const std::array<int32_t, 32>& genotype, const std::array<int32_t, 32>& stats, int column,
+                             int row);
+// A genotype file's contents: the 32 genes as they are, separated by single blanks, then CR LF.
+std::string GenotypeText(const std::array<int32_t, 32>& genotype);
 
 }  // namespace tobrik

@@ -23,6 +23,8 @@ class Knowledge {
   void GenerateRandomGenotype();
   void GenerateGenotypeButtonClick() { GenerateRandomGenotype(); }
   void LoadGenotypeButtonClick();
+  // "Ulož genotyp": the genes into a file that "Nahraj genotyp" reads back.
+  void SaveGenotypeButtonClick();
   void RefreshGenotypeGrid();
   void GenotypeGridSelectCell(int column);
 

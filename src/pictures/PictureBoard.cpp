@@ -93,7 +93,7 @@ void PictureBoard::LineTo(Ctl image, int x, int y) {
 
 void PictureBoard::Save(Ctl image, const std::string& path) const {
   if (!slot(image).picture.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP"))
-    throw PlatformError("Súbor \"" + path + "\" sa nepodarilo zapísať");
+    throw PlatformError(msg::FileNotWritten(path));
 }
 
 // ---- the canvas ------------------------------------------------------------------------------------

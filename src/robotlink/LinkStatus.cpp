@@ -10,6 +10,7 @@ namespace {
 
 // ---- texts --------------------------------------------------------------------------------------
 constexpr const char* StatusPrefix = "Robot: port ";
+constexpr const char* NoRobot = "Robot: bez robota, príkazy sa nikam neodosielajú";
 constexpr const char* PortOpen = " otvorený";
 constexpr const char* PortUnavailable = " nie je k dispozícii";
 constexpr const char* PortClosed = " zatvorený";
@@ -79,6 +80,7 @@ void LinkStatus::Received(const std::string& chunk, bool accepted) {
 }
 
 std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now) {
+  if (portName.empty()) return NoRobot;
   std::string line = StatusPrefix + portName;
   if (status.unavailable) return line + PortUnavailable;
   if (state == SerialState::DeviceGone) return line + PortDeviceGone;

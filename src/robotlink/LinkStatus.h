@@ -12,7 +12,7 @@
 namespace tobrik {
 
 struct LinkStatus {
-  bool unavailable = false;                // FormCreate could not open the port (or raise RTS)
+  bool unavailable = false;                // the port could not be opened (or RTS raised)
   char lastCommand = 0;                    // 0 until the first byte is written
   std::optional<std::string> lastReply;    // the last chunk read while "V reále" was selected
   bool replyAccepted = false;              // the reply machine applied lastReply to the maneuver
@@ -29,6 +29,7 @@ struct LinkStatus {
 
 // The status line in Slovak, e.g. "Robot: port ttyS0 otvorený · odoslané f (krok vpred) · odpoveď EE
 // (krok vpred vykonaný)", with "· čaká sa na odpoveď robota 7 s" while a reply is awaited at time now.
+// An empty port name is no robot at all: "Robot: bez robota, príkazy sa nikam neodosielajú".
 std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now);
 
 // The explanation line for a chunk that the reply machine did not take.

@@ -20,7 +20,21 @@ constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
 
-void RobotLink::FormCreate() {
+void RobotLink::FormCreate() { OpenPort(); }
+
+void RobotLink::FormClose() { serial().SerialClose(); }
+
+void RobotLink::ReopenPort(const std::string& name) {
+  serial().SerialClose();
+  serial().SerialSetPortName(name);
+  // Nothing has been sent on the new line yet, and no reply of the old one will come over it.
+  Link = LinkStatus{};
+  OpenPort();
+}
+
+void RobotLink::OpenPort() {
+  // Without a robot there is nothing to open and nothing to report; writes then go nowhere.
+  if (serial().SerialPortName().empty()) return;
   const Message unavailable = msg::PortUnavailable(serial().SerialPortName());
   try {
     serial().SerialOpen();
@@ -31,8 +45,6 @@ void RobotLink::FormCreate() {
     host().NotifyError(LinkCaption, unavailable);
   }
 }
-
-void RobotLink::FormClose() { serial().SerialClose(); }
 
 void RobotLink::SendPendingManeuver() {
   const int pending = S.PendingManeuver;

@@ -35,6 +35,10 @@ class RobotLink {
 
   void FormCreate();
   void FormClose();
+  // Another port chosen while the program runs ("Port robota…"; empty: no robot): closes the line,
+  // and opens the new port as FormCreate does, with the same notice when it cannot be opened. The
+  // status starts again with the new line.
+  void ReopenPort(const std::string& name);
   void SendPendingManeuver();
   void ReleaseTimerTimer();
   void ComPort1RxChar(int count);
@@ -47,6 +51,7 @@ class RobotLink {
   SerialLine& serial() { return serial_; }
   Host& host() { return host_; }
   void Write(char byte);
+  void OpenPort();
 
   SharedState& S;
   Controls& controls_;

@@ -44,8 +44,9 @@ QString CommandLineUsage() {
   return QStringLiteral(
       "Použitie: tobrik [--port NÁZOV] [--seed N] [--images PRIEČINOK]\n"
       "\n"
-      "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta\n"
-      "                       (predvolený: COM1 vo Windows, ttyS0 v Linuxe)\n"
+      "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto\n"
+      "                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,\n"
+      "                       inak COM1 vo Windows, ttyS0 v Linuxe)\n"
       "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
       "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,\n"
       "                       v nainštalovanom programe ../share/tobrik/Images)\n"

@@ -46,6 +46,12 @@ QString SerialLink::DefaultPortName() {
 #endif
 }
 
+void SerialLink::SetPortName(const QString& name) {
+  Close();
+  name_ = name;
+  deviceGone_ = false;  // that was the old port's device
+}
+
 void SerialLink::Open() {
   if (port_.isOpen()) port_.close();
   deviceGone_ = false;

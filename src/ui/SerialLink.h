@@ -20,7 +20,10 @@ class SerialLink : public QObject {
   // "COM1" on Windows, "ttyS0" elsewhere: the first serial port of the machine.
   static QString DefaultPortName();
 
+  // Empty: no robot ("Bez robota").
   const QString& PortName() const { return name_; }
+  // Closes the port and names the one that Open opens from now on.
+  void SetPortName(const QString& name);
   bool IsOpen() const { return port_.isOpen(); }
   // The port was closed because its device went away (until it is opened again).
   bool DeviceGone() const { return deviceGone_; }

@@ -37,6 +37,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
 #include "ui/TCompareForm.h"
+#include "ui/TPortDialog.h"
 #include "world/DataFolder.h"
 
 namespace tobrik {
@@ -652,6 +653,14 @@ int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::Aut
 
 void TForm1::MemoClear() { static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear(); }
 
+std::vector<std::string> TForm1::MemoLines() const {
+  std::vector<std::string> lines;
+  const QString text = static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return lines;
+}
+
 void TForm1::MemoAdd(const std::string& line) {
   static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->appendPlainText(Utf8(line));
 }
@@ -733,6 +742,7 @@ std::optional<std::string> TForm1::SaveFileDialog(const FileDialogRequest& reque
 // ---- Form: serial line ----------------------------------------------------------------------------------
 
 std::string TForm1::SerialPortName() const { return serial_.PortName().toStdString(); }
+void TForm1::SerialSetPortName(const std::string& name) { serial_.SetPortName(QString::fromStdString(name)); }
 void TForm1::SerialOpen() { serial_.Open(); }
 void TForm1::SerialSetRTS(bool on) { serial_.SetRTS(on); }
 void TForm1::SerialWrite(const std::string& bytes) { serial_.Write(bytes); }
@@ -758,12 +768,23 @@ void TForm1::ShowWindow(SecondaryWindow w) {
       if (!comparison_) comparison_ = new TCompareForm(this);
       window = comparison_.data();
       break;
+    case SecondaryWindow::RobotPort: ShowPortDialog(); return;
     default: break;
   }
   if (!window) return;
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void TForm1::ShowPortDialog() {
+  if (!portDialog_) {
+    portDialog_ = new TPortDialog(this);
+    connect(portDialog_, &QDialog::accepted, this, [this] { PortDialogAccepted(portDialog_->Chosen()); });
+  }
+  portDialog_->Offer(serial_.PortName());
+  // Window-modal without a loop of its own: the menu handler returns at once, and OK reopens the line.
+  portDialog_->open();
 }
 
 void TForm1::ShowHelp(const std::string& helpFile) {

@@ -13,6 +13,7 @@
 
 #include "pictures/PictureBoard.h"
 #include "ui/ClassicTimer.h"
+#include "ui/RobotPortSetting.h"
 #include "ui/SerialLink.h"
 #include "world/Core.h"
 #include "world/Ports.h"
@@ -25,13 +26,14 @@ namespace tobrik {
 
 class HelpWindow;
 class TCompareForm;
+class TPortDialog;
 
 // The application's title: caption of the message boxes and of the error box.
 inline constexpr const char* ApplicationTitle = "Tobrik";
 
 struct WindowOptions {
   std::string pictureFolder;         // the picture files
-  QString portName;                  // the robot's serial port
+  QString portName;                  // the robot's serial port; empty: no robot ("Bez robota")
   uint32_t seed = 0;                 // seed of the random generator
   char32_t decimalSeparator = U'.';  // in the real numbers the window writes: that of the user's locale
 };
@@ -54,6 +56,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   SerialLink& Serial() { return serial_; }
   const PictureBoard& Pictures() const { return board_; }
   HelpWindow* Help() const { return help_; }
+  // The dialog of "Port robota…", once it has been opened.
+  TPortDialog* PortDialog() const { return portDialog_; }
   // The robot line's status in the status bar under the client area.
   QLabel* LinkStatusLabel() const { return linkStatus_; }
   // The about box and the legend window, created by the application beside the main window.
@@ -71,6 +75,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
+  std::vector<std::string> MemoLines() const override;
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int pixels) override;
@@ -93,6 +98,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   std::string ExecutableFolder() const override;
   // ---- SerialLine ------------------------------------------------------------------------------
   std::string SerialPortName() const override;
+  void SerialSetPortName(const std::string& name) override;
   void SerialOpen() override;
   void SerialSetRTS(bool on) override;
   void SerialWrite(const std::string& bytes) override;
@@ -186,6 +192,11 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The window's creation and close events
   void FormCreate() { core_.robot.FormCreate(); }
   void FormClose() { Guard([&] { core_.robot.FormClose(); }); }
+  // The port chosen in "Port robota…" (empty: no robot): opened at once and at the next start.
+  void PortDialogAccepted(const QString& port) {
+    Guard([&] { core_.robot.ReopenPort(port.toStdString()); });
+    RememberRobotPort(port);
+  }
   // clang-format on
 
   // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the
@@ -221,6 +232,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void AdjustLabel(Ctl c);
   void BuildStatusBar();
   void RefreshLinkStatus();
+  void ShowPortDialog();
 
   PictureBoard board_;
   Core core_;
@@ -238,6 +250,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QPointer<QWidget> legend_;
   QPointer<TCompareForm> comparison_;
   HelpWindow* help_ = nullptr;
+  TPortDialog* portDialog_ = nullptr;
   QLabel* linkStatus_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status
 };

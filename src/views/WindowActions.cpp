@@ -100,6 +100,7 @@ void WindowActions::Click(Ctl c) {
     case Ctl::InitializeButton: case Ctl::Inicializcia1: run_.InitializeButtonClick(); break;
     case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: knowledge_.InitializeGenotypeButtonClick(); break;
     case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: knowledge_.LoadGenotypeButtonClick(); break;
+    case Ctl::Ulogenotyp1: knowledge_.SaveGenotypeButtonClick(); break;
     case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: knowledge_.GenerateGenotypeButtonClick(); break;
     case Ctl::GenerateModelButton: maze_.GenerateModelButtonClick(); break;
     case Ctl::HideModelButton: HideModelButtonClick(); break;

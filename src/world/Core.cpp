@@ -8,8 +8,9 @@ Core::Core(Ports ports)
       maze(S, ports.controls, ports.canvas, ports.host, random, views, run),
       knowledge(S, ports.controls, ports.host, random, views, run),
       advisor(S, ports.controls, ports.host, random, format, knowledge, views, run, window),
-      execution(S, ports.controls, ports.canvas, ports.host, format, knowledge, views, run, window),
-      run(S, ports.controls, ports.canvas, ports.clock, ports.host, execution, advisor, robot, knowledge, views, window),
+      execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window),
+      run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot, knowledge,
+          views, window),
       robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, window),
       window(S, ports.controls, ports.canvas, ports.host, maze, knowledge, advisor, run, execution),
       ports_(ports) {}

@@ -9,6 +9,7 @@
 #include "advisor/Advisor.h"
 #include "execution/Execution.h"
 #include "execution/RunControl.h"
+#include "execution/StepHistory.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
 #include "views/MapViews.h"
@@ -29,6 +30,7 @@ class Core {
   SharedState S;
   Randomizer random;
   DecimalFormat format;
+  StepHistory history;  // every step of the run as it stood, for replay
 
   MapViews views;
   Maze maze;

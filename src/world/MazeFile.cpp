@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "execution/RunControl.h"
 #include "world/Maze.h"
+#include "world/SafeSave.h"
 
 namespace tobrik {
 namespace {
@@ -83,15 +85,13 @@ int ReadMaze(std::istream& in, Cell& goal, Grid& world) {
 void Maze::SaveArrayModelButtonClick() {
   const auto path = host().SaveFileDialog(MazeDialog("Uložiť bludisko"));
   if (!path) return;
-  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    host().Notify(msg::CannotOpenFile);
-    return;
-  }
+  std::ostringstream out;
   WriteMaze(out, S.Goal, S.WorldGrid);
-  out.close();
-  if (!out) throw PlatformError("Súbor \"" + *path + "\" sa nepodarilo zapísať");
-  host().FileWritten(*path);
+  switch (SaveFile(*path, out.str())) {
+    case SaveResult::CannotOpen: host().Notify(msg::CannotOpenFile); return;
+    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(*path));
+    case SaveResult::Saved: host().FileWritten(*path); return;
+  }
 }
 
 void Maze::LoadArrayModelButtonClick() {

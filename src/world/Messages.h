@@ -91,6 +91,8 @@ Message GoalReachedInTestMode(int steps, int shortestPath);
 inline Message PortUnavailable(const std::string& port) {
   return {MessageId::PortUnavailable, "Port " + port + " pre pripojenie robota nie je k dispozícii"};
 }
+// The error of a file that could not be written.
+inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" + path + "\" sa nepodarilo zapísať"; }
 inline Message HelpFileMissing(const std::string& helpFile) {
   return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "world/Controls.h"
 #include "world/Messages.h"
@@ -64,6 +65,7 @@ class Controls {
   // ExplanationMemo
   virtual void MemoClear() = 0;
   virtual void MemoAdd(const std::string& line) = 0;
+  virtual std::vector<std::string> MemoLines() const = 0;
   // LogListView
   virtual void LogClear() = 0;
   virtual void LogAdd(const LogRow& row) = 0;
@@ -140,11 +142,14 @@ class Host {
   virtual void FileWritten(const std::string& /*path*/) {}
 };
 
-// The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened.
+// The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened. A line
+// without a port name has no robot on it ("Bez robota"): the robot link opens nothing there.
 class SerialLine {
  public:
   virtual ~SerialLine() = default;
   virtual std::string SerialPortName() const = 0;
+  // The port that the next SerialOpen opens; the line is closed when it is called.
+  virtual void SerialSetPortName(const std::string& name) = 0;
   virtual void SerialOpen() = 0;
   virtual void SerialSetRTS(bool on) = 0;
   virtual void SerialWrite(const std::string& bytes) = 0;

@@ -203,6 +203,12 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(action->text());
   QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Zotavenie sa zo zacyklenia", "Metrika pre dočasný cieľ",
                                      "Skry model (testovanie človekom)", "Porovnanie metód"}));
+  QStringList fileItems, genotypeItems;
+  for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());
+  for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
+  QCOMPARE(fileItems, (QStringList{"Inicializácia", "Port robota…", "Koniec"}));
+  QCOMPARE(genotypeItems,
+           (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp", "Generuj náhodný genotyp"}));
 
   // The pictures on the screen are the pictures the logic drew: maze, goal at (11, 11), robot.
   QCOMPARE(shown(Ctl::ArrayModelImage).size(), QSize(362, 362));

@@ -2,16 +2,20 @@
 // pseudo-terminal, the real main window opens that terminal through QSerialPort, and an automatic
 // run "V reále" goes through real serial I/O both ways until the robot stands on the goal. The
 // robot's own report on its standard error is then held against what the window made of its replies.
+// The robot's port is also chosen in "Port robota…" and found again at the next start.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSerialPortInfo>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -24,7 +28,9 @@
 #include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
+#include "ui/RobotPortSetting.h"
 #include "ui/TForm1.h"
+#include "ui/TPortDialog.h"
 
 using namespace tobrik;
 
@@ -71,6 +77,59 @@ QList<Reported> AnsweredCommands(const QByteArray& report) {
 // Clicks a radio button or check box on its indicator, where a click always lands.
 void ClickIndicator(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
 
+const QString MissingPort = QStringLiteral("/nonexistent/tobrik-test-port");
+const QString NoRobotStatus = QStringLiteral("Robot: bez robota, príkazy sa nikam neodosielajú");
+
+QString Unavailable(const QString& port) {
+  return QString::fromStdString(msg::PortUnavailable(port.toStdString()).text);
+}
+
+// tobrik-robot in the empty maze, with its terminal behind the link; it is stopped when this goes.
+struct VirtualRobotProcess {
+  QProcess process;
+  bool Start(const QString& link) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(TOBRIK_ROBOT), {"--link", link, "--delay", "20", "--quiet"});
+    return process.waitForStarted(10000) && QTest::qWaitFor([&] { return QFileInfo(link).isSymLink(); }, 10000);
+  }
+  ~VirtualRobotProcess() {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+};
+
+// The window started as the program starts it, from these arguments and the ones every test gives.
+std::unique_ptr<TForm1> StartWindow(QStringList arguments) {
+  arguments << "--seed"
+            << "1"
+            << "--images" << QStringLiteral(TOBRIK_PICTURES);
+  const CommandLine options = ParseCommandLine(arguments);
+  WindowOptions window;
+  window.pictureFolder = QDir(options.images.value_or(QString())).absolutePath().toStdString();
+  window.portName = StartRobotPort(options.port);
+  window.seed = options.seed.value_or(0);
+  auto form = std::make_unique<TForm1>(window);
+  form->show();
+  return form;
+}
+
+// "Port robota…" from the menu.
+TPortDialog* OpenPortDialog(TForm1& form) {
+  form.Action(Ctl::Portrobota1)->trigger();
+  TPortDialog* dialog = form.PortDialog();
+  return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// A port typed over whatever the dialog's field holds.
+void TypePort(TPortDialog& dialog, const QString& port) {
+  QTest::keyClick(dialog.PortEdit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(dialog.PortEdit, port);
+}
+
 }  // namespace
 
 class RobotEndToEndTests : public QObject {
@@ -78,14 +137,27 @@ class RobotEndToEndTests : public QObject {
 
  private slots:
   void initTestCase();
+  void init();
   void automaticRunOnTheRobotReachesTheGoal();
   void garbledReplyIsExplainedAndShownInTheStatusBar();
   void unavailablePortIsShownInTheStatusBar();
+  void portChosenInTheDialogOpensAtOnceAndAtTheNextStart();
+  void withoutRobotNothingOpensAndTheStatusBarSaysSo();
+
+ private:
+  std::unique_ptr<QTemporaryDir> settings_;
 };
 
 void RobotEndToEndTests::initTestCase() {
   MessageBoxes::SetAutoOk(true);
   std::setlocale(LC_NUMERIC, "C");
+}
+
+void RobotEndToEndTests::init() {
+  // Every test has settings of its own, in a folder that goes with it: never the user's.
+  settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(settings_->isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
 }
 
 void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {
@@ -268,6 +340,114 @@ void RobotEndToEndTests::unavailablePortIsShownInTheStatusBar() {
   const QString port = QStringLiteral("/nonexistent/tobrik-test-port");
   TForm1 form(WindowOptions{TOBRIK_PICTURES, port, 1});
   QCOMPARE(form.LinkStatusLabel()->text(), "Robot: port " + port + QStringLiteral(" nie je k dispozícii"));
+}
+
+// The robot's terminal chosen in "Port robota…" replaces the port of the start at once, carries a
+// step of the robot, and is the port of the next start; Cancel changes nothing, and --port chooses
+// for its own start without being remembered.
+void RobotEndToEndTests::portChosenInTheDialogOpensAtOnceAndAtTheNextStart() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString link = dir.filePath("robot");
+  VirtualRobotProcess robot;
+  QVERIFY2(robot.Start(link), qPrintable(robot.process.errorString()));
+
+  MessageBoxes::ClearRecorded();
+  auto form = StartWindow({"--port", MissingPort});
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{Unavailable(MissingPort)});
+  QVERIFY(!RememberedRobotPort());
+
+  // The dialog offers the present port and the system's ports after "Bez robota"; Cancel changes nothing.
+  TPortDialog* dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  QCOMPARE(dialog->PortEdit->text(), MissingPort);
+  QStringList listed;
+  for (int i = 1; i < dialog->PortList->topLevelItemCount(); ++i) listed << dialog->PortList->topLevelItem(i)->text(0);
+  QStringList system;
+  for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) system << port.portName();
+  QCOMPARE(listed, system);
+  TypePort(*dialog, link);
+  QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(form->Serial().PortName(), MissingPort);
+  QCOMPARE(form->LinkStatusLabel()->text(), "Robot: port " + MissingPort + QStringLiteral(" nie je k dispozícii"));
+  QVERIFY(!RememberedRobotPort());
+
+  // OK: the robot's terminal opens at once, without a notice, and the status bar shows it.
+  dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  TypePort(*dialog, link);
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QVERIFY(form->Serial().IsOpen());
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{Unavailable(MissingPort)});
+  QCOMPARE(form->LinkStatusLabel()->text(), "Robot: port " + link + QStringLiteral(" otvorený · nič neodoslané"));
+  QCOMPARE(RememberedRobotPort().value_or(QString()), link);
+
+  // A step of the robot over it: suggested, executed "V reále", answered.
+  const Core& core = form->core();
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTest::mouseClick(form->Widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(core.S.StepCount, 1, 10000);
+  QVERIFY(core.robot.Link.lastReply && core.robot.Link.replyAccepted);
+  QVERIFY(!(core.S.Robot == Cell{1, 1}));
+  QVERIFY2(form->LinkStatusLabel()->text().contains(QStringLiteral(" · odpoveď ")),
+           qPrintable(form->LinkStatusLabel()->text()));
+
+  // The next start without --port opens the robot's terminal again.
+  form.reset();
+  MessageBoxes::ClearRecorded();
+  form = StartWindow({});
+  QCOMPARE(form->Serial().PortName(), link);
+  QVERIFY(form->Serial().IsOpen());
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+  QCOMPARE(form->LinkStatusLabel()->text(), "Robot: port " + link + QStringLiteral(" otvorený · nič neodoslané"));
+
+  // --port chooses for one start and leaves the remembered port as it was.
+  form.reset();
+  form = StartWindow({"--port", MissingPort});
+  QCOMPARE(form->Serial().PortName(), MissingPort);
+  QCOMPARE(RememberedRobotPort().value_or(QString()), link);
+}
+
+// "Bez robota" opens nothing, at once and at the next start, and shows no notice; "V reále" then
+// writes nowhere and the status bar says so. A port chosen after it that cannot be opened gets the
+// start's notice.
+void RobotEndToEndTests::withoutRobotNothingOpensAndTheStatusBarSaysSo() {
+  auto form = StartWindow({"--port", MissingPort});
+  TPortDialog* dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  QTreeWidgetItem* none = dialog->PortList->topLevelItem(0);
+  QCOMPARE(none->text(0), QStringLiteral("Bez robota"));
+  QTest::mouseClick(dialog->PortList->viewport(), Qt::LeftButton, {}, dialog->PortList->visualItemRect(none).center());
+  QVERIFY(none->isSelected());
+  QCOMPARE(dialog->PortEdit->text(), QString());
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QCOMPARE(form->LinkStatusLabel()->text(), NoRobotStatus);
+  QCOMPARE(RememberedRobotPort(), std::optional<QString>(QString()));
+
+  form.reset();
+  MessageBoxes::ClearRecorded();
+  form = StartWindow({});
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+  QVERIFY(!form->Serial().IsOpen());
+  QCOMPARE(form->LinkStatusLabel()->text(), NoRobotStatus);
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTest::mouseClick(form->Widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  QCOMPARE(form->LinkStatusLabel()->text(), NoRobotStatus);
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+
+  // The dialog offers "Bez robota" as the present choice; a name typed over it leaves it.
+  dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  none = dialog->PortList->topLevelItem(0);
+  QVERIFY(none->isSelected());
+  TypePort(*dialog, MissingPort);
+  QVERIFY(!none->isSelected());
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{Unavailable(MissingPort)});
+  QCOMPARE(form->LinkStatusLabel()->text(), "Robot: port " + MissingPort + QStringLiteral(" nie je k dispozícii"));
 }
 
 QTEST_MAIN(RobotEndToEndTests)

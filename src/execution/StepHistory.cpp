@@ -1,0 +1,81 @@
+#include "execution/StepHistory.h"
+
+namespace tobrik {
+
+RunFields FieldsOf(const SharedState& s) {
+  return {s.Robot,
+          s.Heading,
+          s.Goal,
+          s.TemporaryGoal,
+          s.PendingManeuver,
+          s.StepCount,
+          s.CycleWindowLength,
+          s.SituationHistoryCount,
+          s.TemporaryGoalCount,
+          s.GeneModificationCount,
+          s.PrimaryMethod,
+          s.RecoveryMethod,
+          s.Metrics,
+          s.CycleDetected,
+          s.StepExecuted,
+          s.TemporaryGoalActive,
+          s.LinkPhase};
+}
+
+void StepHistory::Clear() {
+  steps_.clear();
+  viewed_.reset();
+}
+
+void StepHistory::Record(const SharedState& s, std::vector<std::string> memo) {
+  StepView view;
+  view.fields = FieldsOf(s);
+  view.robotMap = s.RobotMap;
+  const GenotypeRows genes{s.Genotype, s.GeneStats};
+  // Every record after step 0 is one more row of the step log.
+  view.logRows = steps_.empty() ? 0 : steps_.back().logRows + 1;
+  if (!steps_.empty() && *steps_.back().memo == memo)
+    view.memo = steps_.back().memo;
+  else
+    view.memo = std::make_shared<const std::vector<std::string>>(std::move(memo));
+  if (!steps_.empty() && *steps_.back().genes == genes)
+    view.genes = steps_.back().genes;
+  else
+    view.genes = std::make_shared<const GenotypeRows>(genes);
+  steps_.push_back(std::move(view));
+}
+
+const StepView* StepHistory::Find(int step) const {
+  // Step n is normally the n-th record; a step count set by hand can break that order.
+  if (step >= 0 && static_cast<size_t>(step) < steps_.size() && steps_[step].fields.StepCount == step)
+    return &steps_[step];
+  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+    if (it->fields.StepCount == step) return &*it;
+  return nullptr;
+}
+
+size_t StepHistory::Bytes() const {
+  size_t bytes = steps_.capacity() * sizeof(StepView);
+  const std::vector<std::string>* lastMemo = nullptr;
+  const GenotypeRows* lastGenes = nullptr;
+  for (const StepView& v : steps_) {
+    if (v.memo.get() != lastMemo) {
+      lastMemo = v.memo.get();
+      bytes += sizeof(*lastMemo);
+      for (const auto& line : *lastMemo) bytes += sizeof(line) + line.capacity();
+    }
+    if (v.genes.get() != lastGenes) {
+      lastGenes = v.genes.get();
+      bytes += sizeof(*lastGenes);
+    }
+  }
+  return bytes;
+}
+
+bool StepHistory::View(int step) {
+  if (!Find(step)) return false;
+  viewed_ = step;
+  return true;
+}
+
+}  // namespace tobrik

@@ -1,0 +1,81 @@
+// The run's history for replay: for step 0 (right after the reset of a run) and for every recorded step
+// (every row of the step log), what the window showed right after it was recorded. One step can be
+// looked at again while the run goes on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/SharedState.h"
+
+namespace tobrik {
+
+// The fields of the run that the console's state query prints, in its order.
+struct RunFields {
+  Cell Robot{};
+  int32_t Heading = 0;
+  Cell Goal{};
+  Cell TemporaryGoal{};
+  int32_t PendingManeuver = 0;
+  int32_t StepCount = 0;
+  int32_t CycleWindowLength = 0;
+  int32_t SituationHistoryCount = 0;
+  int32_t TemporaryGoalCount = 0;
+  int32_t GeneModificationCount = 0;
+  int32_t PrimaryMethod = 0;
+  int32_t RecoveryMethod = 0;
+  int32_t Metrics = 0;
+  uint8_t CycleDetected = 0;
+  uint8_t StepExecuted = 0;
+  uint8_t TemporaryGoalActive = 0;
+  int32_t LinkPhase = 0;
+};
+RunFields FieldsOf(const SharedState& s);
+
+// The knowledge base as its grid shows it.
+struct GenotypeRows {
+  std::array<int32_t, 32> genotype{};
+  std::array<int32_t, 32> stats{};
+  friend bool operator==(const GenotypeRows&, const GenotypeRows&) = default;
+};
+
+// One step as it stood: the run's fields, the robot's map, the explanation of the suggestion that
+// led to the step, the knowledge base, and how many rows the step log had. Memo and genotype are
+// shared with the step before when they did not change, so a long run stays small.
+struct StepView {
+  RunFields fields;
+  Grid robotMap{};
+  std::shared_ptr<const std::vector<std::string>> memo;
+  std::shared_ptr<const GenotypeRows> genes;
+  int logRows = 0;
+};
+
+class StepHistory {
+ public:
+  // A new run: no steps.
+  void Clear();
+  // The step just recorded (or step 0 after a reset), with the memo as it reads now.
+  void Record(const SharedState& s, std::vector<std::string> memo);
+
+  // The view of step n: the last one recorded with that step count, or nullptr.
+  const StepView* Find(int step) const;
+  // Bytes the history holds, for the figures of a long run.
+  size_t Bytes() const;
+
+  // Looking at one step: false (and nothing changes) when there is no such step.
+  bool View(int step);
+  void Live() { viewed_.reset(); }
+  // The step looked at, or nothing in the live view.
+  std::optional<int> Viewed() const { return viewed_; }
+  const StepView* Shown() const { return viewed_ ? Find(*viewed_) : nullptr; }
+
+ private:
+  std::vector<StepView> steps_;
+  std::optional<int> viewed_;
+};
+
+}  // namespace tobrik
