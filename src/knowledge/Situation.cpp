@@ -45,15 +45,27 @@ std::string ManeuverDescription(int p) {
   return p >= 101 && p <= 112 ? Catalogue[p - 101].description : "_out of code_ no such a movement";
 }
 
-int Knowledge::ComputeSituationCode(int x, int y) const {
-  if (S.Heading < 1 || S.Heading > 4) return 0;
+int SituationCode(const Grid& map, Cell c, int heading) {
+  if (heading < 1 || heading > 4) return 0;
   int code = 0;
-  for (const SensedCell& sensed : SensedCells({x, y}, S.Heading)) {
+  for (const SensedCell& sensed : SensedCells(c, heading)) {
     // Cells beyond the grid (only a robot poked onto the ring can sense them) count as blocked.
-    const bool blocked = !InGrid(sensed.cell.x, sensed.cell.y) || S.RobotMap[sensed.cell.x][sensed.cell.y] > 1;
+    const bool blocked = !InGrid(sensed.cell.x, sensed.cell.y) || map[sensed.cell.x][sensed.cell.y] > 1;
     if (blocked) code += sensed.weight;
   }
   return code;
 }
+
+std::array<bool, 5> SituationBits(int code) {
+  std::array<bool, 5> bits;
+  int rest = code;
+  for (int i = 0, weight = 16; i < 5; ++i, weight /= 2) {
+    bits[i] = i < 4 ? rest >= weight : rest == 1;
+    if (i < 4 && bits[i]) rest -= weight;
+  }
+  return bits;
+}
+
+int Knowledge::ComputeSituationCode(int x, int y) const { return SituationCode(S.RobotMap, {x, y}, S.Heading); }
 
 }  // namespace tobrik

@@ -525,7 +525,8 @@ void TCompareForm::RunTableDoubleClick(int row) {
                                .arg(maze.index)
                                .arg(maze.seed);
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
-  if (!main_->Guard([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
+  // A step of the run being looked at in the main window gives way to the live run first.
+  if (!main_->Act([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
   ProgressLabel->setText(QStringLiteral(
       "Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky."));
   main_->raise();

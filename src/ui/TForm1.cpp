@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -36,6 +37,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
+#include "ui/StepReplayView.h"
 #include "ui/TCompareForm.h"
 #include "ui/TPortDialog.h"
 #include "world/DataFolder.h"
@@ -190,6 +192,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   BuildControls();
   BuildMenu();
   BuildStatusBar();
+  replay_ = new StepReplayView(*this, options.pictureFolder);
 
   for (int i = 0; i < TimerCount; ++i) timers_[i] = new ClassicTimer(this);
   TimerOf(Timer::AutoStepTimerReal).SetInterval(5000);
@@ -472,7 +475,7 @@ void TForm1::ConnectHandlers() {
     const Ctl c = static_cast<Ctl>(i);
     const Kind kind = Info(c).kind;
     if (bound[i] || (kind != Kind::Button && kind != Kind::Radio && kind != Kind::MenuItem)) continue;
-    const auto handler = [this, c] { Guard([&] { core_.Click(c); }); };
+    const auto handler = [this, c] { Act([&] { core_.Click(c); }); };
     if (QAction* action = Action(c))
       connect(action, &QAction::triggered, this, handler);
     else if (auto* button = qobject_cast<QAbstractButton*>(Widget(c)))
@@ -491,6 +494,17 @@ void TForm1::ConnectHandlers() {
   });
   auto* graph = static_cast<PictureView*>(Widget(Ctl::ProgressGraphImage));
   connect(graph, &PictureView::Clicked, this, &TForm1::ProgressGraphImageClick);
+
+  // A row of the step log, chosen with the mouse or the keys, shows its step; Esc or the button
+  // returns to the live run.
+  auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
+  const auto showRow = [this](QTreeWidgetItem* item) {
+    if (item) ShowStep(item->text(0).toInt());
+  };
+  connect(log, &QTreeWidget::itemClicked, this, showRow);
+  connect(log, &QTreeWidget::currentItemChanged, this, showRow);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TForm1::ShowLive);
+  connect(replay_, &StepReplayView::BackToLive, this, &TForm1::ShowLive);
 
   for (Ctl edit : Edits) Widget(edit)->installEventFilter(this);
   new ArrowKeySteering(this);
@@ -565,10 +579,46 @@ void TForm1::ShowError(const std::string& text) {
 }
 
 void TForm1::RefreshPictures() {
+  const bool replaying = replay_ && replay_->Showing();
   for (Ctl image : Images) {
-    if (!board_.TakeChanged(image)) continue;
-    static_cast<PictureView*>(Widget(image))->SetPicture(board_.Picture(image));
-    if (image == Ctl::RobotImage) Widget(image)->move(board_.RobotPosition());
+    // A step looked at keeps its pictures; the live ones stay marked as changed until the return.
+    if (replaying && StepReplayView::Covers(image)) continue;
+    if (board_.TakeChanged(image)) ShowPicture(image, board_.Picture(image), board_.RobotPosition());
+  }
+}
+
+void TForm1::ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition) {
+  static_cast<PictureView*>(Widget(image))->SetPicture(picture);
+  if (image == Ctl::RobotImage) Widget(image)->move(robotPosition);
+}
+
+void TForm1::ShowLivePictures() {
+  for (Ctl image : StepReplayView::Pictures) {
+    board_.TakeChanged(image);
+    ShowPicture(image, board_.Picture(image), board_.RobotPosition());
+  }
+}
+
+void TForm1::ShowStep(int step) {
+  core_.history.View(step);
+  SyncReplay();
+}
+
+void TForm1::ShowLive() {
+  core_.history.Live();
+  SyncReplay();
+}
+
+void TForm1::SyncReplay() {
+  if (!replay_) return;
+  if (const StepView* step = core_.history.Shown())
+    replay_->Show(*step, core_.S.StepCount, core_.format);
+  else if (replay_->Showing()) {
+    replay_->Hide();
+    // The row of the step looked at is no longer chosen: choosing it again shows it again.
+    auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
+    log->setCurrentItem(nullptr);
+    log->clearSelection();
   }
 }
 
@@ -586,6 +636,12 @@ void TForm1::AdjustLabel(Ctl c) {
 // ---- Form: controls --------------------------------------------------------------------------------
 
 std::string TForm1::Text(Ctl c) const {
+  // While a step of the run shows, the controls that show it keep the live run's texts aside.
+  if (replay_ && replay_->Showing() && StepReplayView::Covers(c)) return replay_->KeptText(c);
+  return WidgetText(c);
+}
+
+std::string TForm1::WidgetText(Ctl c) const {
   switch (Info(c).kind) {
     case Kind::Label: return static_cast<QLabel*>(Widget(c))->text().toStdString();
     case Kind::Button:
@@ -602,6 +658,11 @@ std::string TForm1::Text(Ctl c) const {
 }
 
 void TForm1::SetText(Ctl c, const std::string& text) {
+  if (replay_ && replay_->Showing() && StepReplayView::Covers(c)) return replay_->KeepText(c, text);
+  WriteText(c, text);
+}
+
+void TForm1::WriteText(Ctl c, const std::string& text) {
   const QString value = Utf8(text);
   switch (Info(c).kind) {
     case Kind::Label:
@@ -651,9 +712,17 @@ void TForm1::SetVisible(Ctl c, bool visible) {
 
 int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::AutoStepSpeedTrack))->value(); }
 
-void TForm1::MemoClear() { static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear(); }
+void TForm1::MemoClear() {
+  if (replay_ && replay_->Showing()) return replay_->KeptMemo().clear();
+  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear();
+}
 
 std::vector<std::string> TForm1::MemoLines() const {
+  if (replay_ && replay_->Showing()) return replay_->KeptMemo();
+  return WidgetMemo();
+}
+
+std::vector<std::string> TForm1::WidgetMemo() const {
   std::vector<std::string> lines;
   const QString text = static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText();
   if (text.isEmpty()) return lines;
@@ -662,7 +731,14 @@ std::vector<std::string> TForm1::MemoLines() const {
 }
 
 void TForm1::MemoAdd(const std::string& line) {
+  if (replay_ && replay_->Showing()) return replay_->KeptMemo().push_back(line);
   static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->appendPlainText(Utf8(line));
+}
+
+void TForm1::WriteMemo(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text.append(Utf8(line));
+  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TForm1::LogClear() { static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->clear(); }
@@ -696,6 +772,11 @@ void TForm1::FillScoreGrid() {
 }
 
 void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
+  if (grid == Ctl::GenotypeGrid && replay_ && replay_->Showing()) return replay_->KeepCell(column, row, text);
+  WriteCell(grid, column, row, text);
+}
+
+void TForm1::WriteCell(Ctl grid, int column, int row, const std::string& text) {
   auto* table = qobject_cast<QTableWidget*>(Widget(grid));
   if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
   QTableWidgetItem* item = table->item(row, column);

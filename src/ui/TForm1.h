@@ -27,6 +27,7 @@ namespace tobrik {
 class HelpWindow;
 class TCompareForm;
 class TPortDialog;
+class StepReplayView;
 
 // The application's title: caption of the message boxes and of the error box.
 inline constexpr const char* ApplicationTitle = "Tobrik";
@@ -109,80 +110,80 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // ---- event handlers ---------------------------------------------------------------------------
   // Buttons
   // clang-format off
-  void SuggestStepClick() { Guard([&] { core_.Click(Ctl::SuggestStep); }); }
-  void ExecuteStepButtonClick() { Guard([&] { core_.Click(Ctl::ExecuteStepButton); }); }
-  void InitializeButtonClick() { Guard([&] { core_.Click(Ctl::InitializeButton); }); }
-  void InitializeGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::InitializeGenotypeButton); }); }
-  void LoadGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::LoadGenotypeButton); }); }
-  void GenerateGenotypeButtonClick() { Guard([&] { core_.Click(Ctl::GenerateGenotypeButton); }); }
-  void GenerateModelButtonClick() { Guard([&] { core_.Click(Ctl::GenerateModelButton); }); }
-  void HideModelButtonClick() { Guard([&] { core_.Click(Ctl::HideModelButton); }); }
-  void LoadArrayModelButtonClick() { Guard([&] { core_.Click(Ctl::LoadArrayModelButton); }); }
-  void SaveArrayModelButtonClick() { Guard([&] { core_.Click(Ctl::SaveArrayModelButton); }); }
-  void SaveAsImageButtonClick() { Guard([&] { core_.Click(Ctl::SaveAsImageButton); }); }
-  void TestArrayModelClick() { Guard([&] { core_.Click(Ctl::TestArrayModel); }); }
-  void UpButtonClick() { Guard([&] { core_.Click(Ctl::UpButton); }); }
-  void RightButtonClick() { Guard([&] { core_.Click(Ctl::RightButton); }); }
-  void DownButtonClick() { Guard([&] { core_.Click(Ctl::DownButton); }); }
-  void LeftButtonClick() { Guard([&] { core_.Click(Ctl::LeftButton); }); }
-  void SuggestNextStepRandomButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepRandomButton); }); }
-  void SuggestNextStepGeneticButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepGeneticButton); }); }
-  void SuggestNextStepGradientButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepGradientButton); }); }
-  void SuggestNextStepTemporaryButtonClick() { Guard([&] { core_.Click(Ctl::SuggestNextStepTemporaryButton); }); }
-  void Button1Click() { Guard([&] { core_.Click(Ctl::Button1); }); }
+  void SuggestStepClick() { Act([&] { core_.Click(Ctl::SuggestStep); }); }
+  void ExecuteStepButtonClick() { Act([&] { core_.Click(Ctl::ExecuteStepButton); }); }
+  void InitializeButtonClick() { Act([&] { core_.Click(Ctl::InitializeButton); }); }
+  void InitializeGenotypeButtonClick() { Act([&] { core_.Click(Ctl::InitializeGenotypeButton); }); }
+  void LoadGenotypeButtonClick() { Act([&] { core_.Click(Ctl::LoadGenotypeButton); }); }
+  void GenerateGenotypeButtonClick() { Act([&] { core_.Click(Ctl::GenerateGenotypeButton); }); }
+  void GenerateModelButtonClick() { Act([&] { core_.Click(Ctl::GenerateModelButton); }); }
+  void HideModelButtonClick() { Act([&] { core_.Click(Ctl::HideModelButton); }); }
+  void LoadArrayModelButtonClick() { Act([&] { core_.Click(Ctl::LoadArrayModelButton); }); }
+  void SaveArrayModelButtonClick() { Act([&] { core_.Click(Ctl::SaveArrayModelButton); }); }
+  void SaveAsImageButtonClick() { Act([&] { core_.Click(Ctl::SaveAsImageButton); }); }
+  void TestArrayModelClick() { Act([&] { core_.Click(Ctl::TestArrayModel); }); }
+  void UpButtonClick() { Act([&] { core_.Click(Ctl::UpButton); }); }
+  void RightButtonClick() { Act([&] { core_.Click(Ctl::RightButton); }); }
+  void DownButtonClick() { Act([&] { core_.Click(Ctl::DownButton); }); }
+  void LeftButtonClick() { Act([&] { core_.Click(Ctl::LeftButton); }); }
+  void SuggestNextStepRandomButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepRandomButton); }); }
+  void SuggestNextStepGeneticButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepGeneticButton); }); }
+  void SuggestNextStepGradientButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepGradientButton); }); }
+  void SuggestNextStepTemporaryButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepTemporaryButton); }); }
+  void Button1Click() { Act([&] { core_.Click(Ctl::Button1); }); }
   // Images
-  void ProgressGraphImageClick() { Guard([&] { core_.Click(Ctl::ProgressGraphImage); }); }
+  void ProgressGraphImageClick() { Act([&] { core_.Click(Ctl::ProgressGraphImage); }); }
   void ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
-    Guard([&] { core_.maze.ArrayModelImageMouseDown(button, X, Y); });
+    Act([&] { core_.maze.ArrayModelImageMouseDown(button, X, Y); });
   }
   // Radio buttons: the run switches and the three method selections
-  void SimulateRadioButtonClick() { Guard([&] { core_.Click(Ctl::SimulateRadioButton); }); }
-  void RealityRadioButtonClick() { Guard([&] { core_.Click(Ctl::RealityRadioButton); }); }
-  void PrimaryMethod0Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod0); }); }
-  void PrimaryMethod1Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod1); }); }
-  void PrimaryMethod2Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod2); }); }
-  void PrimaryMethod3Click() { Guard([&] { core_.Click(Ctl::PrimaryMethod3); }); }
-  void RecoveryMethod0Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod0); }); }
-  void RecoveryMethod1Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod1); }); }
-  void RecoveryMethod2Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod2); }); }
-  void RecoveryMethod3Click() { Guard([&] { core_.Click(Ctl::RecoveryMethod3); }); }
-  void Metrics1Click() { Guard([&] { core_.Click(Ctl::Metrics1); }); }
-  void Metrics2Click() { Guard([&] { core_.Click(Ctl::Metrics2); }); }
-  void Metrics3Click() { Guard([&] { core_.Click(Ctl::Metrics3); }); }
-  void Metrics4Click() { Guard([&] { core_.Click(Ctl::Metrics4); }); }
+  void SimulateRadioButtonClick() { Act([&] { core_.Click(Ctl::SimulateRadioButton); }); }
+  void RealityRadioButtonClick() { Act([&] { core_.Click(Ctl::RealityRadioButton); }); }
+  void PrimaryMethod0Click() { Act([&] { core_.Click(Ctl::PrimaryMethod0); }); }
+  void PrimaryMethod1Click() { Act([&] { core_.Click(Ctl::PrimaryMethod1); }); }
+  void PrimaryMethod2Click() { Act([&] { core_.Click(Ctl::PrimaryMethod2); }); }
+  void PrimaryMethod3Click() { Act([&] { core_.Click(Ctl::PrimaryMethod3); }); }
+  void RecoveryMethod0Click() { Act([&] { core_.Click(Ctl::RecoveryMethod0); }); }
+  void RecoveryMethod1Click() { Act([&] { core_.Click(Ctl::RecoveryMethod1); }); }
+  void RecoveryMethod2Click() { Act([&] { core_.Click(Ctl::RecoveryMethod2); }); }
+  void RecoveryMethod3Click() { Act([&] { core_.Click(Ctl::RecoveryMethod3); }); }
+  void Metrics1Click() { Act([&] { core_.Click(Ctl::Metrics1); }); }
+  void Metrics2Click() { Act([&] { core_.Click(Ctl::Metrics2); }); }
+  void Metrics3Click() { Act([&] { core_.Click(Ctl::Metrics3); }); }
+  void Metrics4Click() { Act([&] { core_.Click(Ctl::Metrics4); }); }
   // Menu items
-  void Inicializcia1Click() { Guard([&] { core_.Click(Ctl::Inicializcia1); }); }
-  void Koniec1Click() { Guard([&] { core_.Click(Ctl::Koniec1); }); }
-  void Nahrajbludisko1Click() { Guard([&] { core_.Click(Ctl::Nahrajbludisko1); }); }
-  void Ulobludisko1Click() { Guard([&] { core_.Click(Ctl::Ulobludisko1); }); }
-  void Ulobludiskoakoobrzok1Click() { Guard([&] { core_.Click(Ctl::Ulobludiskoakoobrzok1); }); }
-  void Otestujbludisko1Click() { Guard([&] { core_.Click(Ctl::Otestujbludisko1); }); }
-  void Nahrajgenotyp1Click() { Guard([&] { core_.Click(Ctl::Nahrajgenotyp1); }); }
-  void Inicializujgenotyp1Click() { Guard([&] { core_.Click(Ctl::Inicializujgenotyp1); }); }
-  void Generujnhodngenotyp1Click() { Guard([&] { core_.Click(Ctl::Generujnhodngenotyp1); }); }
-  void Nhodnpohybopilec1Click() { Guard([&] { core_.Click(Ctl::Nhodnpohybopilec1); }); }
-  void Znalostitypugenotyp1Click() { Guard([&] { core_.Click(Ctl::Znalostitypugenotyp1); }); }
-  void Pohybvsmeregradientu1Click() { Guard([&] { core_.Click(Ctl::Pohybvsmeregradientu1); }); }
-  void Vobadoasnchcieov1Click() { Guard([&] { core_.Click(Ctl::Vobadoasnchcieov1); }); }
-  void Nepouva1Click() { Guard([&] { core_.Click(Ctl::Nepouva1); }); }
-  void Rotciagnov1Click() { Guard([&] { core_.Click(Ctl::Rotciagnov1); }); }
-  void Nhodnmodifikciagnov1Click() { Guard([&] { core_.Click(Ctl::Nhodnmodifikciagnov1); }); }
-  void Vobadoasnhociea1Click() { Guard([&] { core_.Click(Ctl::Vobadoasnhociea1); }); }
-  void Vzdialenoskrobotovi1Click() { Guard([&] { core_.Click(Ctl::Vzdialenoskrobotovi1); }); }
-  void Vzdialenoskcieu1Click() { Guard([&] { core_.Click(Ctl::Vzdialenoskcieu1); }); }
-  void Sumavzdialenostkrobotoviakcieu1Click() { Guard([&] { core_.Click(Ctl::Sumavzdialenostkrobotoviakcieu1); }); }
-  void Nhodnebezmetriky1Click() { Guard([&] { core_.Click(Ctl::Nhodnebezmetriky1); }); }
-  void toggleitemClick() { Guard([&] { core_.Click(Ctl::toggleitem); }); }
-  void Ovldanie1Click() { Guard([&] { core_.Click(Ctl::Ovldanie1); }); }
-  void Popispolokbludiska1Click() { Guard([&] { core_.Click(Ctl::Popispolokbludiska1); }); }
-  void Oprograme1Click() { Guard([&] { core_.Click(Ctl::Oprograme1); }); }
+  void Inicializcia1Click() { Act([&] { core_.Click(Ctl::Inicializcia1); }); }
+  void Koniec1Click() { Act([&] { core_.Click(Ctl::Koniec1); }); }
+  void Nahrajbludisko1Click() { Act([&] { core_.Click(Ctl::Nahrajbludisko1); }); }
+  void Ulobludisko1Click() { Act([&] { core_.Click(Ctl::Ulobludisko1); }); }
+  void Ulobludiskoakoobrzok1Click() { Act([&] { core_.Click(Ctl::Ulobludiskoakoobrzok1); }); }
+  void Otestujbludisko1Click() { Act([&] { core_.Click(Ctl::Otestujbludisko1); }); }
+  void Nahrajgenotyp1Click() { Act([&] { core_.Click(Ctl::Nahrajgenotyp1); }); }
+  void Inicializujgenotyp1Click() { Act([&] { core_.Click(Ctl::Inicializujgenotyp1); }); }
+  void Generujnhodngenotyp1Click() { Act([&] { core_.Click(Ctl::Generujnhodngenotyp1); }); }
+  void Nhodnpohybopilec1Click() { Act([&] { core_.Click(Ctl::Nhodnpohybopilec1); }); }
+  void Znalostitypugenotyp1Click() { Act([&] { core_.Click(Ctl::Znalostitypugenotyp1); }); }
+  void Pohybvsmeregradientu1Click() { Act([&] { core_.Click(Ctl::Pohybvsmeregradientu1); }); }
+  void Vobadoasnchcieov1Click() { Act([&] { core_.Click(Ctl::Vobadoasnchcieov1); }); }
+  void Nepouva1Click() { Act([&] { core_.Click(Ctl::Nepouva1); }); }
+  void Rotciagnov1Click() { Act([&] { core_.Click(Ctl::Rotciagnov1); }); }
+  void Nhodnmodifikciagnov1Click() { Act([&] { core_.Click(Ctl::Nhodnmodifikciagnov1); }); }
+  void Vobadoasnhociea1Click() { Act([&] { core_.Click(Ctl::Vobadoasnhociea1); }); }
+  void Vzdialenoskrobotovi1Click() { Act([&] { core_.Click(Ctl::Vzdialenoskrobotovi1); }); }
+  void Vzdialenoskcieu1Click() { Act([&] { core_.Click(Ctl::Vzdialenoskcieu1); }); }
+  void Sumavzdialenostkrobotoviakcieu1Click() { Act([&] { core_.Click(Ctl::Sumavzdialenostkrobotoviakcieu1); }); }
+  void Nhodnebezmetriky1Click() { Act([&] { core_.Click(Ctl::Nhodnebezmetriky1); }); }
+  void toggleitemClick() { Act([&] { core_.Click(Ctl::toggleitem); }); }
+  void Ovldanie1Click() { Act([&] { core_.Click(Ctl::Ovldanie1); }); }
+  void Popispolokbludiska1Click() { Act([&] { core_.Click(Ctl::Popispolokbludiska1); }); }
+  void Oprograme1Click() { Act([&] { core_.Click(Ctl::Oprograme1); }); }
   // Edit fields: key presses (key 0 discards the character) and leaving the field
-  bool ObstacleAmmountEditKeyPress(int& key) { return Guard([&] { core_.maze.ObstacleAmmountEditKeyPress(key); }); }
-  bool XDestinationEditKeyPress(int& key) { return Guard([&] { core_.maze.XDestinationEditKeyPress(key); }); }
-  bool YDestinationEditKeyPress(int& key) { return Guard([&] { core_.maze.YDestinationEditKeyPress(key); }); }
-  void ObstacleAmmountEditExit() { Guard([&] { core_.maze.ObstacleAmmountEditExit(); }); }
-  void XDestinationEditExit() { Guard([&] { core_.maze.XDestinationEditExit(); }); }
-  void YDestinationEditExit() { Guard([&] { core_.maze.YDestinationEditExit(); }); }
+  bool ObstacleAmmountEditKeyPress(int& key) { return Act([&] { core_.maze.ObstacleAmmountEditKeyPress(key); }); }
+  bool XDestinationEditKeyPress(int& key) { return Act([&] { core_.maze.XDestinationEditKeyPress(key); }); }
+  bool YDestinationEditKeyPress(int& key) { return Act([&] { core_.maze.YDestinationEditKeyPress(key); }); }
+  void ObstacleAmmountEditExit() { Act([&] { core_.maze.ObstacleAmmountEditExit(); }); }
+  void XDestinationEditExit() { Act([&] { core_.maze.XDestinationEditExit(); }); }
+  void YDestinationEditExit() { Act([&] { core_.maze.YDestinationEditExit(); }); }
   // Timers and the serial line
   void AutoStepTimerTimer() { Guard([&] { core_.run.AutoStepTimerTimer(); }); }
   void AutoStepTimerRealTimer() { Guard([&] { core_.run.AutoStepTimerRealTimer(); }); }
@@ -214,8 +215,30 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     }
     RefreshPictures();
     RefreshLinkStatus();
+    SyncReplay();
     return completed;
   }
+  // A person's action (a click, a key, the mouse on the maze) concerns the live run: a step looked
+  // at gives way to it first.
+  template <class Handler>
+  bool Act(Handler&& handler) {
+    ShowLive();
+    return Guard(std::forward<Handler>(handler));
+  }
+
+  // ---- looking at a step of the run again --------------------------------------------------------
+  // Shows step n of the run (nothing when there is no such step), or the live run.
+  void ShowStep(int step);
+  void ShowLive();
+  StepReplayView* Replay() const { return replay_; }
+  // The widgets themselves, whatever a step looked at keeps aside.
+  std::string WidgetText(Ctl c) const;
+  void WriteText(Ctl c, const std::string& text);
+  std::vector<std::string> WidgetMemo() const;
+  void WriteMemo(const std::vector<std::string>& lines);
+  void WriteCell(Ctl grid, int column, int row, const std::string& text);
+  void ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition);
+  void ShowLivePictures();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -233,6 +256,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void BuildStatusBar();
   void RefreshLinkStatus();
   void ShowPortDialog();
+  void SyncReplay();
 
   PictureBoard board_;
   Core core_;
@@ -251,6 +275,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QPointer<TCompareForm> comparison_;
   HelpWindow* help_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
+  StepReplayView* replay_ = nullptr;
   QLabel* linkStatus_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status
 };

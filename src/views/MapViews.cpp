@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "knowledge/Situation.h"
 #include "world/Maze.h"
 
 namespace tobrik {
@@ -50,14 +51,7 @@ void MapViews::DrawRobotMap() {
 void MapViews::DrawSituationPicture(int code) {
   controls().SetText(Ctl::CodeLabel, std::to_string(code));
   if (S.Heading < 1 || S.Heading > 4) return;
-  // Bits in the order left, front-left, front, front-right, right.
-  std::array<bool, 5> bits;
-  int rest = code;
-  for (int i = 0, weight = 16; i < 5; ++i, weight /= 2) {
-    bits[i] = i < 4 ? rest >= weight : rest == 1;
-    if (i < 4 && bits[i]) rest -= weight;
-  }
-  canvas().DrawSituation(S.Heading, bits);
+  canvas().DrawSituation(S.Heading, SituationBits(code));
 }
 
 }  // namespace tobrik

@@ -28,10 +28,12 @@
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/StepReplayView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
 #include "ui/Translations.h"
+#include "views/StepPicture.h"
 
 using namespace tobrik;
 
@@ -115,6 +117,7 @@ class MainWindowTests : public QObject {
 
   void timerWithIntervalZeroNeverFiresUntilGivenOne();
   void modelRunReachesTheGoalOnRealTimers();
+  void stepChosenInTheLogShowsWhileTheRunGoesOn();
 };
 
 void MainWindowTests::initTestCase() {
@@ -869,6 +872,65 @@ void MainWindowTests::modelRunReachesTheGoalOnRealTimers() {
   QCOMPARE(log->topLevelItem(log->topLevelItemCount() - 1)->text(0), steps);
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
   QCOMPARE(shown(Ctl::ProgressGraphImage), pictureOf(Ctl::ProgressGraphImage));
+}
+
+void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
+  // The gradient on the empty maze, a step every 40 ms.
+  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(4960);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount >= 5, 10000);
+
+  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  const auto clickRow = [&](int row) {
+    QTreeWidgetItem* item = log->topLevelItem(row);
+    log->scrollToItem(item);
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualItemRect(item).center());
+  };
+  // What a step shows: its pictures drawn anew, its texts, the explanation that led to it.
+  const auto showsStep = [&](int step) {
+    const StepView* view = form->core().history.Find(step);
+    if (!view) return false;
+    PictureBoard expected(TOBRIK_PICTURES);
+    DrawStep(*view, expected);
+    QStringList memo;
+    for (const auto& line : *view->memo) memo.append(QString::fromStdString(line));
+    return shown(Ctl::ArrayImage) == expected.Picture(Ctl::ArrayImage).convertToFormat(QImage::Format_RGB32) &&
+           shown(Ctl::SmallSituationImage) ==
+               expected.Picture(Ctl::SmallSituationImage).convertToFormat(QImage::Format_RGB32) &&
+           widget<QLabel>(Ctl::StepCounterLabel)->text() == QString::number(step) &&
+           widget<QPlainTextEdit>(Ctl::ExplanationMemo)->toPlainText() == memo.join('\n') &&
+           form->Replay()->Banner()->isVisible() &&
+           form->Replay()->Banner()->text().startsWith(QStringLiteral("Zobrazený krok %1 z ").arg(step));
+  };
+  clickRow(2);
+  QVERIFY(showsStep(3));
+  // The run goes on underneath; the view stays, the log grows, the logic reads the live texts.
+  const int shownAt = form->core().S.StepCount;
+  QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount > shownAt + 2 || robot() == goal(), 10000);
+  QVERIFY(showsStep(3));
+  QCOMPARE(log->topLevelItemCount(), form->core().S.StepCount);
+  QCOMPARE(form->Text(Ctl::StepCounterLabel), std::to_string(form->core().S.StepCount));
+  QTest::keyClick(log, Qt::Key_Down);
+  QVERIFY(showsStep(4));
+
+  // Esc: the live run as it stands now.
+  QTest::keyClick(log, Qt::Key_Escape);
+  QVERIFY(!form->Replay()->Banner()->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 20000);
+  QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QString::number(form->core().S.StepCount));
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+  QCOMPARE(shown(Ctl::RobotImage), pictureOf(Ctl::RobotImage));
+
+  // An action on the run returns to it first: "Inicializácia" while step 2 shows.
+  clickRow(1);
+  QVERIFY(showsStep(2));
+  QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
+  QVERIFY(!form->Replay()->Banner()->isVisible());
+  QCOMPARE(log->topLevelItemCount(), 0);
+  QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
+  QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
 }
 
 QTEST_MAIN(MainWindowTests)
