@@ -12,8 +12,6 @@ constexpr int CorridorPasses = 11;
 constexpr int SmallestZone = 4;
 constexpr int LargestZone = 9;
 
-bool Blocked(const SharedState& s, int x, int y) { return MapCode(s, x, y) > 1; }
-bool KnownFree(const SharedState& s, int x, int y) { return MapCode(s, x, y) == Free; }
 
 // A cell not yet blocked becomes a virtual obstacle and is drawn as one at once.
 void MarkVirtual(Advisor& advisor, int x, int y) {
@@ -87,27 +85,32 @@ int FillFirstZone(SharedState& s, ZoneMasks& masks, int W, int H) {
 
 void Advisor::MarkBlindCorridors() {
   // Marks made earlier count for the cells visited later, so each pass fills a dead-end corridor
-  // further from its closed end. A pass depends only on the s, the true maze's goal cell and the
+  // further from its closed end. A pass depends only on the map, the true maze's goal cell and the
   // goal, so once a pass has left them as it found them, every further pass would do the same: the
   // passes stop there (its drawing only repeats the same pictures on the same cells).
-  // One look-up of the run state for the whole detection, not one per cell.
   SharedState& s = S;
+  // The cells visited are the interior's, so their neighbours are all on the grid.
+  const Grid& map = s.RobotMap;
+  const auto blocked = [&map](int x, int y) { return map[x][y] > 1; };
+  const auto knownFree = [&map](int x, int y) { return map[x][y] == Free; };
   for (int pass = 0; pass < CorridorPasses; ++pass) {
     const CorridorState before = CorridorStateOf(s);
     for (int x = 1; x <= 11; ++x)
       for (int y = 1; y <= 11; ++y) {
         if (Cell{x, y} == s.Robot) continue;
-        const int blockedSides =
-            Blocked(s, x + 1, y) + Blocked(s, x, y + 1) + Blocked(s, x - 1, y) + Blocked(s, x, y - 1);
+        // A cell already an obstacle or a virtual obstacle cannot be marked (and the goal's is redrawn
+        // below): nothing of this cell's tests can change anything.
+        if ((map[x][y] == Obstacle || map[x][y] == VirtualObstacle) && !(Cell{x, y} == s.Goal)) continue;
+        const int blockedSides = blocked(x + 1, y) + blocked(x, y + 1) + blocked(x - 1, y) + blocked(x, y - 1);
         if (blockedSides >= 3) MarkVirtual(*this, x, y);
-        // Redrawing the goal keeps its s cell unmapped, so the goal itself never stays marked.
+        // Redrawing the goal keeps its map cell unmapped, so the goal itself never stays marked.
         if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
         // Two sides meeting at a corner are blocked and the cell diagonally across is known free:
         // the free cell bypasses this one.
-        if (Blocked(s, x - 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x + 1, y - 1)) MarkVirtual(*this, x, y);
-        if (Blocked(s, x - 1, y) && Blocked(s, x, y - 1) && KnownFree(s, x + 1, y + 1)) MarkVirtual(*this, x, y);
-        if (Blocked(s, x, y - 1) && Blocked(s, x + 1, y) && KnownFree(s, x - 1, y + 1)) MarkVirtual(*this, x, y);
-        if (Blocked(s, x + 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x - 1, y - 1)) MarkVirtual(*this, x, y);
+        if (blocked(x - 1, y) && blocked(x, y + 1) && knownFree(x + 1, y - 1)) MarkVirtual(*this, x, y);
+        if (blocked(x - 1, y) && blocked(x, y - 1) && knownFree(x + 1, y + 1)) MarkVirtual(*this, x, y);
+        if (blocked(x, y - 1) && blocked(x + 1, y) && knownFree(x - 1, y + 1)) MarkVirtual(*this, x, y);
+        if (blocked(x + 1, y) && blocked(x, y + 1) && knownFree(x - 1, y - 1)) MarkVirtual(*this, x, y);
         if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
       }
     if (CorridorStateOf(s) == before) break;
