@@ -2,6 +2,8 @@
 // histories, the step log, the progress graph, cycle detection and the robot's status.
 #pragma once
 
+#include <string>
+
 #include "world/Numbers.h"
 #include "world/Ports.h"
 #include "world/SharedState.h"
@@ -13,6 +15,11 @@ class StepHistory;
 class MapViews;
 class RunControl;
 class WindowActions;
+
+// The status group's texts for the robot on cell robot: the distance to the goal as it is shown, and
+// the least number of steps to it.
+std::string DistanceText(Cell robot, Cell goal, const DecimalFormat& format);
+std::string MinStepsText(Cell robot, Cell goal);
 
 class Execution {
  public:

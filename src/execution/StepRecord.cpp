@@ -1,5 +1,6 @@
 // The step record: counters and histories, the step log, the progress graph and cycle detection.
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "execution/Execution.h"
@@ -79,10 +80,17 @@ void Execution::ClearProgressGraph() {
 void Execution::UpdateRobotStatus() {
   canvas().ShowRobot(S.Robot.x, S.Robot.y, S.Heading);
   controls().SetVisible(Ctl::RobotImage, true);
-  const float d = static_cast<float>(Distance(S.Robot.x, S.Robot.y, S.Goal.x, S.Goal.y));
-  controls().SetText(Ctl::DistanceLabel, format_.FormatReal(RoundUpToHundredths(d)));
-  controls().SetText(Ctl::MinStepsLabel,
-                     std::to_string(std::abs(S.Robot.x - S.Goal.x) + std::abs(S.Robot.y - S.Goal.y)));
+  controls().SetText(Ctl::DistanceLabel, DistanceText(S.Robot, S.Goal, format_));
+  controls().SetText(Ctl::MinStepsLabel, MinStepsText(S.Robot, S.Goal));
+}
+
+std::string DistanceText(Cell robot, Cell goal, const DecimalFormat& format) {
+  const float d = static_cast<float>(Distance(robot.x, robot.y, goal.x, goal.y));
+  return format.FormatReal(RoundUpToHundredths(d));
+}
+
+std::string MinStepsText(Cell robot, Cell goal) {
+  return std::to_string(std::abs(robot.x - goal.x) + std::abs(robot.y - goal.y));
 }
 
 }  // namespace tobrik

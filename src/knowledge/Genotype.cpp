@@ -114,11 +114,7 @@ std::string GenotypeText(const std::array<int32_t, 32>& genotype) {
 void Knowledge::SaveGenotypeButtonClick() {
   const auto path = host().SaveFileDialog(GenotypeDialog("Uložiť genotyp"));
   if (!path) return;
-  switch (SaveFile(*path, GenotypeText(S.Genotype))) {
-    case SaveResult::CannotOpen: host().Notify(msg::CannotOpenFile); return;
-    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(*path));
-    case SaveResult::Saved: host().FileWritten(*path); return;
-  }
+  SaveAndReport(host(), *path, GenotypeText(S.Genotype));
 }
 
 std::string GenotypeGridText(const std::array<int32_t, 32>& genotype, const std::array<int32_t, 32>& stats, int column,

@@ -31,12 +31,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 
 #include "advisor/Strategies.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
+#include "world/SafeSave.h"
 
 namespace tobrik {
 namespace {
@@ -497,10 +498,11 @@ void TCompareForm::SaveCsvButtonClick() {
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož behy porovnania"),
                                      "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", QStringLiteral("csv"));
   if (!path) return;
-  std::ofstream csv(QFile::encodeName(*path).toStdString(), std::ios::binary | std::ios::trunc);
+  // Written as the program writes its other files: a failed write leaves an older file whole.
+  std::ostringstream csv;
   batch::WriteCsv(csv, *result_);
-  csv.close();
-  if (!csv) Notify(QStringLiteral("Súbor %1 sa nedá zapísať.").arg(*path));
+  const std::string file = QFile::encodeName(*path).toStdString();
+  if (SaveFile(file, csv.str()) != SaveResult::Saved) Notify(Utf8(msg::FileNotWritten(file)));
 }
 
 void TCompareForm::SaveChartButtonClick() {
@@ -508,7 +510,7 @@ void TCompareForm::SaveChartButtonClick() {
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf porovnania"),
                                      "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
   if (!path) return;
-  if (!Chart->grab().save(*path, "PNG")) Notify(QStringLiteral("Súbor %1 sa nedá zapísať.").arg(*path));
+  if (!Chart->grab().save(*path, "PNG")) Notify(Utf8(msg::FileNotWritten(QFile::encodeName(*path).toStdString())));
 }
 
 void TCompareForm::RunTableDoubleClick(int row) {

@@ -1,7 +1,6 @@
 #include "views/StepPicture.h"
 
-#include <cstdlib>
-
+#include "execution/Execution.h"
 #include "knowledge/Situation.h"
 
 namespace tobrik {
@@ -35,10 +34,8 @@ void DrawStep(const StepView& step, Canvas& canvas) {
 
 StepTexts TextsOf(const StepView& step, const DecimalFormat& format) {
   const RunFields& f = step.fields;
-  const float d = static_cast<float>(Distance(f.Robot.x, f.Robot.y, f.Goal.x, f.Goal.y));
-  return {std::to_string(CodeOf(step)), format.FormatReal(RoundUpToHundredths(d)),
-          std::to_string(std::abs(f.Robot.x - f.Goal.x) + std::abs(f.Robot.y - f.Goal.y)), std::to_string(f.StepCount),
-          std::to_string(f.GeneModificationCount) + " krát"};
+  return {std::to_string(CodeOf(step)), DistanceText(f.Robot, f.Goal, format), MinStepsText(f.Robot, f.Goal),
+          std::to_string(f.StepCount), std::to_string(f.GeneModificationCount) + " krát"};
 }
 
 }  // namespace tobrik

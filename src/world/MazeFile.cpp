@@ -87,11 +87,7 @@ void Maze::SaveArrayModelButtonClick() {
   if (!path) return;
   std::ostringstream out;
   WriteMaze(out, S.Goal, S.WorldGrid);
-  switch (SaveFile(*path, out.str())) {
-    case SaveResult::CannotOpen: host().Notify(msg::CannotOpenFile); return;
-    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(*path));
-    case SaveResult::Saved: host().FileWritten(*path); return;
-  }
+  SaveAndReport(host(), *path, out.str());
 }
 
 void Maze::LoadArrayModelButtonClick() {

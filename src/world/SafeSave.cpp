@@ -8,17 +8,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "world/Ports.h"
+
 namespace tobrik {
 namespace {
 
-// A name for the new contents beside path, not yet taken by any file.
-std::string TemporaryName(const std::string& path, unsigned attempt) {
+// A name for the new contents beside path; every call gives another one.
+std::string TemporaryName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(attempt);
+  return folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -49,7 +50,7 @@ SaveResult SaveFile(const std::string& path, std::string_view contents) {
   std::string temporary;
   int fd = -1;
   for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryName(path, attempt);
+    temporary = TemporaryName(path);
     // O_EXCL: never into a file (or a link) that is already there.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return SaveResult::CannotOpen;
@@ -66,6 +67,14 @@ SaveResult SaveFile(const std::string& path, std::string_view contents) {
     return SaveResult::Failed;
   }
   return SaveResult::Saved;
+}
+
+void SaveAndReport(Host& host, const std::string& path, std::string_view contents) {
+  switch (SaveFile(path, contents)) {
+    case SaveResult::CannotOpen: host.Notify(msg::CannotOpenFile); return;
+    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(path));
+    case SaveResult::Saved: host.FileWritten(path); return;
+  }
 }
 
 }  // namespace tobrik
