@@ -195,6 +195,9 @@ class RobotEndToEndTests : public QObject {
   void floodOfBytesIsBoundedAndShownByItsFirstBytes();
   void choiceThatCannotBeRememberedIsSaidInTheDialog();
   void settingsFileThatIsAFifoDoesNotBlockTheStart();
+  void robotReplacesOnlyALinkToATerminal_data();
+  void robotReplacesOnlyALinkToATerminal();
+  void robotUnderAFloodOfCommandsStaysSmall();
 
  private:
   std::unique_ptr<QTemporaryDir> settings_;
@@ -666,6 +669,97 @@ void RobotEndToEndTests::settingsFileThatIsAFifoDoesNotBlockTheStart() {
   QVERIFY(dialog->isVisible());
   QCOMPARE(form->Serial().PortName(), MissingPort);
   QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+// tobrik-robot --link PATH: a link that an earlier robot left (to a terminal, maybe gone) is replaced;
+// a link to anything else is somebody's, and the robot refuses to start rather than delete it.
+void RobotEndToEndTests::robotReplacesOnlyALinkToATerminal_data() {
+  QTest::addColumn<QString>("target");  // "FILE" and "DIR": a file and a folder of the test
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("a terminal that has gone") << QStringLiteral("/dev/pts/999999") << true;
+  QTest::newRow("a file") << QStringLiteral("FILE") << false;
+  QTest::newRow("a folder") << QStringLiteral("DIR") << false;
+  QTest::newRow("nothing there") << QStringLiteral("/nonexistent/tobrik-file") << false;
+}
+
+void RobotEndToEndTests::robotReplacesOnlyALinkToATerminal() {
+  QFETCH(QString, target);
+  QFETCH(bool, replaced);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  if (target == "FILE") {
+    target = dir.filePath("notes.txt");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  } else if (target == "DIR") {
+    target = dir.filePath("folder");
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+  }
+  const QString link = dir.filePath("robot");
+  QVERIFY(QFile::link(target, link));
+
+  QProcess robot;
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--link", link, "--quiet"});
+  auto stop = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.terminate();
+    robot.waitForFinished(5000);
+  });
+  QVERIFY(robot.waitForStarted(10000));
+  if (replaced) {
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(link).symLinkTarget() != target, 10000);
+    QVERIFY(QFileInfo(link).symLinkTarget().startsWith("/dev/"));
+    QCOMPARE(robot.state(), QProcess::Running);
+  } else {
+    QVERIFY(robot.waitForFinished(10000));
+    QCOMPARE(robot.exitCode(), 2);
+    const QString error = QString::fromUtf8(robot.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("nie na pseudoterminál")), qPrintable(error));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+  }
+}
+
+// Megabytes of commands at once: the robot keeps a bounded queue of them, drops the rest and says so,
+// and its memory stays small (it grew by hundreds of megabytes before).
+void RobotEndToEndTests::robotUnderAFloodOfCommandsStaysSmall() {
+  QProcess robot;
+  QByteArray report;
+  connect(&robot, &QProcess::readyReadStandardError, &robot, [&] { report += robot.readAllStandardError(); });
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--delay", "1", "--quiet"});
+  auto stop = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.terminate();
+    robot.waitForFinished(5000);
+  });
+  QVERIFY(robot.waitForStarted(10000));
+  QTRY_VERIFY_WITH_TIMEOUT(robot.canReadLine(), 10000);
+  const QByteArray device = robot.readLine().trimmed();
+  const int line = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  QVERIFY2(line >= 0, device.constData());
+  auto closeLine = qScopeGuard([&] { ::close(line); });
+
+  // 8 MB of "f", written as fast as the robot takes them; its replies are read and thrown away.
+  const QByteArray commands(64 * 1024, 'f');
+  char sink[4096];
+  for (qsizetype written = 0; written < 8 * 1024 * 1024;) {
+    const ssize_t n = ::write(line, commands.constData(), static_cast<size_t>(commands.size()));
+    if (n > 0) written += n;
+    while (::read(line, sink, sizeof sink) > 0) {
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(robot.state() == QProcess::Running);
+    if (n <= 0) QTest::qWait(1);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(report.contains("spolu zahodených príkazov"), 20000);
+  QVERIFY2(report.contains("príliš veľa príkazov naraz"), report.constData());
+
+  // The robot's peak memory, from the kernel.
+  QFile status(QStringLiteral("/proc/%1/status").arg(robot.processId()));
+  QVERIFY(status.open(QIODevice::ReadOnly));
+  static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+  const QRegularExpressionMatch m = peak.match(QString::fromLatin1(status.readAll()));
+  QVERIFY(m.hasMatch());
+  QVERIFY2(m.captured(1).toLongLong() < 64 * 1024, qPrintable(m.captured(0)));
 }
 
 QTEST_MAIN(RobotEndToEndTests)
