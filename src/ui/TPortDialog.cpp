@@ -33,6 +33,9 @@ constexpr const char* Cancel = "Zrušiť";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
+// Pixels between the widest text of a column and the next column.
+constexpr int ColumnGap = 16;
+
 // The port a row stands for; empty for "Bez robota".
 constexpr int PortRole = Qt::UserRole;
 }  // namespace
@@ -48,12 +51,9 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
   PortList->setRootIsDecorated(false);
   PortList->setSelectionMode(QAbstractItemView::SingleSelection);
   PortList->setHeaderLabels({Text(PortColumn), Text(DescriptionColumn), Text(ManufacturerColumn)});
-  // Each column as wide as its texts, the last one taking the rest; a text wider than the list makes
-  // the list scroll sideways instead of running into the next column.
-  PortList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns are sized to their texts when the list is filled (Offer); the last one takes the rest.
+  PortList->header()->setSectionResizeMode(QHeaderView::Interactive);
   PortList->header()->setStretchLastSection(true);
-  PortList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  PortList->setTextElideMode(Qt::ElideNone);
   listCaption->setBuddy(PortList);
   layout->addWidget(listCaption);
   layout->addWidget(PortList, 1);
@@ -124,6 +124,12 @@ void TPortDialog::Offer(const QString& current, int replyTimeLimitSeconds, const
     row->setData(0, PortRole, port.portName());
   }
   following_ = false;
+  // Each column as wide as its widest text and a gap, so that no text runs into the next column; a
+  // list wider than the dialog scrolls sideways.
+  for (int column = 0; column + 1 < PortList->columnCount(); ++column) {
+    PortList->resizeColumnToContents(column);
+    PortList->setColumnWidth(column, PortList->columnWidth(column) + ColumnGap);
+  }
   PortEdit->setText(current);
   if (current.isEmpty())
     PortList->setCurrentItem(noRobot_);  // selects it too

@@ -421,6 +421,13 @@ void RobotEndToEndTests::portChosenInTheDialogOpensAtOnceAndAtTheNextStart() {
   QStringList system;
   for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) system << port.portName();
   QCOMPARE(listed, system);
+  // No text runs into the next column: each column but the last is wider than its texts, with a gap.
+  const QFontMetrics metrics(dialog->PortList->font());
+  for (int column = 0; column + 1 < dialog->PortList->columnCount(); ++column)
+    for (int i = 0; i < dialog->PortList->topLevelItemCount(); ++i) {
+      const QString text = dialog->PortList->topLevelItem(i)->text(column);
+      QVERIFY2(metrics.horizontalAdvance(text) + 12 <= dialog->PortList->columnWidth(column), qPrintable(text));
+    }
   TypePort(*dialog, link);
   QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
   QVERIFY(!dialog->isVisible());
