@@ -60,10 +60,12 @@ ho nevráti na 1,1, preto pre nový beh robot spustite znova. "u" (uvoľnenie) p
 kroku a nedostane odpoveď.
 
 Skúška zlej linky: --lose, --garble a --glue, napr. --lose 0.2 --seed 3 (rovnaké semienko, rovnaké poruchy).
-Stratená odpoveď nechá beh v okne čakať (robot krok urobil); skomolená odpoveď alebo dve zlepené odpovede
-sa nezhodujú so žiadnou a beh tiež čaká. Stavový riadok okna ukazuje posledný príkaz, poslednú odpoveď
-("neprijatá odpoveď", keď sa nezhodovala so žiadnou) a sekundy čakania, a odpoveď, ktorá sa nezhodovala
-so žiadnou, pridá riadok do vysvetlenia. Po stratenej alebo skomolenej odpovedi nie je skutočná poloha
+Po stratenej odpovedi (robot krok urobil) okno čaká najviac 15 s (nastaviteľné v "Port robota…"), potom
+automatické krokovanie zastaví a oznámi, na ktorý príkaz odpoveď neprišla; skomolená odpoveď alebo dve
+zlepené odpovede sa nezhodujú so žiadnou a beh čaká. Stavový riadok okna ukazuje príkaz, na ktorý sa čaká,
+poslednú odpoveď ("neprijatá odpoveď", keď sa nezhodovala so žiadnou) a sekundy čakania, a odpoveď, ktorá
+sa nezhodovala so žiadnou, pridá riadok do vysvetlenia. Keď sa tento robot ukončí a spustí znova s tým
+istým --link, okno port otvorí znova samo. Po stratenej alebo skomolenej odpovedi nie je skutočná poloha
 robota známa a pokračovanie by kreslilo každý ďalší krok na nesprávne políčka: vráťte robot na štart
 (ukončite tento robot a spustite ho znova), stlačte v okne "Inicializácia" a spustite beh znova.
 Robot vykonáva jeden príkaz za druhým a rozrobených ich drží najviac 64; príkazy, ktoré prídu navyše,
