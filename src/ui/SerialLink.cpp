@@ -59,13 +59,14 @@ void SerialLink::Deliver() {
   if (!port_.isOpen()) return;
   DropOldBytes();
   const qint64 waiting = port_.bytesAvailable();
+  const unsigned long long readBefore = bytesRead_;
   if (OnReceived && waiting > 0) OnReceived(static_cast<int>(std::min<qint64>(waiting, MaxWaitingBytes)));
   if (!port_.isOpen()) return;
-  // Bytes that came while the handler ran raised no event of their own: hand them over once the event
-  // loop is free. Bytes left unread on purpose ("V modele") wait for the next byte, as ever.
+  // Bytes that came while the handler ran (a message box open inside it) raised no event of their own:
+  // hand them over once the event loop is free. Bytes left unread on purpose ("V modele") wait for the
+  // next byte, as ever.
   DropOldBytes();
-  const qint64 left = port_.bytesAvailable();
-  if (left > 0 && left != waiting) QTimer::singleShot(0, this, &SerialLink::Deliver);
+  if (bytesRead_ != readBefore && port_.bytesAvailable() > 0) QTimer::singleShot(0, this, &SerialLink::Deliver);
 }
 
 void SerialLink::SetPortName(const QString& name) {
@@ -105,6 +106,7 @@ void SerialLink::Write(const std::string& bytes) {
 std::string SerialLink::Read(int count) {
   if (!port_.isOpen() || count <= 0) return {};
   const QByteArray data = port_.read(count);
+  bytesRead_ += static_cast<unsigned long long>(data.size());
   return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
 

@@ -52,6 +52,7 @@ class SerialLink : public QObject {
   QString name_;
   QSerialPort port_;
   bool deviceGone_ = false;
+  unsigned long long bytesRead_ = 0;  // by the receive handler, to tell whether it took any
 };
 
 }  // namespace tobrik
