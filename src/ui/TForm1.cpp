@@ -394,6 +394,7 @@ void TForm1::BuildStatusBar() {
   refresh->start(1000);
   replyAlarm_ = new QTimer(this);
   replyAlarm_->setSingleShot(true);
+  replyAlarm_->setTimerType(Qt::PreciseTimer);
   connect(replyAlarm_, &QTimer::timeout, this, &TForm1::ReplyAlarm);
 }
 
