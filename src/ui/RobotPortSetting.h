@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "robotlink/RobotLink.h"
+
 namespace tobrik {
 
 // Why the settings cannot be used, in Slovak; empty when they can. A settings file that is not a
@@ -23,7 +25,7 @@ int RememberedReplyTimeLimit();
 QString RememberRobotPort(const QString& name, int replyTimeLimitSeconds);
 
 // The time limit for a reply when none is chosen, and the range the dialog offers.
-inline constexpr int DefaultReplyTimeLimitSeconds = 15;
+inline constexpr int DefaultReplyTimeLimitSeconds = RobotLink::DefaultReplyTimeLimit / 1000;
 inline constexpr int MinReplyTimeLimitSeconds = 1;
 inline constexpr int MaxReplyTimeLimitSeconds = 3600;
 
