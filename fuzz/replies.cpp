@@ -1,9 +1,12 @@
 // Fuzzes the robot's reply machine: "V reále" selected, a maze, a robot cell, heading, pending
 // maneuver and link phase taken from the input, then a stream of operations from the input: chunks of
-// reply bytes arriving (ComPort1RxChar), virtual time passing (the robot run's timers: suggestions and
-// commands), and the maneuver in progress set anew, so that every chunk meets every state. After each
-// operation every field of the run must hold a value it can hold.
+// reply bytes arriving (ComPort1RxChar), floods of bytes around the most the line keeps
+// (MaxWaitingBytes), virtual time passing (the robot run's timers, suggestions and commands, and the
+// time limit for a reply), and the maneuver in progress set anew, so that every chunk meets every
+// state. After each operation every field of the run must hold a value it can hold, the bytes waiting
+// on the line stay within the bound, and the status line and the memo stay short lines.
 #include "FuzzSupport.h"
+#include "robotlink/LinkStatus.h"
 
 using namespace tobrik;
 
@@ -12,6 +15,15 @@ namespace {
 constexpr int Maneuvers[] = {0,   1,   2,   3,   4,   10,  11,  12,  13,  14,  99, 101,
                              102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
 constexpr int ManeuverCount = sizeof(Maneuvers) / sizeof(Maneuvers[0]);
+
+// The longest line the status or the memo may show for the line: a chunk is named by its first bytes.
+constexpr size_t LongestLine = 400;
+
+void CheckLine(fuzz::Program& p) {
+  fuzz::Expect(p.form.WaitingBytes().size() <= static_cast<size_t>(MaxWaitingBytes), "waiting bytes bounded");
+  fuzz::Expect(p.core.robot.LinkStatusLine().size() <= LongestLine, "status line short");
+  for (const std::string& line : p.form.Memo()) fuzz::Expect(line.size() <= LongestLine, "memo lines short");
+}
 
 class Input {
  public:
@@ -44,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (switches & 0x20) core.Click(Ctl::ZonesCheckBox);
   core.Click(Ctl::RealityRadioButton);
   p.form.SetTrackPosition(4000);
+  core.robot.FormCreate();  // the line open, as the window's creation opens it
 
   // Where the robot stands and what it is doing.
   s.Robot = {in.Byte() % 11 + 1, in.Byte() % 11 + 1};
@@ -54,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (int ops = 0; !in.Empty() && ops < 200; ++ops) {
     const uint8_t op = in.Byte();
-    switch (op % 4) {
+    switch (op % 5) {
+      case 4: {
+        // A flood: one byte of the input repeated, a little under the bound to several times over it.
+        const size_t n = static_cast<size_t>(MaxWaitingBytes) - 2 + static_cast<size_t>(op >> 3) * 1024;
+        p.form.Receive(std::string(n, static_cast<char>(in.Byte())));
+        break;
+      }
       case 0:
       case 1: {
         // One chunk of 0..7 bytes as one receive event.
@@ -70,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     fuzz::CheckRun(s);
+    CheckLine(p);
   }
   return 0;
 }

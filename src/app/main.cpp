@@ -52,7 +52,11 @@ int main(int argc, char** argv) {
       tobrik::DataFolder(QFile::encodeName(QApplication::applicationDirPath()).toStdString())));
   window.pictureFolder = QDir(options.images.value_or(dataFolder + "/Images")).absolutePath().toStdString();
   // --port for this start only, else the port chosen in "Port robota…" at an earlier start.
+  // A settings file that cannot be used is refused before anything reads it: the defaults apply.
+  if (const QString problem = tobrik::SettingsProblem(); !problem.isEmpty())
+    std::cerr << "tobrik: " << problem.toStdString() << "\n";
   window.portName = tobrik::StartRobotPort(options.port);
+  window.replyTimeLimitSeconds = tobrik::RememberedReplyTimeLimit();
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   if (separator.size() == 1) window.decimalSeparator = separator.front().unicode();
   try {

@@ -1,6 +1,7 @@
 #include "console/MemoryForm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "world/Core.h"
@@ -94,6 +95,19 @@ void MemoryForm::Advance(long long ms) {
       if (!timer.enabled || timer.interval <= 0 || timer.due > end) continue;
       if (next < 0 || timer.due < timers_[next].due) next = i;
     }
+    // The robot link's alarm goes off after the timers due at the same time.
+    if (alarm_ && *alarm_ <= end && (next < 0 || *alarm_ < timers_[next].due) && !closed_) {
+      now_ = std::max(now_, *alarm_);
+      alarm_.reset();
+      if (!core_) continue;
+      try {
+        core_->OnReplyAlarm();
+      } catch (const PlatformError& e) {
+        Emit(std::string("notice: ") + e.what());
+      }
+      DeliverReplies();
+      continue;
+    }
     if (next < 0 || closed_) break;
     TimerState& timer = timers_[next];
     now_ = timer.due;
@@ -145,11 +159,17 @@ std::string MemoryForm::SerialRead(int count) {
 
 void MemoryForm::Receive(const std::string& bytes) {
   rxBuffer_ += bytes;
-  if (!core_ || rxBuffer_.empty()) return;
-  try {
-    core_->robot.ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
-  } catch (const PlatformError& e) {
-    Emit(std::string("notice: ") + e.what());
+  if (rxBuffer_.size() > static_cast<size_t>(MaxWaitingBytes))
+    rxBuffer_.erase(0, rxBuffer_.size() - static_cast<size_t>(MaxWaitingBytes));
+  if (!core_) return;
+  // As a port does: another event while the last one took bytes and some are still waiting.
+  for (size_t before = SIZE_MAX; !rxBuffer_.empty() && rxBuffer_.size() < before;) {
+    before = rxBuffer_.size();
+    try {
+      core_->robot.ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
+    } catch (const PlatformError& e) {
+      Emit(std::string("notice: ") + e.what());
+    }
   }
 }
 

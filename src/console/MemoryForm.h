@@ -56,6 +56,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   int TimerInterval(Timer t) const override;
   void SetTimerInterval(Timer t, int milliseconds) override;
   long long ClockMilliseconds() const override { return now_; }  // the virtual clock
+  void SetReplyAlarm(std::optional<long long> at) override { alarm_ = at; }
   // ---- Host ----------------------------------------------------------------------------------
   void Notify(const Message& message) override;
   void NotifyError(const std::string& caption, const Message& message) override;
@@ -88,7 +89,8 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   // Lets ms milliseconds pass: every enabled timer fires each time its interval elapses, in order of
   // time, at equal times in the order AutoStepTimer, AutoStepTimerReal, RealTimer, ReleaseTimer.
   void Advance(long long ms);
-  // Bytes arriving from the robot: they join the waiting bytes and raise one receive event.
+  // Bytes arriving from the robot: they join the waiting bytes and raise a receive event, again while
+  // the event takes some and some are left. Of a flood only the newest MaxWaitingBytes wait.
   void Receive(const std::string& bytes);
   // Called with each byte written to the serial line (after the "sent:" line); the virtual robot's
   // hook. What it returns arrives later as a receive event of its own (DeliverReplies).
@@ -133,6 +135,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   PictureBoard board_;
   std::array<TimerState, TimerCount> timers_{};
   long long now_ = 0;
+  std::optional<long long> alarm_;  // the robot link's alarm
   std::deque<std::optional<std::string>> dialogAnswers_;
   std::string rxBuffer_;
   std::deque<std::string> replies_;

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* StatusPrefix = "Robot: port ";
 constexpr const char* NoRobot = "Robot: bez robota, príkazy sa nikam neodosielajú";
 constexpr const char* PortOpen = " otvorený";
+constexpr const char* PortReopened = " znovu otvorený";
 constexpr const char* PortUnavailable = " nie je k dispozícii";
 constexpr const char* PortClosed = " zatvorený";
 constexpr const char* PortDeviceGone = " zatvorený, zariadenie sa odpojilo";
@@ -24,6 +25,10 @@ constexpr const char* AwaitingPrefix = "čaká sa na odpoveď robota ";
 constexpr const char* SecondsSuffix = " s";
 constexpr const char* UnexpectedPrefix = "Robot poslal neočakávanú odpoveď ";
 constexpr const char* UnexpectedSuffix = ", jeho skutočná poloha nemusí zodpovedať mape.";
+constexpr const char* TotalPrefix = " … (spolu ";
+constexpr const char* TotalSuffix = " bajtov)";
+// A longer chunk shows only its first bytes.
+constexpr size_t ShownWhole = 8;
 
 // What a command byte asks of the robot; nullptr for a byte that is no command.
 const char* CommandMeaning(char command) {
@@ -51,6 +56,15 @@ const char* ReplyMeaning(ReplyKind kind) {
   }
 }
 
+std::string ReplyText(const std::string& chunk, bool accepted) {
+  std::string meaning;
+  if (const char* m = ReplyMeaning(ClassifyReply(chunk))) meaning = m;
+  if (!accepted) meaning += (meaning.empty() ? "" : ", ") + std::string(NotAccepted);
+  return ShownBytes(chunk) + " (" + meaning + ")";
+}
+
+}  // namespace
+
 std::string CommandText(char command) {
   const auto b = static_cast<unsigned char>(command);
   std::string text = (b >= 0x21 && b < 0x7f) ? std::string(1, command) : HexBytes(std::string(1, command));
@@ -58,25 +72,36 @@ std::string CommandText(char command) {
   return text;
 }
 
-std::string ReplyText(const std::string& chunk, bool accepted) {
-  std::string meaning;
-  if (const char* m = ReplyMeaning(ClassifyReply(chunk))) meaning = m;
-  if (!accepted) meaning += (meaning.empty() ? "" : ", ") + std::string(NotAccepted);
-  return HexBytes(chunk) + " (" + meaning + ")";
+std::string ShownBytes(const std::string& chunk) {
+  if (chunk.size() <= ShownWhole) return HexBytes(chunk);
+  return HexBytes(chunk.substr(0, ShownWhole)) + TotalPrefix + std::to_string(chunk.size()) + TotalSuffix;
 }
-
-}  // namespace
 
 void LinkStatus::Sent(char command, long long now) {
   lastCommand = command;
-  if (const auto motion = MotionOf(command))
-    awaitingSince = motion->steps ? std::optional<long long>(now) : std::nullopt;
+  reopened = false;
+  const auto motion = MotionOf(command);
+  if (!motion) return;
+  if (motion->steps) {
+    awaitingSince = now;
+    awaitedCommand = command;
+    heard = false;
+    timedOut = false;
+  } else {
+    awaitingSince.reset();
+  }
 }
 
 void LinkStatus::Received(const std::string& chunk, bool accepted) {
   lastReply = chunk;
   replyAccepted = accepted;
+  heard = true;
   if (accepted) awaitingSince.reset();
+}
+
+std::optional<long long> LinkStatus::ReplyDeadline(long long limit) const {
+  if (!awaitingSince || heard || timedOut) return std::nullopt;
+  return *awaitingSince + limit;
 }
 
 std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now) {
@@ -85,9 +110,11 @@ std::string FormatLinkStatus(const LinkStatus& status, const std::string& portNa
   if (status.unavailable) return line + PortUnavailable;
   if (state == SerialState::DeviceGone) return line + PortDeviceGone;
   if (state != SerialState::Open) return line + PortClosed;
-  line += PortOpen;
+  line += status.reopened ? PortReopened : PortOpen;
   line += Separator;
-  line += status.lastCommand ? SentPrefix + CommandText(status.lastCommand) : std::string(NothingSent);
+  // While a reply is awaited, the command it answers, not the release that may have gone out since.
+  const char shown = status.awaitingSince ? status.awaitedCommand : status.lastCommand;
+  line += shown ? SentPrefix + CommandText(shown) : std::string(NothingSent);
   if (status.lastReply) line += Separator + (ReplyPrefix + ReplyText(*status.lastReply, status.replyAccepted));
   if (status.awaitingSince) {
     const long long seconds = std::max(0LL, now - *status.awaitingSince) / 1000;
@@ -97,7 +124,7 @@ std::string FormatLinkStatus(const LinkStatus& status, const std::string& portNa
 }
 
 std::string UnexpectedReplyLine(const std::string& chunk) {
-  return UnexpectedPrefix + HexBytes(chunk) + UnexpectedSuffix;
+  return UnexpectedPrefix + ShownBytes(chunk) + UnexpectedSuffix;
 }
 
 std::string HexBytes(const std::string& bytes) {

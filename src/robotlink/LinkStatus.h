@@ -17,6 +17,10 @@ struct LinkStatus {
   std::optional<std::string> lastReply;    // the last chunk read while "V reále" was selected
   bool replyAccepted = false;              // the reply machine applied lastReply to the maneuver
   std::optional<long long> awaitingSince;  // form clock (ms) of the command whose reply is awaited
+  char awaitedCommand = 0;                 // that command (the release may have gone out since)
+  bool heard = false;                      // a chunk has arrived since that command went out
+  bool timedOut = false;                   // the time limit for that reply has passed
+  bool reopened = false;                   // the port was opened again by itself after its device came back
 
   // A byte written to the line at time now. A step command (f, b, g, h) is answered by the robot, so
   // its reply is awaited from now on; a turn in place (l, r, t) is answered by nothing, so after it
@@ -25,6 +29,9 @@ struct LinkStatus {
   // A chunk read from the line; accepted when the reply machine applied it. An accepted reply ends the
   // wait; anything else leaves the program waiting as before.
   void Received(const std::string& chunk, bool accepted);
+  // When the robot counts as silent: limit ms after the awaited command went out, while nothing at all
+  // has come back since and the limit has not been reported yet. nullopt: no such moment ahead.
+  std::optional<long long> ReplyDeadline(long long limit) const;
 };
 
 // The status line in Slovak, e.g. "Robot: port ttyS0 otvorený · odoslané f (krok vpred) · odpoveď EE
@@ -34,6 +41,13 @@ std::string FormatLinkStatus(const LinkStatus& status, const std::string& portNa
 
 // The explanation line for a chunk that the reply machine did not take.
 std::string UnexpectedReplyLine(const std::string& chunk);
+
+// A command byte as the user reads it: "f (krok vpred)".
+std::string CommandText(char command);
+
+// A chunk as the user reads it: its bytes in hex when it is short, else its first bytes, "…" and its
+// length, "55 55 55 55 55 55 55 55 … (spolu 4096 bajtov)", so that one line can always show it.
+std::string ShownBytes(const std::string& chunk);
 
 // The bytes in hex, two upper-case digits each, separated by single blanks: "EE F0".
 std::string HexBytes(const std::string& bytes);

@@ -7,6 +7,7 @@
 
 #include "advisor/Advisor.h"
 #include "execution/Execution.h"
+#include "execution/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/Commands.h"
 #include "views/MapViews.h"
@@ -29,7 +30,42 @@ void RobotLink::ReopenPort(const std::string& name) {
   serial().SerialSetPortName(name);
   // Nothing has been sent on the new line yet, and no reply of the old one will come over it.
   Link = LinkStatus{};
+  noRobotTold_ = false;
+  ArmReplyAlarm();
   OpenPort();
+}
+
+bool RobotLink::RetryGonePort() {
+  if (serial().SerialLineState() != SerialState::DeviceGone || serial().SerialPortName().empty()) return false;
+  try {
+    serial().SerialOpen();
+    serial().SerialSetRTS(true);
+  } catch (const PlatformError&) {
+    return false;  // not back yet; the line stays gone and is tried again later
+  }
+  Link.reopened = true;
+  noRobotTold_ = false;
+  return true;
+}
+
+void RobotLink::SetReplyTimeLimit(int milliseconds) {
+  replyTimeLimit_ = std::max(1, milliseconds);
+  ArmReplyAlarm();
+}
+
+void RobotLink::ArmReplyAlarm() { clock().SetReplyAlarm(Link.ReplyDeadline(replyTimeLimit_)); }
+
+void RobotLink::OnReplyAlarm() {
+  const auto deadline = Link.ReplyDeadline(replyTimeLimit_);
+  if (!deadline || clock().ClockMilliseconds() < *deadline) return ArmReplyAlarm();
+  Link.timedOut = true;
+  clock().SetReplyAlarm(std::nullopt);
+  // Stopped before the notice: the box lets the timers through while it is open.
+  run_.StopAutoStepping();
+  clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
+  const Message silent = msg::NoReplyFromRobot(CommandText(Link.awaitedCommand), (replyTimeLimit_ + 999) / 1000);
+  controls().MemoAdd(silent.text);
+  host().Notify(silent);
 }
 
 void RobotLink::OpenPort() {
@@ -55,11 +91,13 @@ void RobotLink::SendPendingManeuver() {
   if (pending == NoMove) clock().SetTimerEnabled(Timer::RealTimer, true);
   knowledge_.RefreshGenotypeGrid();
 
+  bool sent = false;
   if (pending >= FaceNorth && pending <= FaceWest) {
     // Nothing is sent when the robot already faces that way; no timer then, and an automatic run
     // waits there. A heading that is none of the four sends nothing either and is replaced.
     if (const char turn = TurnCommand(S.Heading, pending)) {
       Write(turn);
+      sent = true;
       clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
       clock().SetTimerEnabled(Timer::RealTimer, true);
     }
@@ -69,13 +107,16 @@ void RobotLink::SendPendingManeuver() {
     if (const auto move = MoveCommandFor(S.Heading, pending - 10)) {
       Write(move->byte);
       S.Heading = move->heading;
+      sent = true;
     }
   } else if (const auto commands = ManeuverCommandsFor(pending)) {
     Write(commands->first);
     if (commands->second != 0) S.LinkPhase = 1;
+    sent = true;
   }
   // NoMove, NoDirection and any other value send nothing; PendingManeuver stays until the reply to a
   // move or maneuver clears it, or the next suggestion overwrites it.
+  if (sent && serial().SerialLineState() != SerialState::Open) StepSentNowhere();
 }
 
 void RobotLink::ReleaseTimerTimer() {
@@ -86,8 +127,9 @@ void RobotLink::ReleaseTimerTimer() {
 void RobotLink::ComPort1RxChar(int count) {
   // While the model is selected the bytes stay waiting on the line.
   if (!controls().Checked(Ctl::RealityRadioButton)) return;
-  // The chunk is whatever the port hands over; it may be shorter than announced.
-  const std::string chunk = serial().SerialRead(std::max(count, 0));
+  // The chunk is whatever the port hands over; it may be shorter than announced, and it is never
+  // longer than the line keeps.
+  const std::string chunk = serial().SerialRead(std::clamp(count, 0, MaxWaitingBytes));
   const int h = S.Heading;
   int heading = h;
   const ReplyKind kind = ClassifyReply(chunk);
@@ -99,7 +141,10 @@ void RobotLink::ComPort1RxChar(int count) {
   // no cell to apply the reply to, and the reply is only recorded.
   const std::optional<ReplyStep> step = (done || blocked) ? ResolveReplyStep(*row, h) : std::nullopt;
   // Before a second command goes out, which starts a wait of its own.
-  if (!chunk.empty()) Link.Received(chunk, step.has_value());
+  if (!chunk.empty()) {
+    Link.Received(chunk, step.has_value());
+    ArmReplyAlarm();
+  }
   bool reachedGoal = false;
   if (step) {
     const Cell target = Neighbour(S.Robot, step->direction);
@@ -152,6 +197,17 @@ std::string RobotLink::LinkStatusLine() const {
 void RobotLink::Write(char byte) {
   serial().SerialWrite(std::string(1, byte));
   Link.Sent(byte, clock().ClockMilliseconds());
+  ArmReplyAlarm();
+}
+
+void RobotLink::StepSentNowhere() {
+  // "Bez robota", or a port that could not be opened or has gone: an automatic run would otherwise
+  // stand at this step with nothing said.
+  run_.StopAutoStepping();
+  clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
+  if (noRobotTold_) return;
+  noRobotTold_ = true;
+  host().Notify(msg::NoRobotConnected);
 }
 
 }  // namespace tobrik

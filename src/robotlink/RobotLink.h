@@ -14,12 +14,13 @@ class Advisor;
 class Execution;
 class Knowledge;
 class MapViews;
+class RunControl;
 class WindowActions;
 
 class RobotLink {
  public:
   RobotLink(SharedState& state, Controls& controls, Clock& clock, SerialLine& serial, Host& host, Advisor& advisor,
-            Execution& execution, Knowledge& knowledge, MapViews& views, WindowActions& window)
+            Execution& execution, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
       : S(state),
         controls_(controls),
         clock_(clock),
@@ -29,7 +30,11 @@ class RobotLink {
         execution_(execution),
         knowledge_(knowledge),
         views_(views),
+        run_(run),
         window_(window) {}
+
+  // How long a reply is awaited before the robot counts as silent.
+  static constexpr int DefaultReplyTimeLimit = 15000;
 
   LinkStatus Link;  // what the robot line shows the user
 
@@ -39,6 +44,17 @@ class RobotLink {
   // and opens the new port as FormCreate does, with the same notice when it cannot be opened. The
   // status starts again with the new line.
   void ReopenPort(const std::string& name);
+  // The line's device went away and the port was closed (a USB adapter unplugged, a virtual robot
+  // ended): while it is still the chosen port, tries to open it again, quietly. True when it opened;
+  // the status then says that the port was opened again.
+  bool RetryGonePort();
+  // The time limit (ms) for a reply of the robot; the window sets the one chosen in "Port robota…".
+  int ReplyTimeLimit() const { return replyTimeLimit_; }
+  void SetReplyTimeLimit(int milliseconds);
+  // The alarm of the time limit: once nothing at all has come back for the limit since a step command
+  // went out, automatic stepping stops, and a memo line and a notice say what was awaited and what to
+  // do. A reply that comes later is taken as ever.
+  void OnReplyAlarm();
   void SendPendingManeuver();
   void ReleaseTimerTimer();
   void ComPort1RxChar(int count);
@@ -51,7 +67,11 @@ class RobotLink {
   SerialLine& serial() { return serial_; }
   Host& host() { return host_; }
   void Write(char byte);
+  // A step command went to a line that is not open: automatic stepping stops, and the first such step
+  // since the line was chosen says so.
+  void StepSentNowhere();
   void OpenPort();
+  void ArmReplyAlarm();
 
   SharedState& S;
   Controls& controls_;
@@ -62,7 +82,10 @@ class RobotLink {
   Execution& execution_;
   Knowledge& knowledge_;
   MapViews& views_;
+  RunControl& run_;
   WindowActions& window_;
+  int replyTimeLimit_ = DefaultReplyTimeLimit;
+  bool noRobotTold_ = false;  // the notice of a step sent nowhere has been shown for this line
 };
 
 }  // namespace tobrik

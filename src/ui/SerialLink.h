@@ -34,17 +34,25 @@ class SerialLink : public QObject {
   void SetRTS(bool on);
   // Writes the bytes; on a port that is not open nothing happens.
   void Write(const std::string& bytes);
-  // Reads up to count waiting bytes.
+  // Reads up to count waiting bytes. At most MaxWaitingBytes wait: of more, the oldest are dropped.
   std::string Read(int count);
   void Close();
 
-  // Called on the user-interface thread when bytes arrive, with the number of bytes waiting.
+  // Called on the user-interface thread when bytes arrive, with the number of bytes waiting (at most
+  // MaxWaitingBytes).
   std::function<void(int)> OnReceived;
 
+  // The most the port gathers by itself between two events.
+  static constexpr qint64 GatheredBytes = 16 * 4096;
+
  private:
+  void Deliver();
+  void DropOldBytes();
+
   QString name_;
   QSerialPort port_;
   bool deviceGone_ = false;
+  unsigned long long bytesRead_ = 0;  // by the receive handler, to tell whether it took any
 };
 
 }  // namespace tobrik

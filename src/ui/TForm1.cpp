@@ -174,6 +174,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
       core_(Ports{*this, board_, *this, *this, *this}),
       serial_(options.portName) {
   core_.format.SetSeparator(options.decimalSeparator);
+  core_.robot.SetReplyTimeLimit(options.replyTimeLimitSeconds * 1000);
   setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
   if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
@@ -214,6 +215,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
 TForm1::~TForm1() {
   // Nothing may reach the core once it is gone.
   for (ClassicTimer* timer : timers_) timer->OnTimer = nullptr;
+  replyAlarm_->stop();
   serial_.OnReceived = nullptr;
   for (Ctl edit : Edits) widgets_[Index(edit)]->removeEventFilter(this);
 }
@@ -379,11 +381,21 @@ void TForm1::BuildStatusBar() {
   linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
   linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(linkStatus_, 1);
-  // The seconds waited for a reply, and a device that went away, show without any event of the line.
+  // The seconds waited for a reply, and a device that went away, show without any event of the line;
+  // a device that went away is looked for again at the same pace, and its port opened when it is back.
   clock_.start();
   auto* refresh = new QTimer(this);
-  connect(refresh, &QTimer::timeout, this, &TForm1::RefreshLinkStatus);
+  connect(refresh, &QTimer::timeout, this, [this] {
+    if (serial_.DeviceGone())
+      Guard([&] { core_.robot.RetryGonePort(); });
+    else
+      RefreshLinkStatus();
+  });
   refresh->start(1000);
+  replyAlarm_ = new QTimer(this);
+  replyAlarm_->setSingleShot(true);
+  replyAlarm_->setTimerType(Qt::PreciseTimer);
+  connect(replyAlarm_, &QTimer::timeout, this, &TForm1::ReplyAlarm);
 }
 
 void TForm1::RefreshLinkStatus() {
@@ -837,6 +849,12 @@ SerialState TForm1::SerialLineState() const {
 
 long long TForm1::ClockMilliseconds() const { return clock_.elapsed(); }
 
+void TForm1::SetReplyAlarm(std::optional<long long> at) {
+  if (!replyAlarm_) return;
+  if (!at) return replyAlarm_->stop();
+  replyAlarm_->start(static_cast<int>(std::clamp<long long>(*at - ClockMilliseconds(), 0, INT32_MAX)));
+}
+
 // ---- Form: windows, help, the end ----------------------------------------------------------------------
 
 void TForm1::ShowWindow(SecondaryWindow w) {
@@ -861,9 +879,9 @@ void TForm1::ShowWindow(SecondaryWindow w) {
 void TForm1::ShowPortDialog() {
   if (!portDialog_) {
     portDialog_ = new TPortDialog(this);
-    connect(portDialog_, &QDialog::accepted, this, [this] { PortDialogAccepted(portDialog_->Chosen()); });
+    portDialog_->Apply = [this](const QString& port, int seconds) { return PortDialogAccepted(port, seconds); };
   }
-  portDialog_->Offer(serial_.PortName());
+  portDialog_->Offer(serial_.PortName(), core_.robot.ReplyTimeLimit() / 1000, SettingsProblem());
   // Window-modal without a loop of its own: the menu handler returns at once, and OK reopens the line.
   portDialog_->open();
 }

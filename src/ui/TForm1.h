@@ -21,6 +21,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace tobrik {
 
@@ -37,6 +38,7 @@ struct WindowOptions {
   QString portName;                  // the robot's serial port; empty: no robot ("Bez robota")
   uint32_t seed = 0;                 // seed of the random generator
   char32_t decimalSeparator = U'.';  // in the real numbers the window writes: that of the user's locale
+  int replyTimeLimitSeconds = DefaultReplyTimeLimitSeconds;  // how long a reply of the robot is awaited
 };
 
 class TForm1 : public QMainWindow, public Controls, public Clock, public Host, public SerialLine {
@@ -88,6 +90,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int TimerInterval(Timer t) const override;
   void SetTimerInterval(Timer t, int milliseconds) override;
   long long ClockMilliseconds() const override;
+  void SetReplyAlarm(std::optional<long long> at) override;
   // ---- Host ------------------------------------------------------------------------------------
   void Notify(const Message& message) override;
   void NotifyError(const std::string& caption, const Message& message) override;
@@ -193,10 +196,15 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The window's creation and close events
   void FormCreate() { core_.robot.FormCreate(); }
   void FormClose() { Guard([&] { core_.robot.FormClose(); }); }
-  // The port chosen in "Port robota…" (empty: no robot): opened at once and at the next start.
-  void PortDialogAccepted(const QString& port) {
-    Guard([&] { core_.robot.ReopenPort(port.toStdString()); });
-    RememberRobotPort(port);
+  void ReplyAlarm() { Guard([&] { core_.OnReplyAlarm(); }); }
+  // The port chosen in "Port robota…" (empty: no robot) and the time limit for a reply: taken at once
+  // and at the next start. Returns why they could not be remembered (empty when they were).
+  QString PortDialogAccepted(const QString& port, int replyTimeLimitSeconds) {
+    Guard([&] {
+      core_.robot.SetReplyTimeLimit(replyTimeLimitSeconds * 1000);
+      core_.robot.ReopenPort(port.toStdString());
+    });
+    return RememberRobotPort(port, replyTimeLimitSeconds);
   }
   // clang-format on
 
@@ -278,6 +286,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   StepReplayView* replay_ = nullptr;
   QLabel* linkStatus_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status
+  QTimer* replyAlarm_ = nullptr;
 };
 
 }  // namespace tobrik

@@ -1,11 +1,15 @@
 #include "ui/TPortDialog.h"
 
+#include "ui/RobotPortSetting.h"
+
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,9 +26,15 @@ constexpr const char* NoRobotDescription = "neotvorí sa žiadny port, príkazy 
 constexpr const char* EditCaption = "Port alebo cesta k zariadeniu:";
 constexpr const char* EditHint = "napr. ttyUSB0 alebo /dev/pts/5";
 constexpr const char* Remark = "Zvolený port sa otvorí hneď a program ho otvorí aj pri ďalšom spustení.";
+constexpr const char* LimitCaption = "Čakať na odpoveď robota najviac:";
+constexpr const char* LimitSuffix = " s";
+constexpr const char* LimitHint = "Keď robot na krok neodpovie do tohto času, automatické krokovanie sa zastaví.";
 constexpr const char* Cancel = "Zrušiť";
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+
+// Pixels between the widest text of a column and the next column.
+constexpr int ColumnGap = 16;
 
 // The port a row stands for; empty for "Bez robota".
 constexpr int PortRole = Qt::UserRole;
@@ -41,7 +51,9 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
   PortList->setRootIsDecorated(false);
   PortList->setSelectionMode(QAbstractItemView::SingleSelection);
   PortList->setHeaderLabels({Text(PortColumn), Text(DescriptionColumn), Text(ManufacturerColumn)});
-  PortList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns are sized to their texts when the list is filled (Offer); the last one takes the rest.
+  PortList->header()->setSectionResizeMode(QHeaderView::Interactive);
+  PortList->header()->setStretchLastSection(true);
   listCaption->setBuddy(PortList);
   layout->addWidget(listCaption);
   layout->addWidget(PortList, 1);
@@ -57,26 +69,52 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
   remark->setWordWrap(true);
   layout->addWidget(remark);
 
+  auto* limitCaption = new QLabel(Text(LimitCaption), this);
+  ReplyTimeLimitEdit = new QSpinBox(this);
+  ReplyTimeLimitEdit->setObjectName(QStringLiteral("ReplyTimeLimitEdit"));
+  ReplyTimeLimitEdit->setRange(MinReplyTimeLimitSeconds, MaxReplyTimeLimitSeconds);
+  ReplyTimeLimitEdit->setSuffix(Text(LimitSuffix));
+  ReplyTimeLimitEdit->setValue(DefaultReplyTimeLimitSeconds);
+  ReplyTimeLimitEdit->setToolTip(Text(LimitHint));
+  limitCaption->setBuddy(ReplyTimeLimitEdit);
+  auto* limitRow = new QHBoxLayout;
+  limitRow->addWidget(limitCaption);
+  limitRow->addWidget(ReplyTimeLimitEdit);
+  limitRow->addStretch(1);
+  layout->addLayout(limitRow);
+
+  ProblemLabel = new QLabel(this);
+  ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
+  ProblemLabel->setWordWrap(true);
+  ProblemLabel->setTextFormat(Qt::PlainText);
+  QPalette warning = ProblemLabel->palette();
+  warning.setColor(QPalette::WindowText, Qt::darkRed);
+  ProblemLabel->setPalette(warning);
+  ProblemLabel->hide();
+  layout->addWidget(ProblemLabel);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   OkButton = buttons->button(QDialogButtonBox::Ok);
   OkButton->setText(QStringLiteral("OK"));
   CancelButton = buttons->button(QDialogButtonBox::Cancel);
   CancelButton->setText(Text(Cancel));
   layout->addWidget(buttons);
-  resize(560, 320);
+  resize(640, 380);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &TPortDialog::OkPressed);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // The selection, not the current row: a list that gets the focus makes its first row current
   // without selecting it, and that must not choose "Bez robota".
   connect(PortList, &QTreeWidget::itemSelectionChanged, this, [this] { RowChosen(SelectedRow()); });
   connect(PortList, &QTreeWidget::itemActivated, this, [this] {
-    if (OkButton->isEnabled()) accept();
+    if (OkButton->isEnabled()) OkPressed();
   });
   connect(PortEdit, &QLineEdit::textEdited, this, &TPortDialog::PortEdited);
 }
 
-void TPortDialog::Offer(const QString& current) {
+void TPortDialog::Offer(const QString& current, int replyTimeLimitSeconds, const QString& problem) {
+  ReplyTimeLimitEdit->setValue(replyTimeLimitSeconds);
+  ShowProblem(problem);
   following_ = true;
   PortList->clear();
   noRobot_ = new QTreeWidgetItem(PortList, {Text(NoRobot), Text(NoRobotDescription), QString()});
@@ -86,6 +124,12 @@ void TPortDialog::Offer(const QString& current) {
     row->setData(0, PortRole, port.portName());
   }
   following_ = false;
+  // Each column as wide as its widest text and a gap, so that no text runs into the next column; a
+  // list wider than the dialog scrolls sideways.
+  for (int column = 0; column + 1 < PortList->columnCount(); ++column) {
+    PortList->resizeColumnToContents(column);
+    PortList->setColumnWidth(column, PortList->columnWidth(column) + ColumnGap);
+  }
   PortEdit->setText(current);
   if (current.isEmpty())
     PortList->setCurrentItem(noRobot_);  // selects it too
@@ -98,6 +142,21 @@ void TPortDialog::Offer(const QString& current) {
 QString TPortDialog::Chosen() const {
   if (SelectedRow() == noRobot_) return QString();
   return PortEdit->text().trimmed();
+}
+
+int TPortDialog::ChosenReplyTimeLimit() const { return ReplyTimeLimitEdit->value(); }
+
+void TPortDialog::OkPressed() {
+  const QString problem = Apply ? Apply(Chosen(), ChosenReplyTimeLimit()) : QString();
+  if (problem.isEmpty())
+    accept();
+  else
+    ShowProblem(problem);
+}
+
+void TPortDialog::ShowProblem(const QString& problem) {
+  ProblemLabel->setText(problem);
+  ProblemLabel->setVisible(!problem.isEmpty());
 }
 
 QTreeWidgetItem* TPortDialog::SelectedRow() const {

@@ -11,7 +11,8 @@ Core::Core(Ports ports)
       execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window),
       run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot, knowledge,
           views, window),
-      robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, window),
+      robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, run,
+            window),
       window(S, ports.controls, ports.canvas, ports.host, maze, knowledge, advisor, run, execution),
       ports_(ports) {}
 

@@ -47,6 +47,8 @@ class Core {
   void Click(Ctl c) { window.Click(c); }
   // Timer t fires.
   void OnTimer(Timer t) { run.OnTimer(t); }
+  // The robot link's alarm goes off (Clock::SetReplyAlarm).
+  void OnReplyAlarm() { robot.OnReplyAlarm(); }
 
   Controls& controls() { return ports_.controls; }
   Canvas& canvas() { return ports_.canvas; }

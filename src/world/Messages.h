@@ -35,6 +35,9 @@ enum class MessageId {
   // the robot's port, help
   PortUnavailable,
   HelpFileMissing,
+  // the robot line: a step sent nowhere, a reply that did not come
+  NoRobotConnected,
+  NoReplyFromRobot,
 };
 
 struct Message {
@@ -95,6 +98,19 @@ inline Message PortUnavailable(const std::string& port) {
 inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" + path + "\" sa nepodarilo zapísať"; }
 inline Message HelpFileMissing(const std::string& helpFile) {
   return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
+}
+
+// ---- the robot line: a step sent nowhere, a reply that did not come --------------------------------
+inline const Message NoRobotConnected{
+    MessageId::NoRobotConnected,
+    "Robot nie je pripojený, krok sa nikam neodoslal a automatické krokovanie sa zastavilo. Port robota "
+    "zvoľte v ponuke Súbor → Port robota…"};
+// command: the command whose reply was awaited as the user reads it, "f (krok vpred)".
+inline Message NoReplyFromRobot(const std::string& command, int seconds) {
+  return {MessageId::NoReplyFromRobot,
+          "Robot neodpovedal na príkaz " + command + " ani po " + std::to_string(seconds) +
+              " s, automatické krokovanie sa zastavilo. Reštartujte robota, stlačte \"Inicializácia\" a "
+              "začnite beh znova."};
 }
 }  // namespace msg
 

@@ -118,6 +118,9 @@ class Clock {
   virtual void SetTimerInterval(Timer t, int milliseconds) = 0;
   // Milliseconds since a fixed start, never going back: the time of the robot link's status.
   virtual long long ClockMilliseconds() const = 0;
+  // The robot link's alarm, beside the four timers: at clock time `at` the core's OnReplyAlarm runs
+  // once (at equal times after the timers); nullopt disarms it. Arming it again replaces the time.
+  virtual void SetReplyAlarm(std::optional<long long> at) = 0;
 };
 
 // What surrounds the main window: message boxes, file dialogs, the other windows, help, files.
@@ -141,6 +144,11 @@ class Host {
   // A file the program has just written (a maze file, an exported picture); the console reports it.
   virtual void FileWritten(const std::string& /*path*/) {}
 };
+
+// At most this many bytes from the robot wait on the line, and a receive event hands over at most this
+// many: a flood of bytes (a robot gone wrong, line noise, bytes left while a message box was open)
+// keeps only its newest bytes, and nothing grows without bound.
+inline constexpr int MaxWaitingBytes = 4096;
 
 // The robot's serial line. SerialOpen raises PlatformError when the port cannot be opened. A line
 // without a port name has no robot on it ("Bez robota"): the robot link opens nothing there.

@@ -11,9 +11,11 @@ constexpr int LinkTrack = 4000;  // the speed track: robot intervals are 6000 - 
 constexpr int BlockedInterval = 6000 - LinkTrack;
 constexpr int UntouchedInterval = 1234;  // RealTimer's interval before the test, to see it kept
 
-// Empty maze, robot at (5, 5), RealTimer off, StepExecuted lowered, nothing printed yet.
+// Empty maze, robot at (5, 5), RealTimer off, StepExecuted lowered, nothing printed yet; the serial
+// line open, as the window's creation opens it.
 struct RealityProgram : Program {
   RealityProgram() {
+    core.robot.FormCreate();
     EmptyMaze();
     form.SetChecked(Ctl::SimulateRadioButton, false);
     form.SetChecked(Ctl::RealityRadioButton, true);

@@ -2,7 +2,13 @@
 // pseudo-terminal, the real main window opens that terminal through QSerialPort, and an automatic
 // run "V reále" goes through real serial I/O both ways until the robot stands on the goal. The
 // robot's own report on its standard error is then held against what the window made of its replies.
-// The robot's port is also chosen in "Port robota…" and found again at the next start.
+// The robot's port is also chosen in "Port robota…" and found again at the next start. The line's
+// troubles: no robot, a robot that goes away and comes back, a flood of bytes, settings that cannot be
+// used.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -17,12 +23,16 @@
 #include <QSerialPortInfo>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <atomic>
 #include <clocale>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "robotlink/Commands.h"
 #include "ui/CommandLine.h"
@@ -111,11 +121,47 @@ std::unique_ptr<TForm1> StartWindow(QStringList arguments) {
   WindowOptions window;
   window.pictureFolder = QDir(options.images.value_or(QString())).absolutePath().toStdString();
   window.portName = StartRobotPort(options.port);
+  window.replyTimeLimitSeconds = RememberedReplyTimeLimit();
   window.seed = options.seed.value_or(0);
   auto form = std::make_unique<TForm1>(window);
   form->show();
   return form;
 }
+
+const QString NoRobotText = QString::fromStdString(msg::NoRobotConnected.text);
+
+// An automatic run "V reále" with the gradient at the highest speed (a command 1 s after the suggestion).
+void StartAutomaticRun(TForm1& form) {
+  ClickIndicator(form.Widget(Ctl::PrimaryMethod2));
+  ClickIndicator(form.Widget(Ctl::RealityRadioButton));
+  auto* track = qobject_cast<QSlider*>(form.Widget(Ctl::AutoStepSpeedTrack));
+  track->setFocus();
+  QTest::keyClick(track, Qt::Key_End);
+  ClickIndicator(form.Widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(form.Widget(Ctl::SuggestStep), Qt::LeftButton);
+}
+
+// A pseudo-terminal of the test's own: the test writes at the master side, the window opens the other.
+struct Terminal {
+  int master = -1;
+  QString device;
+  Terminal() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+    device = QString::fromLocal8Bit(ptsname(master));
+  }
+  ~Terminal() {
+    if (master >= 0) close(master);
+  }
+  bool Write(const QByteArray& bytes) const {
+    for (qsizetype done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+      if (n < 0) return false;
+      done += n;
+    }
+    return true;
+  }
+};
 
 // "Port robota…" from the menu.
 TPortDialog* OpenPortDialog(TForm1& form) {
@@ -143,6 +189,15 @@ class RobotEndToEndTests : public QObject {
   void unavailablePortIsShownInTheStatusBar();
   void portChosenInTheDialogOpensAtOnceAndAtTheNextStart();
   void withoutRobotNothingOpensAndTheStatusBarSaysSo();
+  void automaticRunWithoutRobotStopsAndSaysWhereToChooseOne_data();
+  void automaticRunWithoutRobotStopsAndSaysWhereToChooseOne();
+  void robotThatWentAwayIsOpenedAgain();
+  void floodOfBytesIsBoundedAndShownByItsFirstBytes();
+  void choiceThatCannotBeRememberedIsSaidInTheDialog();
+  void settingsFileThatIsAFifoDoesNotBlockTheStart();
+  void robotReplacesOnlyALinkToATerminal_data();
+  void robotReplacesOnlyALinkToATerminal();
+  void robotUnderAFloodOfCommandsStaysSmall();
 
  private:
   std::unique_ptr<QTemporaryDir> settings_;
@@ -366,6 +421,13 @@ void RobotEndToEndTests::portChosenInTheDialogOpensAtOnceAndAtTheNextStart() {
   QStringList system;
   for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) system << port.portName();
   QCOMPARE(listed, system);
+  // No text runs into the next column: each column but the last is wider than its texts, with a gap.
+  const QFontMetrics metrics(dialog->PortList->font());
+  for (int column = 0; column + 1 < dialog->PortList->columnCount(); ++column)
+    for (int i = 0; i < dialog->PortList->topLevelItemCount(); ++i) {
+      const QString text = dialog->PortList->topLevelItem(i)->text(column);
+      QVERIFY2(metrics.horizontalAdvance(text) + 12 <= dialog->PortList->columnWidth(column), qPrintable(text));
+    }
   TypePort(*dialog, link);
   QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
   QVERIFY(!dialog->isVisible());
@@ -436,7 +498,9 @@ void RobotEndToEndTests::withoutRobotNothingOpensAndTheStatusBarSaysSo() {
   QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
   QTest::mouseClick(form->Widget(Ctl::ExecuteStepButton), Qt::LeftButton);
   QCOMPARE(form->LinkStatusLabel()->text(), NoRobotStatus);
-  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+  // The step went nowhere, and the window says so, once.
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{NoRobotText});
+  MessageBoxes::ClearRecorded();
 
   // The dialog offers "Bez robota" as the present choice; a name typed over it leaves it.
   dialog = OpenPortDialog(*form);
@@ -448,6 +512,261 @@ void RobotEndToEndTests::withoutRobotNothingOpensAndTheStatusBarSaysSo() {
   QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
   QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{Unavailable(MissingPort)});
   QCOMPARE(form->LinkStatusLabel()->text(), "Robot: port " + MissingPort + QStringLiteral(" nie je k dispozícii"));
+}
+
+// "V reále" with "Bez robota", or with a port that could not be opened: the automatic run does not
+// stand at step 0 in silence; it stops at its first command, and one notice says where to choose a port.
+void RobotEndToEndTests::automaticRunWithoutRobotStopsAndSaysWhereToChooseOne_data() {
+  QTest::addColumn<QString>("port");
+  QTest::addColumn<QStringList>("startNotices");
+  QTest::newRow("Bez robota") << QString() << QStringList{};
+  QTest::newRow("port not available") << MissingPort << QStringList{Unavailable(MissingPort)};
+}
+
+void RobotEndToEndTests::automaticRunWithoutRobotStopsAndSaysWhereToChooseOne() {
+  QFETCH(QString, port);
+  QFETCH(QStringList, startNotices);
+  MessageBoxes::ClearRecorded();
+  auto form = std::make_unique<TForm1>(WindowOptions{TOBRIK_PICTURES, port, 1});
+  form->show();
+  QCOMPARE(MessageBoxes::RecordedTexts(), startNotices);
+  StartAutomaticRun(*form);
+  QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes::RecordedTexts(), startNotices + QStringList{NoRobotText}, 10000);
+  QVERIFY(NoRobotText.contains(QStringLiteral("Súbor → Port robota…")));
+  auto* automatic = qobject_cast<QCheckBox*>(form->Widget(Ctl::AutoStepCheckBox));
+  QVERIFY(!automatic->isChecked());
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimerReal));
+  QVERIFY(!form->TimerEnabled(Timer::RealTimer));
+
+  // Started again, it stops again at once, without saying it twice.
+  ClickIndicator(automatic);
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!automatic->isChecked(), 10000);
+  QCOMPARE(MessageBoxes::RecordedTexts(), startNotices + QStringList{NoRobotText});
+}
+
+// The virtual robot ends (its terminal goes away with its link) and starts again on the same --link
+// path: the window opens the port again by itself, says so, and the next step goes over it.
+void RobotEndToEndTests::robotThatWentAwayIsOpenedAgain() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString link = dir.filePath("robot");
+  auto robot = std::make_unique<VirtualRobotProcess>();
+  QVERIFY2(robot->Start(link), qPrintable(robot->process.errorString()));
+  MessageBoxes::ClearRecorded();
+  auto form = StartWindow({"--port", link});
+  QVERIFY(form->Serial().IsOpen());
+  QLabel* status = form->LinkStatusLabel();
+
+  robot.reset();  // asked to end: it removes its link
+  QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                            "Robot: port " + link + QStringLiteral(" zatvorený, zariadenie sa odpojilo"), 10000);
+  // Not back yet: the window keeps looking, quietly.
+  QTest::qWait(1500);
+  QVERIFY(!form->Serial().IsOpen());
+
+  robot = std::make_unique<VirtualRobotProcess>();
+  QVERIFY2(robot->Start(link), qPrintable(robot->process.errorString()));
+  QTRY_VERIFY_WITH_TIMEOUT(form->Serial().IsOpen(), 10000);
+  QTRY_VERIFY2_WITH_TIMEOUT(status->text().startsWith("Robot: port " + link + QStringLiteral(" znovu otvorený · ")),
+                            qPrintable(status->text()), 5000);
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{});
+
+  const Core& core = form->core();
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  QTest::mouseClick(form->Widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTest::mouseClick(form->Widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(core.S.StepCount, 1, 10000);
+  QVERIFY(core.robot.Link.replyAccepted);
+  QVERIFY2(status->text().startsWith("Robot: port " + link + QStringLiteral(" otvorený · ")),
+           qPrintable(status->text()));
+}
+
+// A megabyte comes over a real pseudo-terminal while "V modele" is selected and nothing reads it, then
+// one byte more once "V reále" is: the chunk handed over is bounded, and the status bar (one short
+// line) and the memo show its first bytes and its length.
+void RobotEndToEndTests::floodOfBytesIsBoundedAndShownByItsFirstBytes() {
+  Terminal terminal;
+  QVERIFY(!terminal.device.isEmpty());
+  MessageBoxes::ClearRecorded();
+  auto form = StartWindow({"--port", terminal.device});
+  QVERIFY(form->Serial().IsOpen());
+
+  std::atomic<bool> written{false};
+  std::thread writer([&] {
+    terminal.Write(QByteArray(1 << 20, '\x55'));
+    written = true;
+  });
+  auto join = qScopeGuard([&] { writer.join(); });
+  QTRY_VERIFY_WITH_TIMEOUT(written.load(), 60000);
+  QTest::qWait(200);  // the last of it read from the terminal
+
+  ClickIndicator(form->Widget(Ctl::RealityRadioButton));
+  QVERIFY(terminal.Write(QByteArray(1, '\xEE')));
+  const QString shown = QStringLiteral("55 55 55 55 55 55 55 55 … (spolu %1 bajtov)").arg(MaxWaitingBytes);
+  auto* memo = qobject_cast<QPlainTextEdit*>(form->Widget(Ctl::ExplanationMemo));
+  QTRY_VERIFY_WITH_TIMEOUT(memo->toPlainText().contains(shown), 20000);
+  for (const QString& line : memo->toPlainText().split('\n')) QVERIFY2(line.size() < 200, qPrintable(line.left(200)));
+  const QString status = form->LinkStatusLabel()->text();
+  QVERIFY2(status.contains(QStringLiteral("odpoveď ") + shown), qPrintable(status.left(300)));
+  QVERIFY2(status.size() < 200 && !status.contains('\n'), qPrintable(status.left(300)));
+  QCOMPARE(form->LinkStatusLabel()->toolTip(), status);
+  QCOMPARE(form->core().S.StepCount, 0);
+}
+
+// Settings that cannot be written (here a file stands where their folder should be): OK keeps the
+// dialog open and says that the choice will not be there at the next start; the port is taken all the same.
+void RobotEndToEndTests::choiceThatCannotBeRememberedIsSaidInTheDialog() {
+  {
+    QFile blocker(settings_->filePath("Tobrik"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+  }
+  auto form = StartWindow({"--port", MissingPort});
+  TPortDialog* dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  QVERIFY(dialog->ProblemLabel->isHidden());
+  MessageBoxes::ClearRecorded();
+  QTreeWidgetItem* none = dialog->PortList->topLevelItem(0);
+  QTest::mouseClick(dialog->PortList->viewport(), Qt::LeftButton, {}, dialog->PortList->visualItemRect(none).center());
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QVERIFY(dialog->isVisible());
+  QVERIFY(!dialog->ProblemLabel->isHidden());
+  QVERIFY2(dialog->ProblemLabel->text().startsWith(QStringLiteral("Voľbu sa nepodarilo uložiť do nastavení")),
+           qPrintable(dialog->ProblemLabel->text()));
+  QCOMPARE(form->LinkStatusLabel()->text(), NoRobotStatus);
+  QVERIFY(!RememberedRobotPort());
+  QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+  QVERIFY(!dialog->isVisible());
+
+  // Once they can be written, OK remembers and closes; the time limit goes with the port.
+  QVERIFY(QFile::remove(settings_->filePath("Tobrik")));
+  dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  QVERIFY(dialog->ProblemLabel->isHidden());
+  QCOMPARE(dialog->ReplyTimeLimitEdit->value(), 15);
+  dialog->ReplyTimeLimitEdit->setValue(40);
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QVERIFY(!dialog->isVisible());
+  QCOMPARE(RememberedRobotPort(), std::optional<QString>(QString()));
+  QCOMPARE(RememberedReplyTimeLimit(), 40);
+  QCOMPARE(form->core().robot.ReplyTimeLimit(), 40000);
+}
+
+// A FIFO in place of the settings file would block the start for ever (the window would never come):
+// it is refused, the window starts with the defaults, and the dialog says why nothing is remembered.
+void RobotEndToEndTests::settingsFileThatIsAFifoDoesNotBlockTheStart() {
+  QVERIFY(QDir(settings_->path()).mkpath(QStringLiteral("Tobrik")));
+  const QString fifo = settings_->filePath("Tobrik/Tobrik.conf");
+  QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+  QVERIFY(!RememberedRobotPort());
+  QCOMPARE(RememberedReplyTimeLimit(), 15);
+  MessageBoxes::ClearRecorded();
+  auto form = StartWindow({});
+  QCOMPARE(form->Serial().PortName(), SerialLink::DefaultPortName());
+  TPortDialog* dialog = OpenPortDialog(*form);
+  QVERIFY(dialog);
+  QVERIFY(!dialog->ProblemLabel->isHidden());
+  QVERIFY2(dialog->ProblemLabel->text().contains(QStringLiteral("nie je obyčajný súbor")),
+           qPrintable(dialog->ProblemLabel->text()));
+  QVERIFY(SettingsProblem().contains(fifo));
+  // OK takes the port and says again that it is not remembered; the FIFO is left as it is.
+  TypePort(*dialog, MissingPort);
+  QTest::mouseClick(dialog->OkButton, Qt::LeftButton);
+  QVERIFY(dialog->isVisible());
+  QCOMPARE(form->Serial().PortName(), MissingPort);
+  QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+// tobrik-robot --link PATH: a link that an earlier robot left (to a terminal, maybe gone) is replaced;
+// a link to anything else is somebody's, and the robot refuses to start rather than delete it.
+void RobotEndToEndTests::robotReplacesOnlyALinkToATerminal_data() {
+  QTest::addColumn<QString>("target");  // "FILE" and "DIR": a file and a folder of the test
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("a terminal that has gone") << QStringLiteral("/dev/pts/999999") << true;
+  QTest::newRow("a file") << QStringLiteral("FILE") << false;
+  QTest::newRow("a folder") << QStringLiteral("DIR") << false;
+  QTest::newRow("nothing there") << QStringLiteral("/nonexistent/tobrik-file") << false;
+}
+
+void RobotEndToEndTests::robotReplacesOnlyALinkToATerminal() {
+  QFETCH(QString, target);
+  QFETCH(bool, replaced);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  if (target == "FILE") {
+    target = dir.filePath("notes.txt");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  } else if (target == "DIR") {
+    target = dir.filePath("folder");
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+  }
+  const QString link = dir.filePath("robot");
+  QVERIFY(QFile::link(target, link));
+
+  QProcess robot;
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--link", link, "--quiet"});
+  auto stop = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.terminate();
+    robot.waitForFinished(5000);
+  });
+  QVERIFY(robot.waitForStarted(10000));
+  if (replaced) {
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(link).symLinkTarget() != target, 10000);
+    QVERIFY(QFileInfo(link).symLinkTarget().startsWith("/dev/"));
+    QCOMPARE(robot.state(), QProcess::Running);
+  } else {
+    QVERIFY(robot.waitForFinished(10000));
+    QCOMPARE(robot.exitCode(), 2);
+    const QString error = QString::fromUtf8(robot.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("nie na pseudoterminál")), qPrintable(error));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+  }
+}
+
+// Megabytes of commands at once: the robot keeps a bounded queue of them, drops the rest and says so,
+// and its memory stays small (it grew by hundreds of megabytes before).
+void RobotEndToEndTests::robotUnderAFloodOfCommandsStaysSmall() {
+  QProcess robot;
+  QByteArray report;
+  connect(&robot, &QProcess::readyReadStandardError, &robot, [&] { report += robot.readAllStandardError(); });
+  robot.start(QStringLiteral(TOBRIK_ROBOT), {"--delay", "1", "--quiet"});
+  auto stop = qScopeGuard([&] {
+    if (robot.state() == QProcess::NotRunning) return;
+    robot.terminate();
+    robot.waitForFinished(5000);
+  });
+  QVERIFY(robot.waitForStarted(10000));
+  QTRY_VERIFY_WITH_TIMEOUT(robot.canReadLine(), 10000);
+  const QByteArray device = robot.readLine().trimmed();
+  const int line = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  QVERIFY2(line >= 0, device.constData());
+  auto closeLine = qScopeGuard([&] { ::close(line); });
+
+  // 8 MB of "f", written as fast as the robot takes them; its replies are read and thrown away.
+  const QByteArray commands(64 * 1024, 'f');
+  char sink[4096];
+  for (qsizetype written = 0; written < 8 * 1024 * 1024;) {
+    const ssize_t n = ::write(line, commands.constData(), static_cast<size_t>(commands.size()));
+    if (n > 0) written += n;
+    while (::read(line, sink, sizeof sink) > 0) {
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(robot.state() == QProcess::Running);
+    if (n <= 0) QTest::qWait(1);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(report.contains("spolu zahodených príkazov"), 20000);
+  QVERIFY2(report.contains("príliš veľa príkazov naraz"), report.constData());
+
+  // The robot's peak memory, from the kernel.
+  QFile status(QStringLiteral("/proc/%1/status").arg(robot.processId()));
+  QVERIFY(status.open(QIODevice::ReadOnly));
+  static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+  const QRegularExpressionMatch m = peak.match(QString::fromLatin1(status.readAll()));
+  QVERIFY(m.hasMatch());
+  QVERIFY2(m.captured(1).toLongLong() < 64 * 1024, qPrintable(m.captured(0)));
 }
 
 QTEST_MAIN(RobotEndToEndTests)

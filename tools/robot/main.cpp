@@ -36,14 +36,16 @@ zostanú bez odpovede. Robot začína na 1,1 otočený na sever. Každý príkaz
 štandardný chybový výstup.
 
 Voľby:
-  --link CESTA   urobí z CESTY aj symbolický odkaz na terminál (pri skončení ho odstráni)
+  --link CESTA   urobí z CESTY aj symbolický odkaz na terminál (pri skončení ho odstráni); odkaz,
+                 ktorý na CESTE už je, nahradí, len keď vedie na pseudoterminál (ako ho necháva
+                 skončený robot), inak skončí s chybou
   --maze SÚBOR   bludisko, v ktorom robot stojí (súbor .blu, ako ho ukladá Tobrik); inak prázdne bludisko
   --delay MS     milisekundy, ktoré robotovi trvá jeden príkaz, kým odpovie (predvolené 200)
   --seed N       semienko generátora porúch (predvolené 1)
   --lose P       pravdepodobnosť 0..1, že sa odpoveď stratí
   --garble P     pravdepodobnosť 0..1, že odpoveď príde ako bajt 0x55
   --glue P       pravdepodobnosť 0..1, že sa odpoveď pozdrží a príde spolu s ďalšou
-  --quiet        na štandardný chybový výstup nevypisuje nič
+  --quiet        nevypisuje príkazy a odpovede (chyby a zahodené príkazy áno)
   --help         tento text
 
 Skúška spojenia s robotom bez hardvéru, z priečinka Tobrika:
@@ -58,12 +60,16 @@ ho nevráti na 1,1, preto pre nový beh robot spustite znova. "u" (uvoľnenie) p
 kroku a nedostane odpoveď.
 
 Skúška zlej linky: --lose, --garble a --glue, napr. --lose 0.2 --seed 3 (rovnaké semienko, rovnaké poruchy).
-Stratená odpoveď nechá beh v okne čakať (robot krok urobil); skomolená odpoveď alebo dve zlepené odpovede
-sa nezhodujú so žiadnou a beh tiež čaká. Stavový riadok okna ukazuje posledný príkaz, poslednú odpoveď
-("neprijatá odpoveď", keď sa nezhodovala so žiadnou) a sekundy čakania, a odpoveď, ktorá sa nezhodovala
-so žiadnou, pridá riadok do vysvetlenia. Po stratenej alebo skomolenej odpovedi nie je skutočná poloha
+Po stratenej odpovedi (robot krok urobil) okno čaká najviac 15 s (nastaviteľné v "Port robota…"), potom
+automatické krokovanie zastaví a oznámi, na ktorý príkaz odpoveď neprišla; skomolená odpoveď alebo dve
+zlepené odpovede sa nezhodujú so žiadnou a beh čaká. Stavový riadok okna ukazuje príkaz, na ktorý sa čaká,
+poslednú odpoveď ("neprijatá odpoveď", keď sa nezhodovala so žiadnou) a sekundy čakania, a odpoveď, ktorá
+sa nezhodovala so žiadnou, pridá riadok do vysvetlenia. Keď sa tento robot ukončí a spustí znova s tým
+istým --link, okno port otvorí znova samo. Po stratenej alebo skomolenej odpovedi nie je skutočná poloha
 robota známa a pokračovanie by kreslilo každý ďalší krok na nesprávne políčka: vráťte robot na štart
 (ukončite tento robot a spustite ho znova), stlačte v okne "Inicializácia" a spustite beh znova.
+Robot vykonáva jeden príkaz za druhým a rozrobených ich drží najviac 64; príkazy, ktoré prídu navyše,
+zahodí (nevykoná ich ani na ne neodpovie) a povie to na štandardnom chybovom výstupe.
 Ctrl+C (SIGINT) alebo SIGTERM robot ukončí a odstráni odkaz.
 )";
 
@@ -205,11 +211,24 @@ int OpenTerminal(std::string& device) {
   return master;
 }
 
+// Whether a link's target is a pseudo-terminal's device: one that exists now, or the name of one that
+// has gone with the robot that made the link.
+bool IsTerminalDevice(const std::string& target) {
+  for (const char* folder : {"/dev/pts/", "/dev/ttys", "/dev/pty"})
+    if (target.rfind(folder, 0) == 0) return true;
+  return false;
+}
+
 void MakeLink(const std::string& link, const std::string& device) {
   char target[4096];
   const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
   if (n >= 0) {
-    unlink(link.c_str());  // a link left behind by an earlier run
+    target[n] = '\0';
+    // Only a link to a terminal, as an earlier robot leaves behind; a link to anything else is
+    // somebody's, and stays.
+    if (!IsTerminalDevice(target))
+      Fail(link + " je symbolický odkaz na " + target + ", nie na pseudoterminál; nenahradí sa");
+    unlink(link.c_str());
   } else if (access(link.c_str(), F_OK) == 0) {
     Fail(link + " existuje a nie je symbolický odkaz");
   }
@@ -243,10 +262,15 @@ std::string Printable(char c) {
   return buffer;
 }
 
+// A command being carried out: when it is done, and the reply that then goes out (empty: none).
 struct PendingReply {
   Clock::time_point due;
   std::string bytes;
 };
+
+// The most commands the robot holds at a time; what comes beyond it while they are carried out is
+// dropped, as a device whose input buffer has overflowed drops it.
+constexpr size_t MaxQueuedCommands = 64;
 
 }  // namespace
 
@@ -263,6 +287,7 @@ int main(int argc, char** argv) {
 
   // The robot carries out one command at a time; each takes the delay, and its reply goes out at the end.
   std::deque<PendingReply> replies;
+  unsigned long long dropped = 0;  // commands dropped since the queue was last full
   Clock::time_point busyUntil = Clock::now();
   const auto delay = std::chrono::milliseconds(options.delay);
   bool running = true;
@@ -271,8 +296,14 @@ int main(int argc, char** argv) {
     while (!replies.empty() && replies.front().due <= now) {
       const std::string& bytes = replies.front().bytes;
       // A full or closed line drops the reply, as a real line would lose it.
-      [[maybe_unused]] const ssize_t written = write(master, bytes.data(), bytes.size());
+      if (!bytes.empty()) {
+        [[maybe_unused]] const ssize_t written = write(master, bytes.data(), bytes.size());
+      }
       replies.pop_front();
+    }
+    if (dropped > 0 && replies.empty()) {
+      std::cerr << "tobrik-robot: spolu zahodených príkazov: " << dropped << '\n';
+      dropped = 0;
     }
 
     int timeout = -1;
@@ -293,10 +324,16 @@ int main(int argc, char** argv) {
       const ssize_t n = read(master, buffer, sizeof buffer);
       if (n < 0 && errno != EAGAIN && errno != EINTR) hungUp = true;
       for (ssize_t i = 0; i < n; ++i) {
+        if (replies.size() >= MaxQueuedCommands) {
+          if (dropped++ == 0)
+            std::cerr << "tobrik-robot: príliš veľa príkazov naraz, robot ich má " << MaxQueuedCommands
+                      << " rozrobených; ďalšie zahadzuje, kým ich nedokončí\n";
+          continue;
+        }
         const std::string reply = robot.Answer(buffer[i]);
         const Clock::time_point due = std::max(Clock::now(), busyUntil) + delay;
         busyUntil = due;
-        if (!reply.empty()) replies.push_back({due, reply});
+        replies.push_back({due, reply});
         if (!options.quiet) {
           const tobrik::Cell c = robot.Position();
           std::cerr << "tobrik-robot: " << Printable(buffer[i]) << " -> " << Hex(reply) << ", at " << c.x << ',' << c.y
