@@ -154,9 +154,17 @@ TEST_F(SafeSaving, ReplacesTheFileAndKeepsItsPermissions) {
 
 using NotRegularFiles = Folder;
 
+// Reads whatever a FIFO still holds.
+void Drain(int fd) {
+  char buffer[1024];
+  while (read(fd, buffer, sizeof buffer) > 0) {
+  }
+}
+
 // A folder, a FIFO and a device (through a link named .blu) chosen as a maze or genotype file: a
 // message that names it, and the maze, the genotype and the run stay as they were. The FIFO has a
-// writer that keeps it open with a whole maze in it, so that reading it would not block but take it.
+// writer that keeps it open with a whole maze, then 32 genes, in it: reading it would not block but
+// take them.
 TEST_F(NotRegularFiles, AreRefusedUnread) {
   const std::string fifo = Path("fifo.blu");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -175,27 +183,28 @@ TEST_F(NotRegularFiles, AreRefusedUnread) {
     p.S().Genotype[0] = 9;
     const SharedState before = p.S();
     p.S().StepCount = before.StepCount + 7;
-    {
-      std::ostringstream maze;
-      WriteMaze(maze, {5, 5}, Grid{});
-      ASSERT_EQ(write(writer, maze.str().data(), maze.str().size()), static_cast<ssize_t>(maze.str().size()));
-      std::string number(" 7");
-      for (int i = 0; i < 32; ++i) ASSERT_EQ(write(writer, number.data(), number.size()), 2);
-    }
+    // Into the FIFO before each load: what the file would hold, a maze and then 32 genes.
+    auto put = [&](const std::string& bytes) {
+      ASSERT_EQ(write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    };
+    std::ostringstream maze;
+    WriteMaze(maze, {5, 5}, Grid{});
+    put(maze.str());
     p.form.QueueDialogAnswer(c.path);
     p.core.Click(Ctl::LoadArrayModelButton);
+    Drain(writer);
+    std::string genes;
+    for (int i = 0; i < 32; ++i) genes += "7 ";
+    put(genes);
     p.form.QueueDialogAnswer(c.path);
     p.core.Click(Ctl::LoadGenotypeButton);
+    Drain(writer);
     EXPECT_EQ(p.Notices(), (std::vector<std::string>{"\"" + c.path + "\" " + c.what + ", nie súbor, bludisko nebolo nahrané.",
                                                      "\"" + c.path + "\" " + c.what + ", nie súbor, genotyp nebol nahraný."}));
     EXPECT_EQ(p.S().WorldGrid, before.WorldGrid);
     EXPECT_EQ(p.S().Goal, before.Goal);
     EXPECT_EQ(p.S().Genotype, before.Genotype);
     EXPECT_EQ(p.S().StepCount, before.StepCount + 7);
-    // Empty the FIFO again for the next case.
-    char buffer[1024];
-    while (read(writer, buffer, sizeof buffer) > 0) {
-    }
   }
   close(writer);
 }
