@@ -121,10 +121,10 @@ SmallFile ReadSmallFile(const std::string& path) {
   }
   if (!S_ISREG(info.st_mode)) {
     file.status = SmallFile::Status::NotRegular;
-    file.kind = S_ISDIR(info.st_mode)                             ? FileKind::Folder
-                : S_ISFIFO(info.st_mode)                          ? FileKind::Fifo
+    file.kind = S_ISDIR(info.st_mode)                            ? FileKind::Folder
+                : S_ISFIFO(info.st_mode)                         ? FileKind::Fifo
                 : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? FileKind::Device
-                                                                  : FileKind::Other;
+                                                                 : FileKind::Other;
     ::close(fd);
     return file;
   }
@@ -198,8 +198,7 @@ void Maze::LoadArrayModelButtonClick() {
     // A file that cannot be opened and one with a goal the program does not take reset the run all
     // the same; a file that is not a whole maze leaves the maze, the goal and the run as they were.
     const MessageId id = file.refusal->id;
-    if (id != MessageId::CannotOpenFile && id != MessageId::BadGoalInFile && id != MessageId::GoalOnStartInFile)
-      return;
+    if (id != MessageId::CannotOpenFile && id != MessageId::BadGoalInFile && id != MessageId::GoalOnStartInFile) return;
   } else {
     S.WorldGrid = file.world;
     controls().SetText(Ctl::XDestinationEdit, std::to_string(file.goal.x));

@@ -43,13 +43,16 @@ Message MazeFileIncomplete(const std::string& path, int cell, ReadStop stop, std
   switch (stop) {
     case ReadStop::End: where = header ? "skončil sa v hlavičke" : "skončil sa pred políčkom " + CellText(cell); break;
     case ReadStop::NotANumber:
-      where = header ? "v hlavičke je iný text namiesto čísla" : "na mieste políčka " + CellText(cell) + " nie je číslo";
+      where =
+          header ? "v hlavičke je iný text namiesto čísla" : "na mieste políčka " + CellText(cell) + " nie je číslo";
       break;
     case ReadStop::TooBig:
-      where = header ? "v hlavičke je príliš veľké číslo" : "na mieste políčka " + CellText(cell) + " je príliš veľké číslo";
+      where = header ? "v hlavičke je príliš veľké číslo"
+                     : "na mieste políčka " + CellText(cell) + " je príliš veľké číslo";
       break;
     case ReadStop::TooLong:
-      where = header ? "v hlavičke je príliš dlhé slovo" : "na mieste políčka " + CellText(cell) + " je príliš dlhé slovo";
+      where =
+          header ? "v hlavičke je príliš dlhé slovo" : "na mieste políčka " + CellText(cell) + " je príliš dlhé slovo";
       break;
     case ReadStop::Cut:
       where = "čítanie sa zastavilo po " + std::to_string(limit) + " bajtoch " +
@@ -69,7 +72,8 @@ Message GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop 
     case ReadStop::TooBig: what = gene + " je príliš veľké číslo"; break;
     case ReadStop::TooLong: what = gene + " je príliš dlhé slovo"; break;
     case ReadStop::Cut:
-      what = "čítanie sa zastavilo po " + std::to_string(limit) + " bajtoch pri géne situácie " + std::to_string(situation);
+      what = "čítanie sa zastavilo po " + std::to_string(limit) + " bajtoch pri géne situácie " +
+             std::to_string(situation);
       break;
   }
   return {MessageId::GenotypeFileNotNumbers,
@@ -82,10 +86,10 @@ Message GenotypeFileWithoutGenes(const std::string& path) {
 }
 
 Message GenotypeFileShort(const std::string& path, int genes) {
-  const std::string loaded = genes == 1 ? "nahral sa gén situácie 0"
-                                        : "nahrali sa gény situácií 0 až " + std::to_string(genes - 1);
-  return {MessageId::GenotypeFileShort,
-          "Súbor " + Quoted(path) + " obsahuje len " + Genes(genes) + " z 32: " + loaded + ", ostatné zostali bez zmeny."};
+  const std::string loaded =
+      genes == 1 ? "nahral sa gén situácie 0" : "nahrali sa gény situácií 0 až " + std::to_string(genes - 1);
+  return {MessageId::GenotypeFileShort, "Súbor " + Quoted(path) + " obsahuje len " + Genes(genes) + " z 32: " + loaded +
+                                            ", ostatné zostali bez zmeny."};
 }
 
 Message GoalReachedInTestMode(int steps, int shortestPath) {

@@ -175,8 +175,8 @@ TEST_F(NotRegularFiles, AreRefusedUnread) {
   struct Case {
     std::string path, what;
   };
-  for (const Case& c : {Case{dir_.string(), "je priečinok"}, Case{fifo, "je pomenovaná rúra (FIFO)"},
-                        Case{zero, "je zariadenie"}}) {
+  for (const Case& c :
+       {Case{dir_.string(), "je priečinok"}, Case{fifo, "je pomenovaná rúra (FIFO)"}, Case{zero, "je zariadenie"}}) {
     SCOPED_TRACE(c.path);
     Program p;
     p.S().WorldGrid[4][4] = Obstacle;
@@ -199,8 +199,9 @@ TEST_F(NotRegularFiles, AreRefusedUnread) {
     p.form.QueueDialogAnswer(c.path);
     p.core.Click(Ctl::LoadGenotypeButton);
     Drain(writer);
-    EXPECT_EQ(p.Notices(), (std::vector<std::string>{"\"" + c.path + "\" " + c.what + ", nie súbor, bludisko nebolo nahrané.",
-                                                     "\"" + c.path + "\" " + c.what + ", nie súbor, genotyp nebol nahraný."}));
+    EXPECT_EQ(p.Notices(),
+              (std::vector<std::string>{"\"" + c.path + "\" " + c.what + ", nie súbor, bludisko nebolo nahrané.",
+                                        "\"" + c.path + "\" " + c.what + ", nie súbor, genotyp nebol nahraný."}));
     EXPECT_EQ(p.S().WorldGrid, before.WorldGrid);
     EXPECT_EQ(p.S().Goal, before.Goal);
     EXPECT_EQ(p.S().Genotype, before.Genotype);
@@ -273,7 +274,8 @@ TEST_F(ProgramsRefuse, TobrikRobotTakesNoMazeTheWindowWouldRefuse) {
   };
   for (const Case& c :
        {Case{fifo, "\"" + fifo + "\" je pomenovaná rúra (FIFO), nie súbor, bludisko nebolo nahrané."},
-        Case{short_, "Súbor \"" + short_ + "\" nie je úplné bludisko: skončil sa pred políčkom 3,0, bludisko nebolo nahrané."},
+        Case{short_,
+             "Súbor \"" + short_ + "\" nie je úplné bludisko: skončil sa pred políčkom 3,0, bludisko nebolo nahrané."},
         Case{dir_.string(), "\"" + dir_.string() + "\" je priečinok, nie súbor, bludisko nebolo nahrané."}}) {
     const Ended ended = RunToEnd({Tool("tobrik-robot").string(), "--maze", c.path, "--quiet"}, 10000);
     EXPECT_EQ(ended.status, 2) << c.path;

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {11, 11},
                  {{{3, 9}, Obstacle}},
                  "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané."},
-        LoadCase{"empty", "", {11, 11}, {{{3, 9}, Obstacle}}, "Súbor \"PATH\" je prázdny, bludisko nebolo nahrané.", false},
+        LoadCase{
+            "empty", "", {11, 11}, {{{3, 9}, Obstacle}}, "Súbor \"PATH\" je prázdny, bludisko nebolo nahrané.", false},
         NotAWholeMaze("text", "Zoznam nákupov:\nchlieb, mlieko\n", "v hlavičke je iný text namiesto čísla"),
         NotAWholeMaze("blank", " \r\n\t\n", "skončil sa v hlavičke"),
         NotAWholeMaze("header", "bludisk 1\r\nXCiel 6 YCiel", "skončil sa v hlavičke"),
@@ -501,7 +502,8 @@ TEST_P(GenotypeLoading, TakesAWholeOrPartialGenotypeAndRefusesTheRest) {
   p.S().StepCount = 7;
   p.form.QueueDialogAnswer(path);
   p.core.knowledge.LoadGenotypeButtonClick();
-  for (int s = 0; s < 32; ++s) EXPECT_EQ(p.S().Genotype[s], s < c.loaded ? 100 + s : DefaultGenotype[s]) << "gene " << s;
+  for (int s = 0; s < 32; ++s)
+    EXPECT_EQ(p.S().Genotype[s], s < c.loaded ? 100 + s : DefaultGenotype[s]) << "gene " << s;
   EXPECT_EQ(p.S().StepCount, c.loaded > 0 ? 0 : 7) << "a refused file leaves the run";
   std::string notice = c.notice;
   if (const auto at = notice.find("PATH"); at != std::string::npos) notice.replace(at, 4, path);

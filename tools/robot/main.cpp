@@ -141,7 +141,8 @@ tobrik::Grid LoadMaze(const std::string& path) {
   if (path.empty()) return EmptyMaze();
   // The same reader as "Nahraj bludisko": a file the window refuses, the robot refuses too.
   const tobrik::MazeFileLoad file = tobrik::LoadMazeFile(path);
-  if (file.refusal && file.refusal->id == tobrik::MessageId::CannotOpenFile) Fail("nemožno otvoriť súbor bludiska " + path);
+  if (file.refusal && file.refusal->id == tobrik::MessageId::CannotOpenFile)
+    Fail("nemožno otvoriť súbor bludiska " + path);
   if (file.refusal) Fail(file.refusal->text);
   return file.world;
 }
