@@ -30,10 +30,13 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   dictionary=()
   [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
+  # The maze and genotype readers stop at 8192 bytes of a file; their inputs reach past that bound.
+  length=()
+  case $target in maze_file | genotype_file) length=(-max_len=20000) ;; esac
   echo "== fuzz_$target for ${seconds} s"
   # -timeout: one input that takes longer than this is a finding (a hang); -rss_limit_mb: so is
   # memory beyond this. The seed corpus is read, the grown corpus is written to $corpus.
-  if ! "$build/bin/fuzz_$target" "$corpus" "fuzz/corpus/$target" "${dictionary[@]}" -max_total_time="$seconds" \
+  if ! "$build/bin/fuzz_$target" "$corpus" "fuzz/corpus/$target" "${dictionary[@]}" "${length[@]}" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
       2>"$build/fuzz_$target.log"; then
     status=1

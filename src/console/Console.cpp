@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "advisor/Strategies.h"
 #include "knowledge/Genotype.h"
 #include "robotlink/VirtualRobot.h"
 
@@ -299,14 +300,17 @@ void Console::Poke(const Words& words, const std::string&) {
       throw ConsoleError("políčko " + std::to_string(x) + " " + std::to_string(y) + " je mimo mriežky");
     c = {x, y};
   };
-  auto scalar = [&](int32_t& f) {
+  // A field that only holds what a run can give it: within low..high.
+  auto ranged = [&](int32_t& f, long long low, long long high) {
     need(3);
-    f = value(2);
+    f = value(2, low, high);
   };
   auto flag = [&](uint8_t& f) {
     need(3);
     f = static_cast<uint8_t>(value(2, 0, 1));
   };
+  const long long recoveries = static_cast<long long>(RadioGroupOf(Ctl::RecoveryMethod0).size());
+  const long long metrics = static_cast<long long>(RadioGroupOf(Ctl::Metrics1).size());
   if (field == "Robot")
     cell(s.Robot, false);
   else if (field == "Goal")
@@ -314,28 +318,28 @@ void Console::Poke(const Words& words, const std::string&) {
   else if (field == "TemporaryGoal")
     cell(s.TemporaryGoal, true);
   else if (field == "Heading")
-    scalar(s.Heading);
-  else if (field == "PendingManeuver")
-    scalar(s.PendingManeuver);
-  else if (field == "StepCount") {
-    need(3);
-    s.StepCount = value(2, 0, LastHistorySlot);
-  } else if (field == "CycleWindowLength") {
-    need(3);
-    s.CycleWindowLength = value(2, 0, s.StepCount);
-  } else if (field == "SituationHistoryCount") {
-    need(3);
-    s.SituationHistoryCount = value(2, 0, HistorySlots);
-  } else if (field == "TemporaryGoalCount")
-    scalar(s.TemporaryGoalCount);
+    ranged(s.Heading, North, West);
+  else if (field == "PendingManeuver")  // any integer: a gene read from a file suggests 100 + gene
+    ranged(s.PendingManeuver, INT32_MIN, INT32_MAX);
+  else if (field == "StepCount")
+    ranged(s.StepCount, 0, LastHistorySlot);
+  else if (field == "CycleWindowLength")
+    ranged(s.CycleWindowLength, 0, s.StepCount);
+  else if (field == "SituationHistoryCount")
+    ranged(s.SituationHistoryCount, 0, HistorySlots);
+  else if (field == "TemporaryGoalCount")
+    ranged(s.TemporaryGoalCount, 0, INT32_MAX);
   else if (field == "GeneModificationCount")
-    scalar(s.GeneModificationCount);
-  else if (field == "PrimaryMethod")
-    scalar(s.PrimaryMethod);
-  else if (field == "RecoveryMethod")
-    scalar(s.RecoveryMethod);
+    ranged(s.GeneModificationCount, 0, INT32_MAX);
+  else if (field == "PrimaryMethod") {
+    need(3);
+    const int32_t method = value(2);
+    if (!StrategyOf(method)) throw ConsoleError("'" + words[2] + "' nie je číslo žiadnej metódy");
+    s.PrimaryMethod = method;
+  } else if (field == "RecoveryMethod")
+    ranged(s.RecoveryMethod, 0, recoveries - 1);
   else if (field == "Metrics")
-    scalar(s.Metrics);
+    ranged(s.Metrics, 1, metrics);
   else if (field == "CycleDetected")
     flag(s.CycleDetected);
   else if (field == "StepExecuted")
@@ -343,10 +347,13 @@ void Console::Poke(const Words& words, const std::string&) {
   else if (field == "TemporaryGoalActive")
     flag(s.TemporaryGoalActive);
   else if (field == "LinkPhase")
-    scalar(s.LinkPhase);
+    ranged(s.LinkPhase, 0, 2);
   else if (field == "RobotMap" || field == "WorldGrid") {
     need(5);
-    (field == "RobotMap" ? s.RobotMap : s.WorldGrid)[value(2, 0, 12)][value(3, 0, 12)] = value(4);
+    const int32_t x = value(2, 0, 12), y = value(3, 0, 12), code = value(4);
+    if (code != Unmapped && code != Free && code != Obstacle && code != VirtualObstacle)
+      throw ConsoleError("'" + words[4] + "' nie je kód políčka (0, 1, 2 alebo 12)");
+    (field == "RobotMap" ? s.RobotMap : s.WorldGrid)[x][y] = code;
   } else if (field == "Genotype") {
     need(4);
     s.Genotype[value(2, 0, 31)] = value(3);

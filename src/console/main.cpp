@@ -145,6 +145,16 @@ int main(int argc, char** argv) {
       std::cerr << "error: nemožno čítať " << script << "\n";
       return 2;
     }
+    // A folder opens as a stream that reads nothing; neither it nor an empty file is a script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+      std::cerr << "error: " << script << " je priečinok, nie skript\n";
+      return 2;
+    }
+    if (in.peek() == std::char_traits<char>::eof()) {
+      std::cerr << "error: skript " << script << " je prázdny\n";
+      return 2;
+    }
     const int status = run(in);
     if (status >= 0) return status;
   }

@@ -1,7 +1,7 @@
 // The genotype knowledge base: default and random genotypes, the genotype file and its grid.
 #include "knowledge/Genotype.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "execution/RunControl.h"
@@ -60,15 +60,35 @@ const std::vector<int>& RandomGenotypeCandidates(int s) {
   return candidates[s];
 }
 
-int ReadGenotype(std::istream& in, std::array<int, 32>& genotype) {
+int ReadGenotype(std::istream& in, std::array<int, 32>& genotype, std::optional<ReadStop>* stop) {
   ItemReader reader(in);
   int read = 0;
   for (; read < 32; ++read) {
     int32_t gene;
-    if (!reader.ReadInt(gene)) break;
+    const std::optional<ReadStop> failed = reader.ReadInt(gene);
+    if (failed) {
+      if (stop) *stop = failed;
+      break;
+    }
     genotype[read] = gene;
   }
   return read;
+}
+
+GenotypeFileLoad LoadGenotypeFile(const std::string& path) {
+  GenotypeFileLoad load;
+  const SmallFile file = ReadSmallFile(path);
+  if ((load.refusal = RefusalOf(file, path, LoadedFile::Genotype))) return load;
+  std::istringstream in(file.bytes);
+  std::optional<ReadStop> stop;
+  load.count = ReadGenotype(in, load.genes, &stop);
+  // Fewer than 32 numbers and then the end of the file is a partial genotype; anything else that
+  // stops the reading (a word that is no number, a file past the bound) means it is no genotype file.
+  if (stop && *stop != ReadStop::End)
+    load.refusal = msg::GenotypeFileNotNumbers(path, load.count, *stop, ItemFileLimit);
+  else if (load.count == 0)
+    load.refusal = msg::GenotypeFileWithoutGenes(path);
+  return load;
 }
 
 void Knowledge::InitializeGenotype() {
@@ -93,16 +113,19 @@ void Knowledge::GenerateRandomGenotype() {
 void Knowledge::LoadGenotypeButtonClick() {
   const auto path = host().OpenFileDialog(GenotypeDialog("Nahrať genotyp"));
   if (!path) return;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
-    host().Notify(msg::CannotOpenFile);
-  } else {
-    std::array<int, 32> genes;
-    for (int s = 0; s < 32; ++s) genes[s] = S.Genotype[s];
-    ReadGenotype(in, genes);
-    for (int s = 0; s < 32; ++s) S.Genotype[s] = genes[s];
+  const GenotypeFileLoad file = LoadGenotypeFile(*path);
+  if (file.refusal) {
+    host().Notify(*file.refusal);
+    // A file that cannot be opened resets the run all the same; a file that is no genotype file
+    // leaves the genotype and the run as they were.
+    if (file.refusal->id != MessageId::CannotOpenFile) return;
+    run_.InitializeRun();
+    return;
   }
+  for (int s = 0; s < file.count; ++s) S.Genotype[s] = file.genes[s];
   run_.InitializeRun();
+  // A partial genotype may be meant: its genes are taken, and the notice comes with them in the grid.
+  if (file.count < 32) host().Notify(msg::GenotypeFileShort(*path, file.count));
 }
 
 std::string GenotypeText(const std::array<int32_t, 32>& genotype) {

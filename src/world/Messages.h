@@ -3,6 +3,7 @@
 // identifier, never by the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tobrik {
@@ -38,12 +39,27 @@ enum class MessageId {
   // the robot line: a step sent nowhere, a reply that did not come
   NoRobotConnected,
   NoReplyFromRobot,
+  // maze and genotype files that are not what they claim, and a genotype file that is short
+  NotARegularFile,
+  EmptyFile,
+  MazeFileIncomplete,
+  GenotypeFileNotNumbers,
+  GenotypeFileWithoutGenes,
+  GenotypeFileShort,
 };
 
 struct Message {
   MessageId id;
   std::string text;
 };
+
+// For the messages about files that are not what they claim: which file was being loaded,
+enum class LoadedFile { Maze, Genotype };
+// what a path names when it is no regular file,
+enum class FileKind { Folder, Fifo, Device, Other };
+// and why reading a maze or genotype file stopped: the file ended, a word is no number, a number has
+// more than 32 bits, a word is longer than any the files hold, or the file goes on past its bound.
+enum class ReadStop { End, NotANumber, TooBig, TooLong, Cut };
 
 namespace msg {
 // Texts that more than one message shows.
@@ -112,6 +128,22 @@ inline Message NoReplyFromRobot(const std::string& command, int seconds) {
               " s, automatické krokovanie sa zastavilo. Reštartujte robota, stlačte \"Inicializácia\" a "
               "začnite beh znova."};
 }
+
+// Maze and genotype files that are not what they claim, and a genotype file that holds fewer genes
+// than 32. Each names the file as the saves' messages do; the refusals say what was not loaded.
+// "\"/tmp\" je priečinok, nie súbor, bludisko nebolo nahrané."
+Message NotARegularFile(const std::string& path, FileKind kind, LoadedFile file);
+// "Súbor \"x.pop\" je prázdny, genotyp nebol nahraný."
+Message EmptyFile(const std::string& path, LoadedFile file);
+// "Súbor \"x.blu\" nie je úplné bludisko: skončil sa pred políčkom 4,7, bludisko nebolo nahrané."
+// cell: the index of the cell where reading stopped (y * 13 + x in file order), or -1 for the header.
+Message MazeFileIncomplete(const std::string& path, int cell, ReadStop stop, std::size_t limit);
+// "Súbor \"x.pop\" nie je súbor genotypu: gén situácie 5 nie je číslo, genotyp nebol nahraný."
+Message GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop stop, std::size_t limit);
+// "Súbor \"x.pop\" neobsahuje žiadny gén, genotyp nebol nahraný."
+Message GenotypeFileWithoutGenes(const std::string& path);
+// "Súbor \"x.pop\" obsahuje len 10 génov z 32: nahrali sa gény situácií 0 až 9, ostatné zostali bez zmeny."
+Message GenotypeFileShort(const std::string& path, int genes);
 }  // namespace msg
 
 }  // namespace tobrik

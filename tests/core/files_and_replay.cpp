@@ -1,13 +1,25 @@
-// Saving the genotype, saves that never destroy the old file, and the replay of any step of a run.
+// Saving the genotype, saves that never destroy the old file, loading what is not a regular file,
+// and the replay of any step of a run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "Fixture.h"
+#include "world/MazeFile.h"
+
+extern char** environ;
 
 namespace tobrik::test {
 namespace {
@@ -136,6 +148,154 @@ TEST_F(SafeSaving, ReplacesTheFileAndKeepsItsPermissions) {
   p.form.QueueDialogAnswer(Path("missing/maze.blu"));
   p.core.Click(Ctl::Ulobludisko1);
   EXPECT_EQ(p.Notices().back(), "Nepodarilo sa otvoriť súbor");
+}
+
+// ---- what is not a regular file ------------------------------------------------------------------
+
+using NotRegularFiles = Folder;
+
+// Reads whatever a FIFO still holds.
+void Drain(int fd) {
+  char buffer[1024];
+  while (read(fd, buffer, sizeof buffer) > 0) {
+  }
+}
+
+// A folder, a FIFO and a device (through a link named .blu) chosen as a maze or genotype file: a
+// message that names it, and the maze, the genotype and the run stay as they were. The FIFO has a
+// writer that keeps it open with a whole maze, then 32 genes, in it: reading it would not block but
+// take them.
+TEST_F(NotRegularFiles, AreRefusedUnread) {
+  const std::string fifo = Path("fifo.blu");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string zero = Path("zero.blu");
+  fs::create_symlink("/dev/zero", zero);
+  struct Case {
+    std::string path, what;
+  };
+  for (const Case& c :
+       {Case{dir_.string(), "je priečinok"}, Case{fifo, "je pomenovaná rúra (FIFO)"}, Case{zero, "je zariadenie"}}) {
+    SCOPED_TRACE(c.path);
+    Program p;
+    p.S().WorldGrid[4][4] = Obstacle;
+    p.S().Genotype[0] = 9;
+    const SharedState before = p.S();
+    p.S().StepCount = before.StepCount + 7;
+    // Into the FIFO before each load: what the file would hold, a maze and then 32 genes.
+    auto put = [&](const std::string& bytes) {
+      ASSERT_EQ(write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    };
+    std::ostringstream maze;
+    WriteMaze(maze, {5, 5}, Grid{});
+    put(maze.str());
+    p.form.QueueDialogAnswer(c.path);
+    p.core.Click(Ctl::LoadArrayModelButton);
+    Drain(writer);
+    std::string genes;
+    for (int i = 0; i < 32; ++i) genes += "7 ";
+    put(genes);
+    p.form.QueueDialogAnswer(c.path);
+    p.core.Click(Ctl::LoadGenotypeButton);
+    Drain(writer);
+    EXPECT_EQ(p.Notices(),
+              (std::vector<std::string>{"\"" + c.path + "\" " + c.what + ", nie súbor, bludisko nebolo nahrané.",
+                                        "\"" + c.path + "\" " + c.what + ", nie súbor, genotyp nebol nahraný."}));
+    EXPECT_EQ(p.S().WorldGrid, before.WorldGrid);
+    EXPECT_EQ(p.S().Goal, before.Goal);
+    EXPECT_EQ(p.S().Genotype, before.Genotype);
+    EXPECT_EQ(p.S().StepCount, before.StepCount + 7);
+  }
+  close(writer);
+}
+
+// A program run to its end: its exit status and what it wrote on standard error; -1 when it has not
+// ended within the timeout (then it is killed).
+struct Ended {
+  int status = -1;
+  std::string errors;
+};
+
+Ended RunToEnd(const std::vector<std::string>& arguments, int timeoutMs) {
+  Ended ended;
+  int err[2];
+  if (pipe(err) != 0) return ended;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, err[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  std::vector<char*> argv;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(err[1]);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (spawned && std::chrono::steady_clock::now() < end) {
+    pollfd fd{err[0], POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = read(err[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    ended.errors.append(buffer, static_cast<size_t>(n));
+  }
+  close(err[0]);
+  while (spawned && std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return ended;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (spawned) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  return ended;
+}
+
+fs::path Tool(const char* name) { return fs::path(TOBRIK_PICTURES).parent_path() / name; }
+
+using ProgramsRefuse = Folder;
+
+// tobrik-robot --maze reads with the window's reader: a FIFO without a writer, a file that is not a
+// whole maze and a folder end it at once with the window's message, before it opens its terminal.
+TEST_F(ProgramsRefuse, TobrikRobotTakesNoMazeTheWindowWouldRefuse) {
+  const std::string fifo = Path("fifo.blu"), short_ = Path("short.blu");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(short_, std::ios::binary) << "bludisk 1\r\nXCiel 11 YCiel 11 \r\n2 2 2";
+  struct Case {
+    std::string path, message;
+  };
+  for (const Case& c :
+       {Case{fifo, "\"" + fifo + "\" je pomenovaná rúra (FIFO), nie súbor, bludisko nebolo nahrané."},
+        Case{short_,
+             "Súbor \"" + short_ + "\" nie je úplné bludisko: skončil sa pred políčkom 3,0, bludisko nebolo nahrané."},
+        Case{dir_.string(), "\"" + dir_.string() + "\" je priečinok, nie súbor, bludisko nebolo nahrané."}}) {
+    const Ended ended = RunToEnd({Tool("tobrik-robot").string(), "--maze", c.path, "--quiet"}, 10000);
+    EXPECT_EQ(ended.status, 2) << c.path;
+    EXPECT_EQ(ended.errors, "tobrik-robot: " + c.message + "\n");
+  }
+}
+
+// A folder or an empty file as a console script: an error line and status 2, not a silent run.
+TEST_F(ProgramsRefuse, TobrikCliTakesNoFolderOrEmptyFileAsAScript) {
+  const std::string empty = Path("empty.txt");
+  std::ofstream{empty};
+  struct Case {
+    std::string script, error;
+  };
+  for (const Case& c : {Case{dir_.string(), "error: " + dir_.string() + " je priečinok, nie skript\n"},
+                        Case{empty, "error: skript " + empty + " je prázdny\n"}}) {
+    const Ended ended = RunToEnd({Tool("tobrik-cli").string(), "--images", TOBRIK_PICTURES, c.script}, 10000);
+    EXPECT_EQ(ended.status, 2) << c.script;
+    EXPECT_EQ(ended.errors, c.error);
+  }
 }
 
 // ---- replay ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // step record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,7 +102,8 @@ struct LoadCase {
   std::string name, contents;
   Cell goal;
   std::vector<std::pair<Cell, int>> cells;
-  std::string refusal;  // the message that refuses the file, empty when it loads
+  std::string refusal;  // the message that refuses the file, empty when it loads; PATH stands for its path
+  bool resetsRun = true;
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
@@ -118,12 +120,16 @@ TEST_P(MazeLoading, ReadsWhatItCan) {
   p.form.QueueDialogAnswer(path);
   p.S().StepCount = 7;
   p.core.maze.LoadArrayModelButtonClick();
-  EXPECT_EQ(p.S().StepCount, 0) << "the run is reset in every case";
+  EXPECT_EQ(p.S().StepCount, c.resetsRun ? 0 : 7);
   EXPECT_EQ(p.S().Goal, c.goal);
-  EXPECT_EQ(p.S().TemporaryGoal, c.goal);
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), std::to_string(c.goal.x));
+  if (c.resetsRun) {
+    EXPECT_EQ(p.S().TemporaryGoal, c.goal);
+  }
   for (const auto& [cell, code] : c.cells) EXPECT_EQ(p.S().WorldGrid[cell.x][cell.y], code) << cell.x << "," << cell.y;
-  EXPECT_EQ(p.Notices(), c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal});
+  std::string refusal = c.refusal;
+  if (const auto at = refusal.find("PATH"); at != std::string::npos) refusal.replace(at, 4, path);
+  EXPECT_EQ(p.Notices(), refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{refusal});
   for (int i = 0; i < GridSize; ++i) {
     EXPECT_EQ(p.S().WorldGrid[i][0], Obstacle);
     EXPECT_EQ(p.S().WorldGrid[0][i], Obstacle);
@@ -139,6 +145,18 @@ std::string Rows(int from, int to, const std::string& sep, int obstacleX = -1) {
   return out;
 }
 
+// A file that is not a whole maze: refused, the maze, the goal and the run stay.
+LoadCase NotAWholeMaze(const std::string& name, const std::string& contents, const std::string& where) {
+  return {name,
+          contents,
+          {11, 11},
+          {{{3, 9}, Obstacle}, {{2, 0}, Obstacle}, {{2, 1}, Free}},
+          "Súbor \"PATH\" nie je úplné bludisko: " + where + ", bludisko nebolo nahrané.",
+          false};
+}
+
+const std::string Header = "bludisk 1\r\nXCiel 6 YCiel 6 ";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, MazeLoading,
     ::testing::Values(
@@ -152,13 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {5, 7},
                  {{{4, 3}, Obstacle}},
                  ""},
-        // Ends after the fifth row: rows 0-4 replaced, the rest keep the old maze.
-        LoadCase{"short",
-                 "bludisk 1\r\nXCiel 6 YCiel 6 " + Rows(0, 4, "\r\n", 2),
-                 {6, 6},
-                 {{{2, 3}, Obstacle}, {{3, 9}, Obstacle}},
-                 ""},
-        LoadCase{"garbage", "bludisk 1\r\nXCiel 6 YCiel 6 2 2 x 1", {6, 6}, {{{3, 9}, Obstacle}}, ""},
         LoadCase{"longwords",
                  std::string(40, 'w') + " 1 " + std::string(300, 'q') + " 8 Y 9" + Rows(0, 12, "\n"),
                  {8, 9},
@@ -169,6 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "bludisk 1 XCiel 4 YCiel 4" + std::string(" 1 7 0 12") + Rows(0, 12, "\n").substr(8),
                  {4, 4},
                  {{{1, 0}, Obstacle}},
+                 ""},
+        // What follows the last cell is not read, as before.
+        LoadCase{"trailing",
+                 "bludisk 1 XCiel 4 YCiel 4" + Rows(0, 12, "\n") + "\nkoniec " + std::string(20000, 'z'),
+                 {4, 4},
+                 {{{3, 9}, Free}},
                  ""},
         // Goals that cannot be: refused with a message, the old maze and goal stay.
         LoadCase{"outside",
@@ -181,8 +198,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {11, 11},
                  {{{3, 9}, Obstacle}},
                  "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané."},
-        LoadCase{"huge", "bludisk 1 XCiel 99999999999999999999 YCiel 7", {11, 11}, {{{3, 9}, Obstacle}}, ""}),
-    [](const auto& info) { return info.param.name; });
+        // The goal is checked before the cells, as the file reads.
+        LoadCase{"outside-short",
+                 "bludisk 1 XCiel 0 YCiel 14" + Rows(0, 0, "\n"),
+                 {11, 11},
+                 {{{3, 9}, Obstacle}},
+                 "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané."},
+        LoadCase{
+            "empty", "", {11, 11}, {{{3, 9}, Obstacle}}, "Súbor \"PATH\" je prázdny, bludisko nebolo nahrané.", false},
+        NotAWholeMaze("text", "Zoznam nákupov:\nchlieb, mlieko\n", "v hlavičke je iný text namiesto čísla"),
+        NotAWholeMaze("blank", " \r\n\t\n", "skončil sa v hlavičke"),
+        NotAWholeMaze("header", "bludisk 1\r\nXCiel 6 YCiel", "skončil sa v hlavičke"),
+        NotAWholeMaze("huge", "bludisk 1 XCiel 99999999999999999999 YCiel 7", "v hlavičke je príliš veľké číslo"),
+        // Ends after the fifth row: nothing of it is taken.
+        NotAWholeMaze("short", Header + Rows(0, 4, "\r\n", 2), "skončil sa pred políčkom 0,5"),
+        NotAWholeMaze("lastcell", Header + Rows(0, 11, "\r\n") + "\r\n2 2 2 2 2 2 2 2 2 2 2 2 ",
+                      "skončil sa pred políčkom 12,12"),
+        NotAWholeMaze("garbage", Header + "2 2 x 1", "na mieste políčka 2,0 nie je číslo"),
+        NotAWholeMaze("bigcell", Header + "2 2 2 2 4294967298", "na mieste políčka 4,0 je príliš veľké číslo"),
+        // No blanks: a word past its bound; blanks without end: the file past its bound.
+        NotAWholeMaze("longword", std::string(20000, 'x'), "v hlavičke je príliš dlhé slovo"),
+        NotAWholeMaze("zeros", Header + "2 2 " + std::string(5000, '0'), "na mieste políčka 2,0 je príliš dlhé slovo"),
+        NotAWholeMaze("spaces", Header + "2 2" + std::string(20000, ' ') + Rows(0, 12, "\n"),
+                      "čítanie sa zastavilo po 8192 bajtoch pri políčku 2,0"),
+        NotAWholeMaze("cutheader", std::string(9000, '\n') + "bludisk 1 XCiel 6 YCiel 6" + Rows(0, 12, "\n"),
+                      "čítanie sa zastavilo po 8192 bajtoch v hlavičke")),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {
   Program p;
@@ -431,6 +476,70 @@ TEST(Genotype, LoadShowsBangForGenesOutsideTheCatalogueAndResetsTheRun) {
   EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 2), "!");
   EXPECT_EQ(p.S().Genotype[3], 7);
 }
+
+std::string Numbers(int from, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::to_string(from + i) + " ";
+  return text;
+}
+
+struct GenotypeLoadCase {
+  std::string name, contents;
+  int loaded;          // genes taken from the file, 0 when it is refused
+  std::string notice;  // PATH stands for the file's path; empty: none
+};
+
+void PrintTo(const GenotypeLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class GenotypeLoading : public ::testing::TestWithParam<GenotypeLoadCase> {};
+
+// The genes of a file are 100, 101, ...: what the file gave is told apart from the default genotype.
+TEST_P(GenotypeLoading, TakesAWholeOrPartialGenotypeAndRefusesTheRest) {
+  const GenotypeLoadCase& c = GetParam();
+  Program p;
+  const std::string path = TempPath(c.name + ".pop");
+  std::ofstream(path, std::ios::binary) << c.contents;
+  p.S().StepCount = 7;
+  p.form.QueueDialogAnswer(path);
+  p.core.knowledge.LoadGenotypeButtonClick();
+  for (int s = 0; s < 32; ++s)
+    EXPECT_EQ(p.S().Genotype[s], s < c.loaded ? 100 + s : DefaultGenotype[s]) << "gene " << s;
+  EXPECT_EQ(p.S().StepCount, c.loaded > 0 ? 0 : 7) << "a refused file leaves the run";
+  std::string notice = c.notice;
+  if (const auto at = notice.find("PATH"); at != std::string::npos) notice.replace(at, 4, path);
+  EXPECT_EQ(p.Notices(), notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{notice});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GenotypeLoading,
+    ::testing::Values(
+        GenotypeLoadCase{"whole", Numbers(100, 32), 32, ""},
+        GenotypeLoadCase{"crlf", "100\r\n101 \t 102\r\n" + Numbers(103, 29) + "\r\n", 32, ""},
+        GenotypeLoadCase{"forty", Numbers(100, 32) + "7 7 7 7 7 7 7 7", 32, ""},
+        // Past the 32nd gene nothing is read, words included.
+        GenotypeLoadCase{"trailing", Numbers(100, 32) + "poznámka: naučený genotyp", 32, ""},
+        GenotypeLoadCase{
+            "one", "100\n", 1,
+            "Súbor \"PATH\" obsahuje len 1 gén z 32: nahral sa gén situácie 0, ostatné zostali bez zmeny."},
+        GenotypeLoadCase{
+            "three", "100 101 102", 3,
+            "Súbor \"PATH\" obsahuje len 3 gény z 32: nahrali sa gény situácií 0 až 2, ostatné zostali bez zmeny."},
+        GenotypeLoadCase{
+            "ten", Numbers(100, 10), 10,
+            "Súbor \"PATH\" obsahuje len 10 génov z 32: nahrali sa gény situácií 0 až 9, ostatné zostali bez zmeny."},
+        GenotypeLoadCase{"word", "100 101 102 sedem 104", 0,
+                         "Súbor \"PATH\" nie je súbor genotypu: gén situácie 3 nie je číslo, genotyp nebol nahraný."},
+        GenotypeLoadCase{"text", "Toto nie je genotyp.", 0,
+                         "Súbor \"PATH\" nie je súbor genotypu: gén situácie 0 nie je číslo, genotyp nebol nahraný."},
+        GenotypeLoadCase{
+            "big", "100 101 99999999999 103", 0,
+            "Súbor \"PATH\" nie je súbor genotypu: gén situácie 2 je príliš veľké číslo, genotyp nebol nahraný."},
+        GenotypeLoadCase{"blank", " \r\n\t\n", 0, "Súbor \"PATH\" neobsahuje žiadny gén, genotyp nebol nahraný."},
+        GenotypeLoadCase{"empty", "", 0, "Súbor \"PATH\" je prázdny, genotyp nebol nahraný."},
+        GenotypeLoadCase{"spaces", "100 101" + std::string(9000, ' ') + Numbers(102, 30), 0,
+                         "Súbor \"PATH\" nie je súbor genotypu: čítanie sa zastavilo po 8192 bajtoch pri géne "
+                         "situácie 2, genotyp nebol nahraný."}),
+    [](const auto& info) { return info.param.name; });
 
 // ---- step record --------------------------------------------------------------------------------
 

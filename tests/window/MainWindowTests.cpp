@@ -2,6 +2,8 @@
 // edit fields, mouse presses on the maze view, clicks on buttons, radio buttons and menu items,
 // real timers. Message boxes are answered with OK at once and recorded; file dialogs are
 // answered in advance.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -109,6 +111,7 @@ class MainWindowTests : public QObject {
 
   void exportedPicturesAreWrittenAndOverwritten();
   void mazeSavedAndLoadedThroughTheDialogs();
+  void fifoChosenAsAMazeOrGenotypeIsRefusedWithoutWaiting();
   void secondaryWindowsAndHelp();
   void qtDialogsSpeakSlovak();
   void genotypeCountsOfFiveDigitsFitTheirCells();
@@ -750,6 +753,25 @@ void MainWindowTests::mazeSavedAndLoadedThroughTheDialogs() {
   QCOMPARE(form->core().S.StepCount, 1);
   QCOMPARE(robot(), (Cell{1, 2}));
   QVERIFY(notices().isEmpty());
+}
+
+// A FIFO chosen in "Nahraj bludisko" or "Nahraj genotyp" used to freeze the window, waiting for a
+// writer that never came; now it is refused at once and the maze and the genotype stay.
+void MainWindowTests::fifoChosenAsAMazeOrGenotypeIsRefusedWithoutWaiting() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString fifo = dir.filePath("rura.blu");
+  QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const Grid world = form->core().S.WorldGrid;
+  const auto genes = form->core().S.Genotype;
+  FileDialogs::SetNextFileName(fifo);
+  form->Action(Ctl::Nahrajbludisko1)->trigger();
+  FileDialogs::SetNextFileName(fifo);
+  QTest::mouseClick(widget(Ctl::LoadGenotypeButton), Qt::LeftButton);
+  QCOMPARE(notices(), (QStringList{"\"" + fifo + "\" je pomenovaná rúra (FIFO), nie súbor, bludisko nebolo nahrané.",
+                                   "\"" + fifo + "\" je pomenovaná rúra (FIFO), nie súbor, genotyp nebol nahraný."}));
+  QVERIFY(form->core().S.WorldGrid == world);
+  QVERIFY(form->core().S.Genotype == genes);
 }
 
 void MainWindowTests::secondaryWindowsAndHelp() {

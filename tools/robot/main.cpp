@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -145,17 +144,13 @@ tobrik::Grid EmptyMaze() {
 }
 
 tobrik::Grid LoadMaze(const std::string& path) {
-  tobrik::Grid maze = EmptyMaze();
-  if (path.empty()) return maze;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("nemožno otvoriť súbor bludiska " + path);
-  tobrik::Cell goal{11, 11};
-  tobrik::ReadMaze(in, goal, maze);
-  // The ring always blocks, and a cell is free only when it says 1.
-  for (int x = 0; x < tobrik::GridSize; ++x)
-    for (int y = 0; y < tobrik::GridSize; ++y)
-      if (!tobrik::InInterior(x, y) || maze[x][y] != tobrik::Free) maze[x][y] = tobrik::Obstacle;
-  return maze;
+  if (path.empty()) return EmptyMaze();
+  // The same reader as "Nahraj bludisko": a file the window refuses, the robot refuses too.
+  const tobrik::MazeFileLoad file = tobrik::LoadMazeFile(path);
+  if (file.refusal && file.refusal->id == tobrik::MessageId::CannotOpenFile)
+    Fail("nemožno otvoriť súbor bludiska " + path);
+  if (file.refusal) Fail(file.refusal->text);
+  return file.world;
 }
 
 // ---- signals: a byte on a pipe wakes the main loop ----------------------------------------------
