@@ -35,6 +35,8 @@ enum class MessageId {
   // the robot's port, help
   PortUnavailable,
   HelpFileMissing,
+  // the window's status bar (not a message box): a file the program has just written
+  FileSaved,
 };
 
 struct Message {
@@ -96,6 +98,10 @@ inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" 
 inline Message HelpFileMissing(const std::string& helpFile) {
   return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
 }
+
+// The status bar's report of a save (a maze, a genotype, an exported picture, the comparison's
+// files), with the file's full path.
+inline Message FileSaved(const std::string& path) { return {MessageId::FileSaved, "Súbor bol uložený: " + path}; }
 }  // namespace msg
 
 }  // namespace tobrik

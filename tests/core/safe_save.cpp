@@ -6,11 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "Fixture.h"
+#include "console/Batch.h"
 #include "world/SafeSave.h"
 
 namespace tobrik::test {
@@ -185,6 +190,70 @@ TEST_F(SaveTarget, ReplacedFileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(st.st_gid, 65534u);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(Slurp(dir_ / "maze.blu"), "new");
+}
+
+// Every file the program writes goes through the same save: a write that fails half-way (here:
+// beyond the file size limit, as on a full disk) leaves the old file whole and no other file behind.
+TEST_F(SaveTarget, FailedWritesOfPicturesAndBatchFilesKeepTheOldFile) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<bool(const std::string&)> write;  // given the file's path; false when no failure was reported
+  };
+  const auto batch = [](const char* option, const std::string& path) {
+    std::ostringstream out, err;
+    return batch::RunBatch({"--mazes", "1", "--obstacles", "0", "--config", "gradient/temporary/goal/on", option, path},
+                           out, err) == 1 &&
+           err.str().find("nemožno zapísať " + path) != std::string::npos;
+  };
+  const auto click = [](Ctl control) {
+    Program p;
+    try {
+      p.core.Click(control);
+    } catch (const PlatformError& e) {
+      return std::string(e.what()).find("sa nepodarilo zapísať") != std::string::npos;
+    }
+    return false;
+  };
+  const Case cases[] = {
+      {"Ulož ako obrázok", "bludisko.bmp", [&](const std::string&) { return click(Ctl::SaveAsImageButton); }},
+      {"a click on the graph", "graf.bmp", [&](const std::string&) { return click(Ctl::ProgressGraphImage); }},
+      {"--csv", "runs.csv", [&](const std::string& path) { return batch("--csv", path); }},
+      {"--chart", "chart.png", [&](const std::string& path) { return batch("--chart", path); }},
+  };
+  const fs::path previousFolder = fs::current_path();
+  fs::current_path(dir_);  // the pictures are exported to the current folder
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / c.file, "old");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 8;  // less than any of the files
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool reported = c.write(Path(c.file));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(Slurp(dir_ / c.file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+    fs::remove(dir_ / c.file);
+  }
+  fs::current_path(previousFolder);
+}
+
+// The batch checks the names of its files before its runs: a typo costs no computation.
+TEST_F(SaveTarget, BatchRefusesFilesItCannotWriteBeforeItsRuns) {
+  fs::create_directories(dir_ / "folder");
+  for (const auto& [option, path] : std::vector<std::pair<std::string, std::string>>{
+           {"--csv", Path("missing/runs.csv")}, {"--chart", Path("folder")}, {"--csv", Path("runs.csv/x")}}) {
+    SCOPED_TRACE(option + " " + path);
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::RunBatch({"--mazes", "1", "--obstacles", "0", option, path}, out, err), 2);
+    EXPECT_EQ(out.str(), "");  // no table: no run was made
+    EXPECT_EQ(err.str(), "error: nemožno zapísať " + path + "\n");
+  }
 }
 
 }  // namespace

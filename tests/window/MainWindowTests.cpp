@@ -695,7 +695,11 @@ void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an old file that is no picture");
   }
+  // Each save says in the status bar which file it wrote, with the file's whole path.
+  const auto saved = [&](const char* name) { return QStringLiteral("Súbor bol uložený: ") + dir.filePath(name); };
+  QVERIFY(form->SavedStatusLabel()->text().isEmpty());
   QTest::mouseClick(widget(Ctl::SaveAsImageButton), Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->text(), saved("bludisko.bmp"));
   QImage maze(dir.filePath("bludisko.bmp"), "BMP");
   QCOMPARE(maze.size(), QSize(362, 362));
   QCOMPARE(maze.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ArrayModelImage));
@@ -709,6 +713,7 @@ void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
 
   // A click on the progress graph saves it; a second click overwrites it silently.
   QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->text(), saved("graf.bmp"));
   QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
   const QImage graph(dir.filePath("graf.bmp"), "BMP");
   QCOMPARE(graph.size(), QSize(225, 105));
