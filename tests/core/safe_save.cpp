@@ -51,10 +51,14 @@ TEST_F(SaveTarget, LinksAreFollowedToTheFileTheyName) {
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> make;  // makes "link" and whatever it points to
-    const char* file;                       // the file that must hold the new contents
+    const char* file;                           // the file that must hold the new contents
   };
   const Case cases[] = {
-      {"relative", [](const fs::path& d) { Put(d / "maze.blu", "old"); fs::create_symlink("maze.blu", d / "link"); },
+      {"relative",
+       [](const fs::path& d) {
+         Put(d / "maze.blu", "old");
+         fs::create_symlink("maze.blu", d / "link");
+       },
        "maze.blu"},
       {"absolute",
        [](const fs::path& d) {
@@ -124,12 +128,11 @@ TEST_F(SaveTarget, PipesAndFoldersAreRefusedAndDevicesWritten) {
 // middle of a character; the temporary file beside them is shortened, and no file is left over.
 TEST_F(SaveTarget, NamesUpToTheLimitSave) {
   const std::string twoByte = "č";
-  for (const std::string& name :
-       {std::string(255, 'a'), std::string(251, 'a') + ".blu", std::string(1, 'a') + [&] {
-          std::string s;
-          while (s.size() + twoByte.size() <= 254) s += twoByte;
-          return s;
-        }()}) {
+  for (const std::string& name : {std::string(255, 'a'), std::string(251, 'a') + ".blu", std::string(1, 'a') + [&] {
+                                    std::string s;
+                                    while (s.size() + twoByte.size() <= 254) s += twoByte;
+                                    return s;
+                                  }()}) {
     SCOPED_TRACE(name.size());
     ASSERT_LE(name.size(), 255u);
     EXPECT_TRUE(CanSave(Path(name)));
@@ -153,8 +156,8 @@ TEST_F(SaveTarget, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
   Put(dir_ / "locked.blu", "old");
   fs::permissions(dir_ / "maze.blu", fs::perms::all);
   fs::permissions(dir_ / "locked.blu", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
@@ -111,6 +112,7 @@ class MainWindowTests : public QObject {
   void mazeSavedAndLoadedThroughTheDialogs();
   void secondaryWindowsAndHelp();
   void qtDialogsSpeakSlovak();
+  void fileDialogsShowNamesSizesAndDatesWhole();
   void genotypeCountsOfFiveDigitsFitTheirCells();
   void modificationCountKeepsItsGap();
   void koniecClosesTheWindow();
@@ -814,6 +816,45 @@ void MainWindowTests::qtDialogsSpeakSlovak() {
   QVERIFY(!native);
   QCOMPARE(lookIn, QStringLiteral("Hľadať v:"));
   QCOMPARE(cancel, QStringLiteral("Zrušiť"));
+}
+
+void MainWindowTests::fileDialogsShowNamesSizesAndDatesWhole() {
+  // A folder with a long name in it; the dialog opens there and lists it in its detail view.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString name = QStringLiteral("bludisko so 40 prekážkami, pokus 2.blu");
+  QFile file(dir.filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(123456, '1'));
+  file.close();
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+  QList<int> cut;  // columns narrower than their texts
+  bool listed = false;
+  QTimer::singleShot(0, this, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list) {
+      listed = QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }, 5000);
+      QTest::qWait(50);  // the sizes and dates come in after the names
+      // Each text with a little room, the name also with its icon.
+      for (int column = 0; column < list->header()->count(); ++column) {
+        if (list->isColumnHidden(column)) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+          const QString text = list->model()->index(row, column, list->rootIndex()).data().toString();
+          const int needed = list->fontMetrics().horizontalAdvance(text) + 4 + (column == 0 ? 20 : 0);
+          if (list->columnWidth(column) < needed && !cut.contains(column)) cut.append(column);
+        }
+      }
+    }
+    dialog->reject();
+  });
+  FileDialogs::Ask(form.get(), FileDialogs::Mode::Open, "Nahrať bludisko", "Súbory bludiska (*.blu)|*.blu", "blu");
+  QVERIFY(listed);
+  QCOMPARE(cut, QList<int>{});
 }
 
 void MainWindowTests::genotypeCountsOfFiveDigitsFitTheirCells() {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -46,9 +47,7 @@ Voľby:
   --quiet        na štandardný chybový výstup nevypisuje nič
   --help         tento text
 
-Skúška spojenia s robotom bez hardvéru, z priečinka Tobrika:
-  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
-  scripts/run.sh --port /tmp/tobrik-robot      (v inom termináli; alebo build/bin/tobrik --port ...)
+Skúška spojenia s robotom bez hardvéru%1
 V okne nahrajte to isté bludisko cez "Nahraj bludisko", aby bol cieľ ten z tohto bludiska, zvoľte
 "V reále", zaškrtnite "Krokuj automaticky" a stlačte "Navrhni ďalší krok": každý krok odíde ako bajt
 príkazu, robot naň odpovie a mapa robota v okne sa z odpovedí vypĺňa. Posuvník "Rýchlosť" nastavuje
@@ -66,6 +65,24 @@ robota známa a pokračovanie by kreslilo každý ďalší krok na nesprávne po
 (ukončite tento robot a spustite ho znova), stlačte v okne "Inicializácia" a spustite beh znova.
 Ctrl+C (SIGINT) alebo SIGTERM robot ukončí a odstráni odkaz.
 )";
+
+// How the trial above starts the two programs: by their names when they are installed, by their
+// paths from the source folder when they run from a build folder (where the pictures lie beside them).
+constexpr const char* InstalledTrial = R"(:
+  tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
+  tobrik --port /tmp/tobrik-robot      (v inom termináli))";
+constexpr const char* BuildTrial = R"(, z priečinka Tobrika:
+  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
+  scripts/run.sh --port /tmp/tobrik-robot      (v inom termináli; alebo build/bin/tobrik --port ...))";
+
+std::string UsageText() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const bool built = !ec && std::filesystem::is_directory(self.parent_path() / "Images", ec);
+  std::string text = Usage;
+  text.replace(text.find("%1"), 2, built ? BuildTrial : InstalledTrial);
+  return text;
+}
 
 struct Options {
   std::string link;
@@ -102,7 +119,7 @@ Options ParseOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
-      std::cout << Usage;
+      std::cout << UsageText();
       std::exit(0);
     }
     if (option == "--quiet") {
