@@ -24,6 +24,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <memory>
 
 #include "ui/FileDialogs.h"
@@ -120,6 +121,7 @@ class MainWindowTests : public QObject {
   void timerWithIntervalZeroNeverFiresUntilGivenOne();
   void modelRunReachesTheGoalOnRealTimers();
   void stepChosenInTheLogShowsWhileTheRunGoesOn();
+  void brokenPictureStopsTheAutomaticRunWithOneBox();
 };
 
 void MainWindowTests::initTestCase() {
@@ -771,6 +773,10 @@ void MainWindowTests::secondaryWindowsAndHelp() {
   QCOMPARE(about->ProductName->text(), QStringLiteral("Tobrik"));
   QCOMPARE(about->Version->text(), QStringLiteral("4.0"));
   QCOMPARE(about->ProgramIcon->pixmap().size(), QSize(65, 57));
+  // The last lines give the version and the licence, whole within their place.
+  QVERIFY(about->Comments->text().contains(QStringLiteral("Verzia 4.0")));
+  QVERIFY(about->Comments->text().contains(QStringLiteral("licenciou MIT")));
+  QVERIFY(about->Comments->heightForWidth(about->Comments->width()) <= about->Comments->height());
   QVERIFY(about->OKButton->isDefault());
   QTest::mouseClick(about->OKButton, Qt::LeftButton);
   QVERIFY(about->isHidden());
@@ -977,6 +983,34 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
   QCOMPARE(log->topLevelItemCount(), 0);
   QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+}
+
+void MainWindowTests::brokenPictureStopsTheAutomaticRunWithOneBox() {
+  // The window on a copy of the pictures, a step every 40 ms on the empty maze.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  std::filesystem::copy(TOBRIK_PICTURES, dir.path().toStdString(), std::filesystem::copy_options::recursive);
+  form = std::make_unique<TForm1>(Options(dir.path().toStdString()));
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  MessageBoxes::ClearRecorded();
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(4960);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount >= 2, 10000);
+
+  // The tile of a free cell breaks while the run goes on: one error box, and the run stops.
+  QFile tile(dir.filePath("free.bmp"));
+  QVERIFY(tile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  tile.write("no picture");
+  tile.close();
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 10000);
+  const int steps = form->core().S.StepCount;
+  QTest::qWait(300);  // several intervals of the timer
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimer));
+  QCOMPARE(form->core().S.StepCount, steps);
+  QCOMPARE(notices().size(), 1);
+  QVERIFY(notices().front().contains(QStringLiteral("free.bmp")));
 }
 
 QTEST_MAIN(MainWindowTests)
