@@ -224,8 +224,12 @@ TEST_F(SaveTarget, FailedWritesOfPicturesAndBatchFilesKeepTheOldFile) {
       {"--csv", "runs.csv", [&](const std::string& path) { return batch("--csv", path); }},
       {"--chart", "chart.png", [&](const std::string& path) { return batch("--chart", path); }},
   };
-  const fs::path previousFolder = fs::current_path();
-  fs::current_path(dir_);  // the pictures are exported to the current folder
+  // The pictures are exported to the current folder; it is restored however the test ends.
+  struct Restore {
+    fs::path folder = fs::current_path();
+    ~Restore() { fs::current_path(folder); }
+  } restore;
+  fs::current_path(dir_);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Put(dir_ / c.file, "old");
@@ -243,7 +247,6 @@ TEST_F(SaveTarget, FailedWritesOfPicturesAndBatchFilesKeepTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
     fs::remove(dir_ / c.file);
   }
-  fs::current_path(previousFolder);
 }
 
 // The batch checks the names of its files before its runs: a typo costs no computation.
