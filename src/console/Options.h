@@ -8,8 +8,8 @@
 namespace tobrik {
 
 // A seed of the random generator: decimal digits only, 0..4294967295, as the batch (--batch --seed)
-// and the window (tobrik --seed) take it. Anything else (a sign, an exponent, a hexadecimal prefix,
-// a number too large) is none.
+// takes it; the window (tobrik --seed) takes the same seeds. Anything else (a plus, a negative number, an
+// exponent, a hexadecimal prefix, a number too large) is none.
 std::optional<uint32_t> ParseSeed(std::string_view text);
 
 // The character between the whole and the fractional part of a real number: exactly one character,
