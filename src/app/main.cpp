@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStringList>
 #include <clocale>
 #include <ctime>
 #include <iostream>
@@ -24,7 +25,16 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  if (const auto message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]))) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (const auto message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]), arguments)) {
+    // Without a display there will be no application to take Qt's options out: a mistake in the
+    // program's own options is still reported first, as it would be with a display.
+    const tobrik::CommandLine options = tobrik::ParseCommandLine(tobrik::WithoutQtOptions(arguments));
+    if (!options.error.isEmpty()) {
+      std::cerr << "tobrik: " << options.error.toStdString() << "\n\n" << tobrik::CommandLineUsage().toStdString();
+      return 2;
+    }
     std::cerr << message->toStdString();
     return 1;
   }

@@ -29,6 +29,7 @@
 #include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
+#include "pictures/ImageFile.h"
 #include "world/Core.h"
 
 namespace tobrik::batch {
@@ -437,7 +438,7 @@ bool WriteChart(const std::string& path, const std::vector<Config>& configs, con
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
   const QImage image = DrawChart(configs, obstacles, summaries, mazes, seed);
-  return image.save(QString::fromStdString(path), "PNG");
+  return SaveImage(image, path, "PNG") == SaveResult::Saved;
 }
 
 }  // namespace
@@ -726,6 +727,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << Usage;
     return 0;
   }
+  // A name that cannot be written is reported before the runs, not after them.
+  for (const std::string* file : {&cli.csv, &cli.chart})
+    if (!file->empty() && !CanSave(*file)) {
+      err << "error: nemožno zapísať " << *file << "\n";
+      return 2;
+    }
   const auto began = std::chrono::steady_clock::now();
 
   Progress progress;
@@ -758,10 +765,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
   int status = 0;
   if (!cli.csv.empty()) {
-    std::ofstream csv(cli.csv, std::ios::binary | std::ios::trunc);
+    // Saved as the window saves its files: a write that fails leaves an older file whole.
+    std::ostringstream csv;
     WriteCsv(csv, c);
-    csv.close();
-    if (!csv) {
+    if (SaveFile(cli.csv, csv.str()) != SaveResult::Saved) {
       err << "error: nemožno zapísať " << cli.csv << "\n";
       status = 1;
     }

@@ -12,6 +12,7 @@
 
 #include "console/Batch.h"
 #include "console/Console.h"
+#include "console/Options.h"
 #include "world/DataFolder.h"
 
 namespace {
@@ -22,8 +23,11 @@ Tobrik bez okna: spustí sa ako hlavné okno programu, potom číta príkazy zo
 skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
 
 Voľby:
-  --seed N                 semienko generátora náhodných čísel (inak aktuálny čas)
-  --decimal-separator C    znak medzi celou a desatinnou časťou čísla (inak podľa jazyka systému)
+  --seed N                 semienko generátora náhodných čísel, celé číslo 0..4294967295
+                           (inak aktuálny čas); 0 a 1 dávajú tie isté čísla, rovnako semienka
+                           vzdialené o 2147483647
+  --decimal-separator C    jeden viditeľný znak medzi celou a desatinnou časťou čísla
+                           (inak podľa jazyka systému)
   --images DIR             priečinok obrázkov (inak Images vedľa programu, v nainštalovanom
                            programe ../share/tobrik/Images)
   --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
@@ -49,14 +53,6 @@ char32_t LocaleDecimalSeparator() {
   const char32_t separator = (point && point[0] && !(point[0] & 0x80)) ? static_cast<unsigned char>(point[0]) : U'.';
   std::setlocale(LC_NUMERIC, "C");
   return separator;
-}
-
-char32_t DecodeSeparator(const std::string& text) {
-  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-  if (text.size() == 1 && b[0] < 0x80) return b[0];
-  if (text.size() == 2 && (b[0] & 0xE0) == 0xC0) return ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-  if (text.size() == 3 && (b[0] & 0xF0) == 0xE0) return ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-  throw std::invalid_argument("--decimal-separator potrebuje jeden znak");
 }
 
 }  // namespace
@@ -92,13 +88,15 @@ int main(int argc, char** argv) {
         return 0;
       } else if (arg == "--seed") {
         const std::string text = value();
-        try {
-          seed = static_cast<uint32_t>(std::stoul(text));
-        } catch (const std::logic_error&) {  // no number at all, or one beyond unsigned long
-          throw std::invalid_argument("--seed potrebuje celé číslo, nie " + text);
-        }
+        const auto parsed = tobrik::ParseSeed(text);
+        if (!parsed) throw std::invalid_argument("--seed potrebuje celé číslo 0..4294967295, nie '" + text + "'");
+        seed = *parsed;
       } else if (arg == "--decimal-separator") {
-        separator = DecodeSeparator(value());
+        const std::string text = value();
+        const auto parsed = tobrik::ParseDecimalSeparator(text);
+        if (!parsed)
+          throw std::invalid_argument("--decimal-separator potrebuje jeden viditeľný znak, nie '" + text + "'");
+        separator = *parsed;
       } else if (arg == "--images") {
         images = value();
       } else if (arg.size() > 1 && arg[0] == '-') {

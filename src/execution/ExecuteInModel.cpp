@@ -105,9 +105,17 @@ int Execution::ExecuteInModel() {
     }
     // clang-format on
   }
-  views_.DrawRobotMap();
-  UpdateRobotStatus();
-  views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
+  try {
+    views_.DrawRobotMap();
+    UpdateRobotStatus();
+    views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
+  } catch (...) {
+    // The step has been carried out and recorded; only its pictures failed. It is done, not pending:
+    // executing again must not carry it out a second time.
+    S.StepExecuted = 1;
+    S.PendingManeuver = NoManeuver;
+    throw;
+  }
   controls().MemoClear();
   controls().MemoAdd("Navrhovaný krok bol vykonaný");
   S.StepExecuted = 1;

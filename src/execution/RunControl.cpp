@@ -87,6 +87,20 @@ void RunControl::StopAutoStepping() {
   clock().SetTimerEnabled(Timer::RealTimer, false);
 }
 
+template <class Tick>
+void RunControl::Automatically(Tick&& tick) {
+  try {
+    tick();
+  } catch (...) {
+    // An error (a picture that can no longer be read) ends the automatic run before it is shown:
+    // otherwise every later tick would meet it again, each with a box of its own, and repeat a step
+    // that was never suggested.
+    StopAutoStepping();
+    clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
+    throw;
+  }
+}
+
 void RunControl::AutoStepTimerTimer() {
   if (S.Robot == S.Goal) {
     // The run is over: stop the timer before the notice, or it would repeat at every tick.
@@ -94,8 +108,10 @@ void RunControl::AutoStepTimerTimer() {
     host().Notify(msg::RobotReachedGoal);
     return;
   }
-  ExecuteStepButtonClick();
-  advisor_.RunSelectedStrategy();
+  Automatically([&] {
+    ExecuteStepButtonClick();
+    advisor_.RunSelectedStrategy();
+  });
 }
 
 void RunControl::AutoStepTimerRealTimer() {
@@ -104,7 +120,7 @@ void RunControl::AutoStepTimerRealTimer() {
     host().Notify(msg::RobotReachedGoal);
     return;
   }
-  ExecuteStepButtonClick();
+  Automatically([&] { ExecuteStepButtonClick(); });
 }
 
 void RunControl::RealTimerTimer() {
@@ -113,7 +129,7 @@ void RunControl::RealTimerTimer() {
   if (!controls().Checked(Ctl::RealityRadioButton)) return;
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
   if (S.Robot == S.Goal) host().Notify(msg::RobotReachedGoal);
-  advisor_.RunSelectedStrategy();
+  Automatically([&] { advisor_.RunSelectedStrategy(); });
 }
 
 void RunControl::OnTimer(Timer t) {

@@ -48,6 +48,9 @@ class RunControl {
   Canvas& canvas() { return canvas_; }
   Clock& clock() { return clock_; }
   Host& host() { return host_; }
+  // Runs one tick of an automatic run; an error it raises stops the automatic run, then goes on.
+  template <class Tick>
+  void Automatically(Tick&& tick);
 
   SharedState& S;
   Controls& controls_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pictures/ImageFile.h"
 #include "world/Ports.h"
 
 namespace tobrik {
@@ -92,7 +93,8 @@ void PictureBoard::LineTo(Ctl image, int x, int y) {
 }
 
 void PictureBoard::Save(Ctl image, const std::string& path) const {
-  if (!slot(image).picture.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP"))
+  // Saved as the program's other files are: a write that fails leaves the old file whole.
+  if (SaveImage(slot(image).picture.convertToFormat(QImage::Format_RGB888), path, "BMP") != SaveResult::Saved)
     throw PlatformError(msg::FileNotWritten(path));
 }
 

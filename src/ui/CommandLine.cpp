@@ -53,8 +53,57 @@ QString CommandLineUsage() {
       "  --help               táto nápoveda\n");
 }
 
-std::optional<QString> MissingDisplayMessage(const QString& program) {
+namespace {
+// Qt's options as QGuiApplication and QApplication read them, without the leading dash.
+bool QtOptionWithValue(QStringView name) {
+  static const QStringList names = {
+      "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+      "title",    "qwindowicon",        "icon",          "display", "session",         "style",    "stylesheet"};
+  return names.contains(name);
+}
+bool QtFlag(QStringView name) {
+  static const QStringList names = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
+  return names.contains(name) || name.startsWith(u"style=") || name.startsWith(u"stylesheet=") ||
+         name.startsWith(u"qmljsdebugger=");
+}
+// The name of a Qt option ("platform" for -platform and --platform), empty for any other argument.
+QStringView QtName(const QString& argument) {
+  if (argument == "--port" || argument == "--seed" || argument == "--images" || argument == "--help") return {};
+  if (argument.startsWith(u"--")) return QStringView(argument).mid(2);
+  if (argument.startsWith(u'-')) return QStringView(argument).mid(1);
+  return {};
+}
+}  // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList own;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if ((arguments[i] == "--port" || arguments[i] == "--seed" || arguments[i] == "--images") &&
+        i + 1 < arguments.size()) {
+      own.append(arguments[i]);
+      own.append(arguments[++i]);  // a value of the program's own, whatever it looks like
+      continue;
+    }
+    const QStringView name = QtName(arguments[i]);
+    if (!name.isEmpty() && QtOptionWithValue(name)) {
+      ++i;  // and its value
+      continue;
+    }
+    if (!name.isEmpty() && QtFlag(name)) continue;
+    own.append(arguments[i]);
+  }
+  return own;
+}
+
+std::optional<QString> MissingDisplayMessage(const QString& program, const QStringList& arguments) {
+  Q_UNUSED(program);
+  Q_UNUSED(arguments);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // A platform or an X display named on the command line is Qt's to open (or to refuse).
+  for (const QString& argument : arguments) {
+    const QStringView name = QtName(argument);
+    if (name == u"platform" || name == u"display") return std::nullopt;
+  }
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     // The program's own path, so that the advice fits a build folder and an installed program alike.

@@ -21,10 +21,15 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments);
 QString CommandLineUsage();
 
-// Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM on a system that needs one), the
-// text that tells the user what to do instead (program: the path the window was started by); nullopt
-// when a display can be expected.
-std::optional<QString> MissingDisplayMessage(const QString& program);
+// The arguments without Qt's own options (-platform NAME, -style=NAME, -reverse, ..., also written
+// with two dashes) and their values, as QApplication takes them out: for reading the program's own
+// options before there is an application, when there is no display for one.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
+// Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM on a system that needs one, and
+// no platform named in arguments), the text that tells the user what to do instead (program: the
+// path the window was started by); nullopt when a display can be expected.
+std::optional<QString> MissingDisplayMessage(const QString& program, const QStringList& arguments = {});
 
 // With TOBRIK_QUIT_AFTER_START=1 in the environment the program ends right after the first paint of
 // the window, so that its start-up time and memory can be measured (scripts/measure-startup.sh).

@@ -2,7 +2,13 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 #include <deque>
 
 namespace tobrik {
@@ -21,6 +27,25 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
   const QFileInfo info(path);
   if (path.isEmpty() || suffix.isEmpty() || !info.suffix().isEmpty() || info.isFile()) return path;
   return path + "." + suffix;
+}
+
+// Qt's dialog opens narrow, cutting the names, sizes and dates of its list. It opens in the detail
+// view, as wide as its columns need (within the screen), each column as wide as its texts.
+void FitColumns(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  dialog.resize(std::min(900, room.width() * 95 / 100), std::min(560, room.height() * 9 / 10));
+  // The places at the left ("Computer", the home folder) get room for their names too.
+  if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+    splitter->setSizes({120, dialog.width() - 120});
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);  // the name takes what the others leave
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
 }
 }  // namespace
 
@@ -54,6 +79,7 @@ std::optional<QString> FileDialogs::Ask(QWidget* parent, Mode mode, const QStrin
   dialog.setFileMode(mode == Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(defaultSuffix);
+  FitColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return WithDefaultSuffix(dialog.selectedFiles().first(), defaultSuffix);
 }

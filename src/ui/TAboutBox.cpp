@@ -48,7 +48,9 @@ TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent) : QDialo
   Copyright->setGeometry(7, 79, 265, 14);
   Years = new QLabel(QStringLiteral("2026"), inner);
   Years->setGeometry(7, 97, 265, 14);
-  Comments = new QLabel(QStringLiteral("kontakt: správca projektu Tobrik"), inner);
+  // What a user may do with the program, where a contact address would go stale.
+  Comments = new QLabel(
+      QStringLiteral("Verzia 4.0. Slobodný softvér pod licenciou MIT: smiete ho používať, upravovať a šíriť."), inner);
   Comments->setWordWrap(true);
   Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Comments->setGeometry(7, 115, 265, 38);

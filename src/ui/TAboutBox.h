@@ -1,5 +1,5 @@
-// The about box: a fixed dialog with the robot's photograph, the product name, the version and the
-// team's lines. Created once, hidden; shown non-modally and hidden again by OK.
+// The about box: a fixed dialog with the robot's photograph, the product name, the version, the
+// team's lines and the licence. Created once, hidden; shown non-modally and hidden again by OK.
 #pragma once
 
 #include <QDialog>

@@ -34,6 +34,7 @@
 #include <sstream>
 
 #include "advisor/Strategies.h"
+#include "pictures/ImageFile.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
@@ -502,7 +503,10 @@ void TCompareForm::SaveCsvButtonClick() {
   std::ostringstream csv;
   batch::WriteCsv(csv, *result_);
   const std::string file = QFile::encodeName(*path).toStdString();
-  if (SaveFile(file, csv.str()) != SaveResult::Saved) Notify(Utf8(msg::FileNotWritten(file)));
+  if (SaveFile(file, csv.str()) != SaveResult::Saved)
+    Notify(Utf8(msg::FileNotWritten(file)));
+  else
+    main_->FileWritten(file);
 }
 
 void TCompareForm::SaveChartButtonClick() {
@@ -510,7 +514,11 @@ void TCompareForm::SaveChartButtonClick() {
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf porovnania"),
                                      "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
   if (!path) return;
-  if (!Chart->grab().save(*path, "PNG")) Notify(Utf8(msg::FileNotWritten(QFile::encodeName(*path).toStdString())));
+  const std::string file = QFile::encodeName(*path).toStdString();
+  if (SaveImage(Chart->grab().toImage(), file, "PNG") != SaveResult::Saved)
+    Notify(Utf8(msg::FileNotWritten(file)));
+  else
+    main_->FileWritten(file);
 }
 
 void TCompareForm::RunTableDoubleClick(int row) {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -381,6 +382,17 @@ void TForm1::BuildStatusBar() {
   linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
   linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(linkStatus_, 1);
+  // On the right, the file last written, until the next one or for ten seconds.
+  savedStatus_ = new QLabel(bar);
+  savedStatus_->setObjectName(QStringLiteral("SavedStatus"));
+  bar->addPermanentWidget(savedStatus_);
+  savedTimeout_ = new QTimer(this);
+  savedTimeout_->setSingleShot(true);
+  savedTimeout_->setInterval(10000);
+  connect(savedTimeout_, &QTimer::timeout, savedStatus_, [this] {
+    savedStatus_->clear();
+    savedStatus_->setToolTip({});
+  });
   // The seconds waited for a reply, and a device that went away, show without any event of the line;
   // a device that went away is looked for again at the same pace, and its port opened when it is back.
   clock_.start();
@@ -893,6 +905,16 @@ void TForm1::ShowHelp(const std::string& helpFile) {
 }
 
 void TForm1::CloseMainWindow() { close(); }
+
+void TForm1::FileWritten(const std::string& path) {
+  // A name without a folder ("bludisko.bmp") lies in the current folder: the report names it whole.
+  const QString full = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
+  const QString text = Utf8(msg::FileSaved(QFile::encodeName(full).toStdString()).text);
+  // A long path is shortened in its middle, leaving the robot line its room; the hint shows it whole.
+  savedStatus_->setText(savedStatus_->fontMetrics().elidedText(text, Qt::ElideMiddle, 520));
+  savedStatus_->setToolTip(text);
+  savedTimeout_->start();
+}
 
 std::string TForm1::ExecutableFolder() const {
   return DataFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());

@@ -63,6 +63,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   TPortDialog* PortDialog() const { return portDialog_; }
   // The robot line's status in the status bar under the client area.
   QLabel* LinkStatusLabel() const { return linkStatus_; }
+  // The status bar's report of the file last written, empty once it has been shown for a while.
+  QLabel* SavedStatusLabel() const { return savedStatus_; }
   // The about box and the legend window, created by the application beside the main window.
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
   // "Porovnanie metód", once it has been opened (nullptr before).
@@ -100,6 +102,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void ShowHelp(const std::string& helpFile) override;
   void CloseMainWindow() override;
   std::string ExecutableFolder() const override;
+  // Says in the status bar, for a while, which file was written (its full path).
+  void FileWritten(const std::string& path) override;
   // ---- SerialLine ------------------------------------------------------------------------------
   std::string SerialPortName() const override;
   void SerialSetPortName(const std::string& name) override;
@@ -285,6 +289,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   TPortDialog* portDialog_ = nullptr;
   StepReplayView* replay_ = nullptr;
   QLabel* linkStatus_ = nullptr;
+  QLabel* savedStatus_ = nullptr;
+  QTimer* savedTimeout_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status
   QTimer* replyAlarm_ = nullptr;
 };

@@ -46,6 +46,8 @@ enum class MessageId {
   GenotypeFileNotNumbers,
   GenotypeFileWithoutGenes,
   GenotypeFileShort,
+  // the window's status bar (not a message box): a file the program has just written
+  FileSaved,
 };
 
 struct Message {
@@ -144,6 +146,10 @@ Message GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop 
 Message GenotypeFileWithoutGenes(const std::string& path);
 // "Súbor \"x.pop\" obsahuje len 10 génov z 32: nahrali sa gény situácií 0 až 9, ostatné zostali bez zmeny."
 Message GenotypeFileShort(const std::string& path, int genes);
+
+// The status bar's report of a save (a maze, a genotype, an exported picture, the comparison's
+// files), with the file's full path.
+inline Message FileSaved(const std::string& path) { return {MessageId::FileSaved, "Súbor bol uložený: " + path}; }
 }  // namespace msg
 
 }  // namespace tobrik

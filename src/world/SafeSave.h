@@ -11,13 +11,26 @@ class Host;
 
 enum class SaveResult {
   Saved,
-  CannotOpen,  // the file cannot be written at all (a read-only file, a folder that takes no files)
-  Failed,      // writing or replacing failed; the old file is left as it was
+  CannotOpen,  // the file cannot be written at all (a read-only file, a folder that takes no files,
+               // a pipe or anything else that is neither a regular file nor a character device)
+  Failed,      // writing or replacing failed; the old file is left as it was (see SaveFile)
 };
 
-// Writes contents to path. A file already there keeps its permissions; a read-only one is refused as
-// opening it for writing would be.
+// Writes contents to path.
+//  - A symbolic link is followed: the file it points to is replaced (or made), the link stays.
+//  - A file already there keeps its permissions, and its owner and group where the system allows;
+//    a read-only one is refused as opening it for writing would be. A file with several names (hard
+//    links) is replaced under this name only: the other names keep the old contents.
+//  - A character device (/dev/null, a terminal) is written directly; a pipe, a socket or a folder is
+//    refused without waiting for a reader.
+//  - Where no new file can be made beside it (a writable file in a read-only folder), the file is
+//    written in place; a write that fails then leaves it cut short, and is reported as Failed.
 SaveResult SaveFile(const std::string& path, std::string_view contents);
+
+// Whether SaveFile could write path, without writing anything: an existing regular file or
+// character device that may be written, or a new name in a folder that takes files. For checking a
+// name before a long computation whose result goes there.
+bool CanSave(const std::string& path);
 
 // Saves as the program's file menus do: "saved" to the host on success, the notice that the file
 // cannot be opened, or a PlatformError naming the file when writing it failed.

@@ -1,6 +1,7 @@
 // The Qt adapters under the window: timers with the classic semantics, the file dialogs' filters and
 // answers, the serial line on a pseudo-terminal, and the command line.
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,8 @@ class AdapterTests : public QObject {
   void serialLineMovesBytesBothWays();
   void serialLineThatCannotOpen();
   void commandLine();
+  void withoutADisplayTheOptionsAreCheckedFirst_data();
+  void withoutADisplayTheOptionsAreCheckedFirst();
 };
 
 void AdapterTests::timerWithIntervalZeroNeverFires() {
@@ -210,6 +213,41 @@ void AdapterTests::commandLine() {
   for (const QStringList& wrong : {QStringList{"--port"}, QStringList{"--seed", "abc"}, QStringList{"--seed", "-1"},
                                    QStringList{"--seed", "4294967296"}, QStringList{"--colour", "red"}})
     QVERIFY2(!ParseCommandLine(wrong).error.isEmpty(), qPrintable(wrong.join(' ')));
+
+  // Qt's own options, with one dash or two, and their values are left to Qt.
+  QCOMPARE(WithoutQtOptions({"-platform", "offscreen", "--seed", "1", "-style=fusion", "--reverse", "-display", ":0",
+                             "--images", "-platform", "--stylesheet", "a.qss", "--bogus"}),
+           QStringList({"--seed", "1", "--images", "-platform", "--bogus"}));
+}
+
+// tobrik started without a display: a mistake in its options is reported first (status 2), then the
+// missing display (status 1).
+void AdapterTests::withoutADisplayTheOptionsAreCheckedFirst_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("says");
+  const QString noDisplay = QStringLiteral("nie je k dispozícii žiadna grafická obrazovka");
+  QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QStringLiteral("neznámy argument: --bogus");
+  QTest::newRow("after Qt's option") << QStringList{"-style", "fusion", "--bogus"} << 2
+                                     << QStringLiteral("neznámy argument: --bogus");
+  QTest::newRow("seed no number") << QStringList{"--seed", "1e3"} << 2 << QStringLiteral("--seed potrebuje");
+  QTest::newRow("value missing") << QStringList{"--images"} << 2 << QStringLiteral("--images potrebuje hodnotu");
+  QTest::newRow("good options") << QStringList{"--seed", "7", "-reverse"} << 1 << noDisplay;
+}
+
+void AdapterTests::withoutADisplayTheOptionsAreCheckedFirst() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QString, says);
+  QProcess tobrik;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  tobrik.setProcessEnvironment(environment);
+  tobrik.start(QStringLiteral(TOBRIK_WINDOW), arguments);
+  QVERIFY(tobrik.waitForFinished(20000));
+  QCOMPARE(tobrik.exitCode(), status);
+  const QString error = QString::fromUtf8(tobrik.readAllStandardError());
+  QVERIFY2(error.contains(says), qPrintable(error));
 }
 
 QTEST_MAIN(AdapterTests)

@@ -206,10 +206,13 @@ void CompareWindowTests::comparisonGivesTheBatchFiguresAndExportsThem() {
 
   // The exports: the CSV file of tobrik-cli --batch --csv, and the chart as a PNG picture.
   QTemporaryDir dir;
+  // The main window's status bar says which file was written.
   FileDialogs::SetNextFileName(dir.filePath("runs.csv"));
   QTest::mouseClick(compare->SaveCsvButton, Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->toolTip(), QStringLiteral("Súbor bol uložený: ") + dir.filePath("runs.csv"));
   FileDialogs::SetNextFileName(dir.filePath("chart.png"));
   QTest::mouseClick(compare->SaveChartButton, Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->toolTip(), QStringLiteral("Súbor bol uložený: ") + dir.filePath("chart.png"));
   QFile file(dir.filePath("runs.csv"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   std::ostringstream csv;

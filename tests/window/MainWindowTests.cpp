@@ -21,10 +21,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
 #include <memory>
 
 #include "ui/FileDialogs.h"
@@ -114,6 +116,7 @@ class MainWindowTests : public QObject {
   void fifoChosenAsAMazeOrGenotypeIsRefusedWithoutWaiting();
   void secondaryWindowsAndHelp();
   void qtDialogsSpeakSlovak();
+  void fileDialogsShowNamesSizesAndDatesWhole();
   void genotypeCountsOfFiveDigitsFitTheirCells();
   void modificationCountKeepsItsGap();
   void koniecClosesTheWindow();
@@ -121,6 +124,7 @@ class MainWindowTests : public QObject {
   void timerWithIntervalZeroNeverFiresUntilGivenOne();
   void modelRunReachesTheGoalOnRealTimers();
   void stepChosenInTheLogShowsWhileTheRunGoesOn();
+  void brokenPictureStopsTheAutomaticRunWithOneBox();
 };
 
 void MainWindowTests::initTestCase() {
@@ -698,7 +702,11 @@ void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an old file that is no picture");
   }
+  // Each save says in the status bar which file it wrote, with the file's whole path.
+  const auto saved = [&](const char* name) { return QStringLiteral("Súbor bol uložený: ") + dir.filePath(name); };
+  QVERIFY(form->SavedStatusLabel()->text().isEmpty());
   QTest::mouseClick(widget(Ctl::SaveAsImageButton), Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->text(), saved("bludisko.bmp"));
   QImage maze(dir.filePath("bludisko.bmp"), "BMP");
   QCOMPARE(maze.size(), QSize(362, 362));
   QCOMPARE(maze.convertToFormat(QImage::Format_RGB32), pictureOf(Ctl::ArrayModelImage));
@@ -712,6 +720,7 @@ void MainWindowTests::exportedPicturesAreWrittenAndOverwritten() {
 
   // A click on the progress graph saves it; a second click overwrites it silently.
   QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
+  QCOMPARE(form->SavedStatusLabel()->text(), saved("graf.bmp"));
   QTest::mouseClick(widget(Ctl::ProgressGraphImage), Qt::LeftButton);
   const QImage graph(dir.filePath("graf.bmp"), "BMP");
   QCOMPARE(graph.size(), QSize(225, 105));
@@ -786,6 +795,10 @@ void MainWindowTests::secondaryWindowsAndHelp() {
   QCOMPARE(about->ProductName->text(), QStringLiteral("Tobrik"));
   QCOMPARE(about->Version->text(), QStringLiteral("4.0"));
   QCOMPARE(about->ProgramIcon->pixmap().size(), QSize(65, 57));
+  // The last lines give the version and the licence, whole within their place.
+  QVERIFY(about->Comments->text().contains(QStringLiteral("Verzia 4.0")));
+  QVERIFY(about->Comments->text().contains(QStringLiteral("licenciou MIT")));
+  QVERIFY(about->Comments->heightForWidth(about->Comments->width()) <= about->Comments->height());
   QVERIFY(about->OKButton->isDefault());
   QTest::mouseClick(about->OKButton, Qt::LeftButton);
   QVERIFY(about->isHidden());
@@ -831,6 +844,45 @@ void MainWindowTests::qtDialogsSpeakSlovak() {
   QVERIFY(!native);
   QCOMPARE(lookIn, QStringLiteral("Hľadať v:"));
   QCOMPARE(cancel, QStringLiteral("Zrušiť"));
+}
+
+void MainWindowTests::fileDialogsShowNamesSizesAndDatesWhole() {
+  // A folder with a long name in it; the dialog opens there and lists it in its detail view.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString name = QStringLiteral("bludisko so 40 prekážkami, pokus 2.blu");
+  QFile file(dir.filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(123456, '1'));
+  file.close();
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir.path()));
+  auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+  QList<int> cut;  // columns narrower than their texts
+  bool listed = false;
+  QTimer::singleShot(0, this, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list) {
+      listed = QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }, 5000);
+      QTest::qWait(50);  // the sizes and dates come in after the names
+      // Each text with a little room, the name also with its icon.
+      for (int column = 0; column < list->header()->count(); ++column) {
+        if (list->isColumnHidden(column)) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+          const QString text = list->model()->index(row, column, list->rootIndex()).data().toString();
+          const int needed = list->fontMetrics().horizontalAdvance(text) + 4 + (column == 0 ? 20 : 0);
+          if (list->columnWidth(column) < needed && !cut.contains(column)) cut.append(column);
+        }
+      }
+    }
+    dialog->reject();
+  });
+  FileDialogs::Ask(form.get(), FileDialogs::Mode::Open, "Nahrať bludisko", "Súbory bludiska (*.blu)|*.blu", "blu");
+  QVERIFY(listed);
+  QCOMPARE(cut, QList<int>{});
 }
 
 void MainWindowTests::genotypeCountsOfFiveDigitsFitTheirCells() {
@@ -953,6 +1005,34 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
   QCOMPARE(log->topLevelItemCount(), 0);
   QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
+}
+
+void MainWindowTests::brokenPictureStopsTheAutomaticRunWithOneBox() {
+  // The window on a copy of the pictures, a step every 40 ms on the empty maze.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  std::filesystem::copy(TOBRIK_PICTURES, dir.path().toStdString(), std::filesystem::copy_options::recursive);
+  form = std::make_unique<TForm1>(Options(dir.path().toStdString()));
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  MessageBoxes::ClearRecorded();
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(4960);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount >= 2, 10000);
+
+  // The tile of a free cell breaks while the run goes on: one error box, and the run stops.
+  QFile tile(dir.filePath("free.bmp"));
+  QVERIFY(tile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  tile.write("no picture");
+  tile.close();
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 10000);
+  const int steps = form->core().S.StepCount;
+  QTest::qWait(300);  // several intervals of the timer
+  QVERIFY(!form->TimerEnabled(Timer::AutoStepTimer));
+  QCOMPARE(form->core().S.StepCount, steps);
+  QCOMPARE(notices().size(), 1);
+  QVERIFY(notices().front().contains(QStringLiteral("free.bmp")));
 }
 
 QTEST_MAIN(MainWindowTests)

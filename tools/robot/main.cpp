@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -47,9 +48,7 @@ Voľby:
   --quiet        nevypisuje príkazy a odpovede (chyby a zahodené príkazy áno)
   --help         tento text
 
-Skúška spojenia s robotom bez hardvéru, z priečinka Tobrika:
-  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
-  scripts/run.sh --port /tmp/tobrik-robot      (v inom termináli; alebo build/bin/tobrik --port ...)
+Skúška spojenia s robotom bez hardvéru%1
 V okne nahrajte to isté bludisko cez "Nahraj bludisko", aby bol cieľ ten z tohto bludiska, zvoľte
 "V reále", zaškrtnite "Krokuj automaticky" a stlačte "Navrhni ďalší krok": každý krok odíde ako bajt
 príkazu, robot naň odpovie a mapa robota v okne sa z odpovedí vypĺňa. Posuvník "Rýchlosť" nastavuje
@@ -71,6 +70,24 @@ Robot vykonáva jeden príkaz za druhým a rozrobených ich drží najviac 64; p
 zahodí (nevykoná ich ani na ne neodpovie) a povie to na štandardnom chybovom výstupe.
 Ctrl+C (SIGINT) alebo SIGTERM robot ukončí a odstráni odkaz.
 )";
+
+// How the trial above starts the two programs: by their names when they are installed, by their
+// paths from the source folder when they run from a build folder (where the pictures lie beside them).
+constexpr const char* InstalledTrial = R"(:
+  tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
+  tobrik --port /tmp/tobrik-robot      (v inom termináli))";
+constexpr const char* BuildTrial = R"(, z priečinka Tobrika:
+  build/bin/tobrik-robot --link /tmp/tobrik-robot --maze moje.blu
+  scripts/run.sh --port /tmp/tobrik-robot      (v inom termináli; alebo build/bin/tobrik --port ...))";
+
+std::string UsageText() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const bool built = !ec && std::filesystem::is_directory(self.parent_path() / "Images", ec);
+  std::string text = Usage;
+  text.replace(text.find("%1"), 2, built ? BuildTrial : InstalledTrial);
+  return text;
+}
 
 struct Options {
   std::string link;
@@ -107,7 +124,7 @@ Options ParseOptions(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
-      std::cout << Usage;
+      std::cout << UsageText();
       std::exit(0);
     }
     if (option == "--quiet") {

@@ -1,0 +1,21 @@
+// The values of tobrik-cli's options that the other programs take as well, read one way everywhere.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tobrik {
+
+// A seed of the random generator: decimal digits only, 0..4294967295, as the batch (--batch --seed)
+// takes it; the window (tobrik --seed) takes the same seeds. Anything else (a plus, a negative number, an
+// exponent, a hexadecimal prefix, a number too large) is none.
+std::optional<uint32_t> ParseSeed(std::string_view text);
+
+// The character between the whole and the fractional part of a real number: exactly one character,
+// in UTF-8, that shows as a sign of its own. None for a control character (a tab, a new line, NUL),
+// a blank, an invisible format character, or anything that is not one valid character: the
+// console's output is read by lines and tabs, and a number must stay one word.
+std::optional<char32_t> ParseDecimalSeparator(std::string_view text);
+
+}  // namespace tobrik
