@@ -3,6 +3,7 @@
 // identifier, never by the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tobrik {
@@ -35,6 +36,9 @@ enum class MessageId {
   // the robot's port, help
   PortUnavailable,
   HelpFileMissing,
+  // the comparison window
+  ConfigAlreadyListed,
+  ComparisonStillRunning,
 };
 
 struct Message {
@@ -96,6 +100,21 @@ inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" 
 inline Message HelpFileMissing(const std::string& helpFile) {
   return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
 }
+
+// ---- the comparison window ("Porovnanie metód"): its message boxes and status lines ----
+// A configuration added to the list a second time; words: the configuration as the list names it.
+inline Message ConfigAlreadyListed(const std::string& words) {
+  return {MessageId::ConfigAlreadyListed, "Konfigurácia „" + words + "“ už je v zozname."};
+}
+// The window closed while a comparison runs: a question, Áno cancels the comparison and closes.
+inline const Message ComparisonStillRunning{MessageId::ComparisonStillRunning,
+                                            "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?"};
+// The status line while the mazes are made: "Generujú sa bludiská: 120 z 200, uplynulo 3 s".
+inline std::string MakingMazes(size_t made, size_t wanted, const std::string& elapsed) {
+  return "Generujú sa bludiská: " + std::to_string(made) + " z " + std::to_string(wanted) + ", uplynulo " + elapsed;
+}
+inline constexpr const char* CancelledWithoutResults =
+    "Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli.";
 }  // namespace msg
 
 }  // namespace tobrik
