@@ -148,6 +148,10 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   // ---- the configurations ----
   auto* configs = new QGroupBox(QStringLiteral("Konfigurácie"));
   ConfigList = new QListWidget;
+  // The configurations' names are long: they wrap within the list's width.
+  ConfigList->setWordWrap(true);
+  ConfigList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ConfigList->setResizeMode(QListView::Adjust);
   MethodCombo = new QComboBox;
   for (const Strategy& s : Strategies()) MethodCombo->addItem(Utf8(Info(s.radioButton).caption), s.method);
   MethodCombo->setCurrentIndex(1);
@@ -270,7 +274,7 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
 
   poll_ = new QTimer(this);
   poll_->setInterval(100);
-  connect(poll_, &QTimer::timeout, this, &TCompareForm::ShowProgress);
+  connect(poll_, &QTimer::timeout, this, &TCompareForm::Poll);
   connect(AddConfigButton, &QPushButton::clicked, this, &TCompareForm::AddConfigButtonClick);
   connect(StartButton, &QPushButton::clicked, this, &TCompareForm::StartButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TCompareForm::CancelButtonClick);
@@ -436,12 +440,13 @@ void TCompareForm::StartButtonClick() {
   progress_ = std::make_unique<batch::Progress>();
   batch::Progress* progress = progress_.get();
   elapsed_.start();
-  // The comparison runs on a thread of its own, which shares the runs out among the workers; its
-  // result comes back to the window's thread as a queued call.
+  // The comparison runs on a thread of its own, which shares the runs out among the workers. Its
+  // result is handed over through an atomic flag that the window's timer looks at: a hand-over that
+  // ThreadSanitizer can follow, where a call queued through Qt's uninstrumented event loop is not.
+  finished_ = false;
   worker_ = std::thread([this, progress, options = *options] {
-    auto comparison = std::make_shared<batch::Comparison>(batch::RunComparison(options, *progress));
-    QMetaObject::invokeMethod(
-        this, [this, comparison] { Finished(comparison); }, Qt::QueuedConnection);
+    handed_ = std::make_shared<batch::Comparison>(batch::RunComparison(options, *progress));
+    finished_.store(true, std::memory_order_release);
   });
   SetRunning(true);
   const size_t mazes = options->obstacles.size() * static_cast<size_t>(options->mazes);
@@ -457,8 +462,16 @@ void TCompareForm::CancelButtonClick() {
   SetStatus(QStringLiteral("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."));
 }
 
+void TCompareForm::Poll() {
+  if (finished_.load(std::memory_order_acquire)) {
+    finished_ = false;
+    Finished(std::move(handed_));
+  } else if (progress_ && !progress_->cancel) {
+    ShowProgress();
+  }
+}
+
 void TCompareForm::ShowProgress() {
-  if (!progress_ || progress_->cancel) return;
   const size_t runs = progress_->runs, done = progress_->done;
   const double seconds = elapsed_.elapsed() / 1000.0;
   if (runs == 0) {
@@ -609,7 +622,11 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
     swatch->setPixmap(line);
     const int row = static_cast<int>(c / 2), column = static_cast<int>(c % 2) * 2;
     grid->addWidget(swatch, row, column);
-    grid->addWidget(new QLabel(Words(o.configs[c])), row, column + 1);
+    // A long name wraps rather than widening the window.
+    auto* name = new QLabel(Words(o.configs[c]));
+    name->setWordWrap(true);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(name, row, column + 1);
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);

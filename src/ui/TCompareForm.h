@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -98,6 +99,7 @@ class TCompareForm : public QWidget {
   void OfferChoices();  // the recovery and metric choices that the chosen method knows
   void SetStatus(const QString& text);
   void ClearResults();
+  void Poll();  // every 100 ms while a comparison runs
   void ShowProgress();
   void Finished(std::shared_ptr<batch::Comparison> comparison);
   void ShowTable(const batch::Summaries& summaries);
@@ -111,6 +113,8 @@ class TCompareForm : public QWidget {
   QTimer* poll_;
   std::unique_ptr<batch::Progress> progress_;
   std::thread worker_;
+  std::shared_ptr<batch::Comparison> handed_;  // the worker's result, once finished_ is raised
+  std::atomic<bool> finished_{false};
   QElapsedTimer elapsed_;
   std::shared_ptr<batch::Comparison> result_;
   std::vector<size_t> rowRuns_;  // the run of each row of RunTable
