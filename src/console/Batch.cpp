@@ -81,6 +81,8 @@ constexpr std::array<const char*, 4> MetricNames = {"robot", "goal", "middle", "
 
 constexpr std::array<const char*, StopReasonCount> ReasonNames = {"goal",  "step-limit",        "enclosed",
                                                                   "cycle", "no-temporary-goal", "other"};
+// The "v cieli" cell of a row without runs (an obstacle count without mazes, a cancelled comparison).
+constexpr const char* NoShare = "–";
 // Column headings of the stop reasons in the table.
 constexpr std::array<const char*, StopReasonCount> ReasonHeadings = {"cieľ",   "500 krokov", "uzavretý",
                                                                      "cyklus", "bez cieľa",  "iné"};
@@ -549,6 +551,9 @@ void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal) {
   core.Construct(maze.seed);
   GenerateMaze(core, maze.obstacles, goal);
   SelectConfig(core, config);
+  // The memo as the program shows it at its start; the previous run's last lines would not fit.
+  core.controls().MemoClear();
+  core.controls().MemoAdd(std::string(Info(Ctl::ExplanationMemo).caption));
 }
 
 // ---- the comparison -----------------------------------------------------------------------------
@@ -580,6 +585,7 @@ Comparison RunComparison(Options options, Progress& progress, const std::functio
   const Options& o = c.options;
 
   // The mazes: for each obstacle count, attempts until enough of them have a reachable goal.
+  progress.mazesWanted = o.obstacles.size() * static_cast<size_t>(o.mazes);
   for (int obstacles : o.obstacles) {
     int found = 0;
     const int attempts = 100 * o.mazes;
@@ -587,15 +593,20 @@ Comparison RunComparison(Options options, Progress& progress, const std::functio
       if (auto maze = MakeMaze(MazeSeed(o.seed, obstacles, attempt), obstacles, o.goal)) {
         maze->index = found++;
         c.mazes.push_back(*maze);
+        ++progress.mazesMade;
       }
     if (progress.cancel) break;
-    if (found < o.mazes) c.shortfalls.push_back({obstacles, found, attempts});
+    if (found < o.mazes) {
+      c.shortfalls.push_back({obstacles, found, attempts});
+      progress.mazesMade += static_cast<size_t>(o.mazes - found);
+    }
   }
 
   // Every configuration on every maze, the runs shared out among the threads.
   const size_t runs = c.mazes.size() * o.configs.size();
   c.results.resize(runs);
   c.finished.assign(runs, 0);
+  progress.runsBegan = std::chrono::steady_clock::now();
   progress.runs = runs;
   std::atomic<size_t> next{0};
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -615,6 +626,13 @@ Comparison RunComparison(Options options, Progress& progress, const std::functio
   for (auto& thread : threads) thread.join();
   c.cancelled = c.FinishedRuns() < runs || progress.cancel;
   return c;
+}
+
+std::optional<double> SecondsLeft(const Progress& progress, std::chrono::steady_clock::time_point now) {
+  const size_t runs = progress.runs, done = progress.done;
+  if (runs == 0 || done == 0) return std::nullopt;
+  const double seconds = std::chrono::duration<double>(now - progress.runsBegan.load()).count();
+  return std::max(0.0, seconds) * static_cast<double>(runs - std::min(done, runs)) / static_cast<double>(done);
 }
 
 // ---- summaries, the table and the CSV file ------------------------------------------------------
@@ -683,9 +701,11 @@ std::vector<std::string> TableHeadings() {
 }
 
 std::vector<std::string> TableCells(const std::string& label, const Summary& s) {
+  // A row without runs has no share at the goal: 0 % would claim that runs failed.
+  const std::string share = s.runs ? Fixed(s.GoalShare() * 100, 1) + " %" : std::string(NoShare);
   std::vector<std::string> c = {label,
                                 std::to_string(s.runs),
-                                Fixed(s.GoalShare() * 100, 1) + " %",
+                                share,
                                 Fixed(s.MeanSteps(), 1),
                                 Fixed(s.MedianSteps(), 1),
                                 Fixed(s.MeanRatio(), 2)};

@@ -95,13 +95,22 @@ std::vector<Config> DefaultConfigs();
 std::optional<std::vector<int>> ParseObstacles(std::string_view list);
 
 // A comparison's progress, shared between its worker threads and whoever watches it (the console's
-// progress line, the window's progress bar): the runs to do, known once the mazes are made, the
-// runs finished, and the request to stop.
+// progress line, the window's progress bar): the mazes asked for and those dealt with so far, the
+// runs to do, known once the mazes are made, when those runs began, the runs finished, and the
+// request to stop.
 struct Progress {
+  std::atomic<size_t> mazesWanted{0};  // obstacle counts times mazes per count
+  std::atomic<size_t> mazesMade{0};    // made, or given up when a count's attempts ran out
   std::atomic<size_t> runs{0};
+  // Set before runs, so whoever sees runs above 0 sees when they began.
+  std::atomic<std::chrono::steady_clock::time_point> runsBegan{};
   std::atomic<size_t> done{0};
   std::atomic<bool> cancel{false};
 };
+
+// The time the runs not yet finished will take at the pace of those finished since the runs began
+// (the making of the mazes before them does not count); nullopt while no run has finished.
+std::optional<double> SecondsLeft(const Progress& progress, std::chrono::steady_clock::time_point now);
 
 // An obstacle count for which fewer mazes with a reachable goal were found than asked for.
 struct Shortfall {
@@ -169,7 +178,8 @@ void WriteCsv(std::ostream& out, const Comparison& comparison);
 // stepping stopped, the maze shown if a person was steering with it hidden, "V modele" selected, then
 // exactly what the batch does before the run's first suggestion: the program's start with the maze's
 // seed (default genotype, empty maze, reset), the maze generated, the configuration selected and
-// "Krokuj automaticky" ticked. "Navrhni ďalší krok" then runs the run that the batch counted.
+// "Krokuj automaticky" ticked, and the explanation memo as at the program's start. "Navrhni ďalší
+// krok" then runs the run that the batch counted.
 void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal);
 
 // The whole comparison: args are the options after --batch. Returns the exit status.

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,7 +23,9 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,6 +33,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -48,13 +52,58 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), stat
 constexpr Ctl Recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2, Ctl::RecoveryMethod3};
 constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
 
-// A configuration in the words of the main window's radio buttons, for the list's tool tips.
-QString Described(const batch::Config& config) {
-  return Utf8(Info(StrategyOf(config.method)->radioButton).caption) + QStringLiteral(", zotavenie: ") +
-         Utf8(Info(Recoveries[config.recovery]).caption) + QStringLiteral(", metrika: ") +
-         Utf8(Info(Metrics[config.metric - 1]).caption) +
-         (config.detectors ? QStringLiteral(", detekcia slepých chodieb a zón") : QStringLiteral(", bez detekcie"));
+// The detectors in words: the captions of the main window's two check boxes, or none.
+QString DetectorWords(bool on) {
+  return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") +
+                  Utf8(Info(Ctl::ZonesCheckBox).caption)
+            : QStringLiteral("Bez detekcie");
 }
+
+// The configuration as the window lists it: a choice that its method never reads is set to the one
+// the main window leaves selected for it, so that one configuration cannot be listed under two
+// names. A method without recovery gets "Nepoužívať", one without metric the first metric, and the
+// gradient, which turns "Rotácia génov" and "Náhodná modifikácia génov" into "Voľba dočasného
+// cieľa" at its first cycle, gets the latter.
+batch::Config Listed(batch::Config config) {
+  const Strategy* strategy = StrategyOf(config.method);
+  if (strategy->recovery == RecoveryChoice::Hidden) config.recovery = 0;
+  if (strategy->recovery == RecoveryChoice::TemporaryGoalOnly && (config.recovery == 1 || config.recovery == 2))
+    config.recovery = 3;
+  if (!strategy->metrics) config.metric = 1;
+  return config;
+}
+
+// One line of text that never asks for more room than it is given: a longer text is cut with "…"
+// and shown whole in its tool tip, so the layout around it stays put while the text changes.
+class StatusLine : public QLabel {
+ public:
+  StatusLine() {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setMinimumWidth(0);
+  }
+  void SetWhole(const QString& text) {
+    whole_ = text;
+    setToolTip(text);
+    Elide();
+  }
+  const QString& Whole() const { return whole_; }
+  QSize sizeHint() const override { return {0, fontMetrics().height() + 4}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+ private:
+  void Elide() {
+    QString line = whole_;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    setText(fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width()));
+  }
+  QString whole_;
+};
 
 // Seconds as the progress line says them: "45 s", "3 min 20 s".
 QString Duration(double seconds) {
@@ -94,10 +143,16 @@ QChartView* Plot(const QString& title) {
 TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   setWindowTitle(QStringLiteral("Porovnanie metód"));
   setWindowIcon(main->windowIcon());
+  // A window of its own takes the font of the application, not of its parent, unless told to.
+  setAttribute(Qt::WA_WindowPropagation);
 
   // ---- the configurations ----
   auto* configs = new QGroupBox(QStringLiteral("Konfigurácie"));
   ConfigList = new QListWidget;
+  // The configurations' names are long: they wrap within the list's width.
+  ConfigList->setWordWrap(true);
+  ConfigList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ConfigList->setResizeMode(QListView::Adjust);
   MethodCombo = new QComboBox;
   for (const Strategy& s : Strategies()) MethodCombo->addItem(Utf8(Info(s.radioButton).caption), s.method);
   MethodCombo->setCurrentIndex(1);
@@ -107,8 +162,8 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   MetricCombo = new QComboBox;
   for (int m = 1; m <= 4; ++m) MetricCombo->addItem(Utf8(Info(Metrics[m - 1]).caption), m);
   DetectorsCombo = new QComboBox;
-  DetectorsCombo->addItem(QStringLiteral("Detekcia slepých chodieb a zón"), true);
-  DetectorsCombo->addItem(QStringLiteral("Bez detekcie"), false);
+  DetectorsCombo->addItem(DetectorWords(true), true);
+  DetectorsCombo->addItem(DetectorWords(false), false);
   AddConfigButton = new QPushButton(QStringLiteral("Pridaj konfiguráciu"));
   auto* pick = new QFormLayout;
   pick->addRow(QStringLiteral("Metóda:"), MethodCombo);
@@ -119,7 +174,7 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   auto* configLayout = new QVBoxLayout(configs);
   configLayout->addWidget(ConfigList);
   configLayout->addLayout(pick);
-  for (const batch::Config& config : batch::DefaultConfigs()) AddConfig(config, true);
+  for (const batch::Config& config : batch::DefaultConfigs()) AddConfig(config, false);
 
   // ---- the mazes ----
   auto* mazes = new QGroupBox(QStringLiteral("Bludiská"));
@@ -160,8 +215,8 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   Progress = new QProgressBar;
   Progress->setRange(0, 1);
   Progress->setValue(0);
-  ProgressLabel = new QLabel;
-  ProgressLabel->setWordWrap(true);
+  ProgressLabel = new StatusLine;
+  CloseButton = new QPushButton(QStringLiteral("Zavrieť"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(StartButton);
   buttons->addWidget(CancelButton);
@@ -170,7 +225,6 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   left->addWidget(mazes);
   left->addLayout(buttons);
   left->addWidget(Progress);
-  left->addWidget(ProgressLabel);
 
   // ---- the results ----
   SummaryTable = new QTableWidget;
@@ -207,20 +261,31 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   right->addWidget(Tabs, 1);
   right->addLayout(exports);
 
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left);
-  layout->addLayout(right, 1);
+  // The status line under both halves, where a long text has room; "Zavrieť" at its end.
+  auto* halves = new QHBoxLayout;
+  halves->addLayout(left);
+  halves->addLayout(right, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(ProgressLabel, 1);
+  bottom->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(halves, 1);
+  layout->addLayout(bottom);
   resize(1280, 720);
 
   poll_ = new QTimer(this);
   poll_->setInterval(100);
-  connect(poll_, &QTimer::timeout, this, &TCompareForm::ShowProgress);
+  connect(poll_, &QTimer::timeout, this, &TCompareForm::Poll);
   connect(AddConfigButton, &QPushButton::clicked, this, &TCompareForm::AddConfigButtonClick);
   connect(StartButton, &QPushButton::clicked, this, &TCompareForm::StartButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TCompareForm::CancelButtonClick);
   connect(SaveCsvButton, &QPushButton::clicked, this, &TCompareForm::SaveCsvButtonClick);
   connect(SaveChartButton, &QPushButton::clicked, this, &TCompareForm::SaveChartButtonClick);
   connect(RunTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RunTableDoubleClick(row); });
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(MethodCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
+  connect(RecoveryCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
+  OfferChoices();
   SetRunning(false);
 }
 
@@ -230,27 +295,75 @@ TCompareForm::~TCompareForm() {
 }
 
 void TCompareForm::closeEvent(QCloseEvent* event) {
-  // A comparison under way goes on; the window shows it again when opened.
+  // A comparison under way is cancelled, when the user agrees, with the window; the runs that finish
+  // are shown when it is opened again.
+  if (Running() && !progress_->cancel) {
+    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(msg::ComparisonStillRunning.text))) {
+      event->ignore();
+      return;
+    }
+    CancelButtonClick();
+  }
   event->accept();
 }
 
-void TCompareForm::AddConfig(const batch::Config& config, bool ticked) {
+void TCompareForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QString TCompareForm::Words(const batch::Config& config) {
+  const Strategy* strategy = StrategyOf(config.method);
+  QStringList words = {Utf8(Info(strategy->radioButton).caption)};
+  if (strategy->recovery != RecoveryChoice::Hidden) words.append(Utf8(Info(Recoveries[config.recovery]).caption));
+  if (strategy->metrics) words.append(Utf8(Info(Metrics[config.metric - 1]).caption));
+  words.append(DetectorWords(config.detectors));
+  return words.join(QStringLiteral(" / "));
+}
+
+void TCompareForm::AddConfig(const batch::Config& chosen, bool tell) {
+  const batch::Config config = Listed(chosen);
   const QString name = QString::fromStdString(config.Name());
   for (int i = 0; i < ConfigList->count(); ++i)
-    if (ConfigList->item(i)->text() == name) {
+    if (ConfigList->item(i)->data(Qt::UserRole).toString() == name) {
       ConfigList->item(i)->setCheckState(Qt::Checked);
+      ConfigList->setCurrentRow(i);
+      if (tell) Notify(Utf8(msg::ConfigAlreadyListed(Words(config).toStdString()).text));
       return;
     }
-  auto* item = new QListWidgetItem(name, ConfigList);
+  auto* item = new QListWidgetItem(Words(config), ConfigList);
+  item->setData(Qt::UserRole, name);
   item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-  item->setToolTip(Described(config));
+  item->setCheckState(Qt::Checked);
+  // The code of the configuration, as tobrik-cli --batch --config takes it and the CSV file writes it.
+  item->setToolTip(name);
 }
 
 void TCompareForm::AddConfigButtonClick() {
   AddConfig({MethodCombo->currentData().toInt(), RecoveryCombo->currentData().toInt(),
              MetricCombo->currentData().toInt(), DetectorsCombo->currentData().toBool()},
             true);
+}
+
+void TCompareForm::OfferChoices() {
+  // As the main window's groups: no recovery for a method without one, only "Nepoužívať" and "Voľba
+  // dočasného cieľa" for the gradient, no metric for a method that has none.
+  const Strategy* strategy = StrategyOf(MethodCombo->currentData().toInt());
+  if (!strategy) return;
+  const batch::Config listed =
+      Listed({strategy->method, RecoveryCombo->currentData().toInt(), MetricCombo->currentData().toInt(), true});
+  auto* recoveries = qobject_cast<QStandardItemModel*>(RecoveryCombo->model());
+  for (int r = 0; r < RecoveryCombo->count(); ++r)
+    recoveries->item(r)->setEnabled(strategy->recovery == RecoveryChoice::Any ||
+                                    (strategy->recovery == RecoveryChoice::TemporaryGoalOnly && (r == 0 || r == 3)));
+  const QSignalBlocker quiet(RecoveryCombo);
+  RecoveryCombo->setCurrentIndex(RecoveryCombo->findData(listed.recovery));
+  RecoveryCombo->setEnabled(strategy->recovery != RecoveryChoice::Hidden);
+  MetricCombo->setCurrentIndex(MetricCombo->findData(listed.metric));
+  MetricCombo->setEnabled(strategy->metrics);
 }
 
 void TCompareForm::Notify(const QString& text) {
@@ -261,7 +374,7 @@ std::optional<batch::Options> TCompareForm::ReadOptions() {
   batch::Options o;
   for (int i = 0; i < ConfigList->count(); ++i)
     if (ConfigList->item(i)->checkState() == Qt::Checked)
-      o.configs.push_back(*batch::ParseConfig(ConfigList->item(i)->text().toStdString()));
+      o.configs.push_back(*batch::ParseConfig(ConfigList->item(i)->data(Qt::UserRole).toString().toStdString()));
   if (o.configs.empty()) {
     Notify(QStringLiteral("Zaškrtnite aspoň jednu konfiguráciu."));
     return std::nullopt;
@@ -295,49 +408,100 @@ void TCompareForm::SetRunning(bool running) {
   SaveChartButton->setEnabled(!running && result_);
 }
 
+void TCompareForm::SetStatus(const QString& text) { static_cast<StatusLine*>(ProgressLabel)->SetWhole(text); }
+
+QString TCompareForm::Status() const { return static_cast<const StatusLine*>(ProgressLabel)->Whole(); }
+
+void TCompareForm::ClearResults() {
+  result_.reset();
+  rowRuns_.clear();
+  for (QTableWidget* table : {SummaryTable, RunTable}) {
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(0);
+  }
+  for (QChartView* view : Chart->findChildren<QChartView*>()) {
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+      chart->removeAxis(axis);
+      delete axis;
+    }
+  }
+  delete legend_->layout();
+  for (QWidget* old : legend_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete old;
+}
+
 void TCompareForm::StartButtonClick() {
   if (Running()) return;
   const auto options = ReadOptions();
   if (!options) return;
+  // The results shown belong to the comparison before; they go now, not when the new one ends.
+  ClearResults();
   progress_ = std::make_unique<batch::Progress>();
   batch::Progress* progress = progress_.get();
   elapsed_.start();
-  // The comparison runs on a thread of its own, which shares the runs out among the workers; its
-  // result comes back to the window's thread as a queued call.
+  // The comparison runs on a thread of its own, which shares the runs out among the workers. Its
+  // result is handed over through an atomic flag that the window's timer looks at: a hand-over that
+  // ThreadSanitizer can follow, where a call queued through Qt's uninstrumented event loop is not.
+  finished_ = false;
   worker_ = std::thread([this, progress, options = *options] {
-    auto comparison = std::make_shared<batch::Comparison>(batch::RunComparison(options, *progress));
-    QMetaObject::invokeMethod(
-        this, [this, comparison] { Finished(comparison); }, Qt::QueuedConnection);
+    handed_ = std::make_shared<batch::Comparison>(batch::RunComparison(options, *progress));
+    finished_.store(true, std::memory_order_release);
   });
   SetRunning(true);
-  Progress->setRange(0, 1);
+  const size_t mazes = options->obstacles.size() * static_cast<size_t>(options->mazes);
+  Progress->setRange(0, static_cast<int>(mazes));
   Progress->setValue(0);
-  ProgressLabel->setText(QStringLiteral("Generujú sa bludiská..."));
+  SetStatus(Utf8(msg::MakingMazes(0, mazes, Duration(0).toStdString())));
   poll_->start();
 }
 
 void TCompareForm::CancelButtonClick() {
   if (!Running()) return;
   progress_->cancel = true;
-  ProgressLabel->setText(QStringLiteral("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."));
+  SetStatus(QStringLiteral("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."));
+}
+
+void TCompareForm::Poll() {
+  if (finished_.load(std::memory_order_acquire)) {
+    finished_ = false;
+    Finished(std::move(handed_));
+  } else if (progress_ && !progress_->cancel) {
+    ShowProgress();
+  }
 }
 
 void TCompareForm::ShowProgress() {
-  if (!progress_ || progress_->cancel) return;
   const size_t runs = progress_->runs, done = progress_->done;
-  if (runs == 0) return;  // the mazes are still being made
+  const double seconds = elapsed_.elapsed() / 1000.0;
+  if (runs == 0) {
+    // The mazes are still being made.
+    const size_t wanted = progress_->mazesWanted, made = progress_->mazesMade;
+    Progress->setRange(0, static_cast<int>(std::max<size_t>(wanted, 1)));
+    Progress->setValue(static_cast<int>(made));
+    SetStatus(Utf8(msg::MakingMazes(made, wanted, Duration(seconds).toStdString())));
+    return;
+  }
   Progress->setRange(0, static_cast<int>(runs));
   Progress->setValue(static_cast<int>(done));
-  const double seconds = elapsed_.elapsed() / 1000.0;
   QString text = QStringLiteral("Behy %1 / %2, uplynulo %3").arg(done).arg(runs).arg(Duration(seconds));
-  if (done > 0)
-    text += QStringLiteral(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(runs - done) / done));
-  ProgressLabel->setText(text);
+  if (const auto left = batch::SecondsLeft(*progress_, std::chrono::steady_clock::now()))
+    text += QStringLiteral(", zostáva asi %1").arg(Duration(*left));
+  SetStatus(text);
 }
 
 void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
   if (worker_.joinable()) worker_.join();
   poll_->stop();
+  if (comparison->cancelled && comparison->FinishedRuns() == 0) {
+    // Cancelled while the mazes were made or before a run finished: nothing to show or save.
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    SetStatus(Utf8(msg::CancelledWithoutResults));
+    SetRunning(false);
+    return;
+  }
   result_ = std::move(comparison);
   const size_t finished = result_->FinishedRuns();
   Progress->setRange(0, static_cast<int>(std::max<size_t>(result_->Runs(), 1)));
@@ -350,7 +514,7 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
                 .arg(s.obstacles)
                 .arg(s.found)
                 .arg(s.attempts);
-  ProgressLabel->setText(text);
+  SetStatus(text);
   const batch::Summaries summaries = batch::Summarize(*result_);
   ShowTable(summaries);
   ShowChart(summaries);
@@ -374,7 +538,7 @@ void TCompareForm::ShowTable(const batch::Summaries& summaries) {
     ++row;
   };
   for (size_t c = 0; c < o.configs.size(); ++c) {
-    const QString name = QString::fromStdString(o.configs[c].Name());
+    const QString name = Words(o.configs[c]);
     for (size_t i = 0; i < o.obstacles.size(); ++i)
       add(name, batch::TableCells(std::to_string(o.obstacles[i]), summaries.counts[c][i]));
     add(name, batch::TableCells("spolu", summaries.totals[c]));
@@ -424,7 +588,7 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
     chart->addAxis(y, Qt::AlignLeft);
     for (size_t c = 0; c < o.configs.size(); ++c) {
       auto* series = new QLineSeries;
-      series->setName(QString::fromStdString(o.configs[c].Name()));
+      series->setName(Words(o.configs[c]));
       series->setPointsVisible(true);
       series->setPen(QPen(SeriesColor(c), 2));
       series->setColor(SeriesColor(c));
@@ -459,7 +623,11 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
     swatch->setPixmap(line);
     const int row = static_cast<int>(c / 2), column = static_cast<int>(c % 2) * 2;
     grid->addWidget(swatch, row, column);
-    grid->addWidget(new QLabel(QString::fromStdString(o.configs[c].Name())), row, column + 1);
+    // A long name wraps rather than widening the window.
+    auto* name = new QLabel(Words(o.configs[c]));
+    name->setWordWrap(true);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(name, row, column + 1);
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
@@ -484,7 +652,7 @@ void TCompareForm::ShowRuns() {
     RunTable->setItem(row, 0, Item(QString::number(maze.seed), true));
     RunTable->setItem(row, 1, Item(QString::number(maze.obstacles), true));
     RunTable->setItem(row, 2, Item(QString::number(maze.index), true));
-    RunTable->setItem(row, 3, Item(QString::fromStdString(result_->ConfigOf(j).Name()), false));
+    RunTable->setItem(row, 3, Item(Words(result_->ConfigOf(j)), false));
     RunTable->setItem(row, 4, Item(Utf8(batch::ReasonHeading(r.reason)), false));
     RunTable->setItem(row, 5, Item(QString::number(r.steps), true));
     RunTable->setItem(row, 6, Item(QString::number(maze.shortest), true));
@@ -530,14 +698,14 @@ void TCompareForm::RunTableDoubleClick(int row) {
   const QString question = QStringLiteral(
                                "Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne behom z porovnania?\n\n"
                                "Konfigurácia %1, počet prekážok %2, bludisko č. %3 (semienko %4).")
-                               .arg(QString::fromStdString(config.Name()))
+                               .arg(Words(config))
                                .arg(maze.obstacles)
                                .arg(maze.index)
                                .arg(maze.seed);
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
   // A step of the run being looked at in the main window gives way to the live run first.
   if (!main_->Act([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
-  ProgressLabel->setText(QStringLiteral(
+  SetStatus(QStringLiteral(
       "Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky."));
   main_->raise();
   main_->activateWindow();

@@ -5,10 +5,14 @@
 // a chart of the share of runs at the goal and of the steps over the shortest path per obstacle
 // count, and the list of runs; it exports the CSV file of tobrik-cli --batch --csv and the chart as
 // a PNG picture. A run double-clicked in the list is loaded into the main window, ready to run.
+// The window names the configurations in the words of the main window's controls; the CSV file and
+// the console keep their codes. Closing it while a comparison runs cancels the comparison after a
+// question.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -55,7 +59,8 @@ class TCompareForm : public QWidget {
   QPushButton* StartButton;
   QPushButton* CancelButton;
   QProgressBar* Progress;
-  QLabel* ProgressLabel;
+  QLabel* ProgressLabel;  // one line across the window, cut with "…" when longer: see Status()
+  QPushButton* CloseButton;
   // ---- the results ------------------------------------------------------------------------------
   QTabWidget* Tabs;
   QTableWidget* SummaryTable;  // the batch's table: a row per configuration and obstacle count
@@ -71,6 +76,10 @@ class TCompareForm : public QWidget {
   bool Running() const { return worker_.joinable(); }
   // Index of the run shown in a row of the run list.
   size_t RunOfRow(int row) const;
+  // The whole text of the status line.
+  QString Status() const;
+  // A configuration in the words of the main window's controls, as the window lists it.
+  static QString Words(const batch::Config& config);
 
   // ---- handlers ---------------------------------------------------------------------------------
   void AddConfigButtonClick();
@@ -82,9 +91,15 @@ class TCompareForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void AddConfig(const batch::Config& config, bool ticked);
+  // Adds a configuration to the list, ticked; one listed already is ticked and, with tell, said so.
+  void AddConfig(const batch::Config& config, bool tell);
+  void OfferChoices();  // the recovery and metric choices that the chosen method knows
+  void SetStatus(const QString& text);
+  void ClearResults();
+  void Poll();  // every 100 ms while a comparison runs
   void ShowProgress();
   void Finished(std::shared_ptr<batch::Comparison> comparison);
   void ShowTable(const batch::Summaries& summaries);
@@ -98,6 +113,8 @@ class TCompareForm : public QWidget {
   QTimer* poll_;
   std::unique_ptr<batch::Progress> progress_;
   std::thread worker_;
+  std::shared_ptr<batch::Comparison> handed_;  // the worker's result, once finished_ is raised
+  std::atomic<bool> finished_{false};
   QElapsedTimer elapsed_;
   std::shared_ptr<batch::Comparison> result_;
   std::vector<size_t> rowRuns_;  // the run of each row of RunTable

@@ -48,6 +48,9 @@ enum class MessageId {
   GenotypeFileShort,
   // the window's status bar (not a message box): a file the program has just written
   FileSaved,
+  // the comparison window
+  ConfigAlreadyListed,
+  ComparisonStillRunning,
 };
 
 struct Message {
@@ -150,6 +153,21 @@ Message GenotypeFileShort(const std::string& path, int genes);
 // The status bar's report of a save (a maze, a genotype, an exported picture, the comparison's
 // files), with the file's full path.
 inline Message FileSaved(const std::string& path) { return {MessageId::FileSaved, "Súbor bol uložený: " + path}; }
+
+// ---- the comparison window ("Porovnanie metód"): its message boxes and status lines ----
+// A configuration added to the list a second time; words: the configuration as the list names it.
+inline Message ConfigAlreadyListed(const std::string& words) {
+  return {MessageId::ConfigAlreadyListed, "Konfigurácia „" + words + "“ už je v zozname."};
+}
+// The window closed while a comparison runs: a question, Áno cancels the comparison and closes.
+inline const Message ComparisonStillRunning{MessageId::ComparisonStillRunning,
+                                            "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?"};
+// The status line while the mazes are made: "Generujú sa bludiská: 120 z 200, uplynulo 3 s".
+inline std::string MakingMazes(size_t made, size_t wanted, const std::string& elapsed) {
+  return "Generujú sa bludiská: " + std::to_string(made) + " z " + std::to_string(wanted) + ", uplynulo " + elapsed;
+}
+inline constexpr const char* CancelledWithoutResults =
+    "Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli.";
 }  // namespace msg
 
 }  // namespace tobrik

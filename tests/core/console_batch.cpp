@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
 #include "AdvisorHelpers.h"
 #include "console/Batch.h"
+#include "console/Program.h"
 
 namespace tobrik::test {
 namespace {
@@ -118,6 +120,87 @@ TEST(BatchRun, TheSameSeedGivesTheSameMazeAndRun) {
   EXPECT_EQ(first.reason, second.reason);
   EXPECT_EQ(first.steps, second.steps);
   EXPECT_EQ(first.geneModifications, second.geneModifications);
+}
+
+TEST(BatchTable, ARowWithoutRunsHasNoShareAtTheGoal) {
+  Summary none;
+  EXPECT_EQ(TableCells("119", none)[2], "–");
+  Summary half;
+  const batch::Maze maze{1, 0, 0, 20};
+  RunResult reached, stopped;
+  reached.reason = StopReason::Goal;
+  stopped.reason = StopReason::StepLimit;
+  half.Add(maze, reached);
+  half.Add(maze, stopped);
+  EXPECT_EQ(TableCells("0", half)[2], "50.0 %");
+}
+
+struct LeftCase {
+  const char* name;
+  size_t runs, done;
+  int secondsSinceRunsBegan;
+  std::optional<double> left;
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchTimeLeft : public ::testing::TestWithParam<LeftCase> {};
+
+// The runs began 10 s before now, however long the mazes took before them.
+TEST_P(BatchTimeLeft, CountsOnlyTheTimeSinceTheRunsBegan) {
+  const LeftCase& c = GetParam();
+  const auto now = std::chrono::steady_clock::now();
+  Progress progress;
+  progress.runs = c.runs;
+  progress.done = c.done;
+  progress.runsBegan = now - std::chrono::seconds(c.secondsSinceRunsBegan);
+  const auto left = SecondsLeft(progress, now);
+  ASSERT_EQ(left.has_value(), c.left.has_value());
+  if (left) {
+    EXPECT_NEAR(*left, *c.left, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, BatchTimeLeft,
+                         ::testing::Values(LeftCase{"MazesStillMade", 0, 0, 0, std::nullopt},
+                                           LeftCase{"NoRunFinished", 100, 0, 10, std::nullopt},
+                                           LeftCase{"HalfDone", 100, 50, 10, 10.0},
+                                           LeftCase{"OneOfFive", 5, 1, 10, 40.0},
+                                           LeftCase{"AllDone", 100, 100, 10, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchProgress, CountsTheMazesGivenUpAndStampsTheRunsStart) {
+  // 119 obstacles leave no path: that count's mazes are given up, and still counted as dealt with.
+  Options o;
+  o.configs = {*ParseConfig("gradient/temporary/robot/on")};
+  o.obstacles = {0, 119};
+  o.mazes = 2;
+  Progress progress;
+  const auto before = std::chrono::steady_clock::now();
+  const Comparison c = RunComparison(o, progress);
+  EXPECT_EQ(progress.mazesWanted, 4u);
+  EXPECT_EQ(progress.mazesMade, 4u);
+  EXPECT_EQ(c.mazes.size(), 2u);
+  EXPECT_EQ(progress.runs, 2u);
+  EXPECT_GT(progress.runsBegan.load(), before);
+}
+
+TEST(BatchLoadRun, StartsWithTheMemoOfANewProgram) {
+  HeadlessProgram p(TOBRIK_PICTURES);
+  p.Start(3, false);
+  const std::vector<std::string> fresh = p.form.MemoLines();
+  ASSERT_EQ(fresh, std::vector<std::string>{"Vysvetľovací modul"});
+  // A run that went on for a while and ended with its own lines in the memo.
+  p.core.Click(Ctl::PrimaryMethod2);
+  for (int i = 0; i < 5; ++i) {
+    p.core.Click(Ctl::SuggestStep);
+    p.core.Click(Ctl::ExecuteStepButton);
+  }
+  ASSERT_NE(p.form.MemoLines(), fresh);
+  const auto maze = MakeMaze(5, 20, {11, 11});
+  ASSERT_TRUE(maze);
+  LoadRun(p.core, *ParseConfig("temporary/none/goal/on"), *maze, {11, 11});
+  EXPECT_EQ(p.form.MemoLines(), fresh);
 }
 
 TEST(BatchCommand, RejectsBadOptionsAndWritesAChartThatLoads) {

@@ -53,15 +53,23 @@ class CompareWindowTests : public QObject {
   std::unique_ptr<TForm1> form;
   TCompareForm* compare = nullptr;
 
-  // Unticks every configuration, then adds (and ticks) these through the four choices.
+  // Adds a configuration through the four choices and "Pridaj konfiguráciu".
+  void addConfig(const batch::Config& c) {
+    compare->MethodCombo->setCurrentIndex(ComboIndex(compare->MethodCombo, c.method));
+    compare->RecoveryCombo->setCurrentIndex(ComboIndex(compare->RecoveryCombo, c.recovery));
+    compare->MetricCombo->setCurrentIndex(ComboIndex(compare->MetricCombo, c.metric));
+    compare->DetectorsCombo->setCurrentIndex(compare->DetectorsCombo->findData(c.detectors));
+    QTest::mouseClick(compare->AddConfigButton, Qt::LeftButton);
+  }
+  // Unticks every configuration, then ticks these: the listed ones in the list, the others added.
   void chooseConfigs(const std::vector<batch::Config>& configs) {
     for (int i = 0; i < compare->ConfigList->count(); ++i) compare->ConfigList->item(i)->setCheckState(Qt::Unchecked);
     for (const batch::Config& c : configs) {
-      compare->MethodCombo->setCurrentIndex(ComboIndex(compare->MethodCombo, c.method));
-      compare->RecoveryCombo->setCurrentIndex(ComboIndex(compare->RecoveryCombo, c.recovery));
-      compare->MetricCombo->setCurrentIndex(ComboIndex(compare->MetricCombo, c.metric));
-      compare->DetectorsCombo->setCurrentIndex(compare->DetectorsCombo->findData(c.detectors));
-      QTest::mouseClick(compare->AddConfigButton, Qt::LeftButton);
+      const auto listed = compare->ConfigList->findItems(TCompareForm::Words(c), Qt::MatchExactly);
+      if (listed.isEmpty())
+        addConfig(c);
+      else
+        listed.first()->setCheckState(Qt::Checked);
     }
   }
   // The settings of the window set to o, whose configurations must be given.
@@ -102,6 +110,10 @@ class CompareWindowTests : public QObject {
   void comparisonGivesTheBatchFiguresAndExportsThem();
   void cancelStopsAndKeepsTheFinishedRuns();
   void runOpenedInTheMainWindowEndsAsInTheBatch();
+  void namesConfigurationsInWordsAndListsEachOnce();
+  void closesOnEscAndZavrietAndAsksWhileRunning();
+  void newComparisonClearsTheOldAndShowsTheMazesMade();
+  void statusLineKeepsTheLayoutStill();
 };
 
 void CompareWindowTests::startsWithTheBatchDefaults() {
@@ -181,7 +193,7 @@ void CompareWindowTests::comparisonGivesTheBatchFiguresAndExportsThem() {
       const bool total = i == o.obstacles.size();
       const auto cells = batch::TableCells(total ? "spolu" : std::to_string(o.obstacles[i]),
                                            total ? summaries.totals[c] : summaries.counts[c][i]);
-      QCOMPARE(compare->SummaryTable->item(row, 0)->text(), QString::fromStdString(o.configs[c].Name()));
+      QCOMPARE(compare->SummaryTable->item(row, 0)->text(), TCompareForm::Words(o.configs[c]));
       for (size_t k = 0; k + 1 < cells.size(); ++k)
         QCOMPARE(compare->SummaryTable->item(row, static_cast<int>(k) + 1)->text(), QString::fromStdString(cells[k]));
     }
@@ -194,7 +206,7 @@ void CompareWindowTests::comparisonGivesTheBatchFiguresAndExportsThem() {
   for (size_t c = 0; c < o.configs.size(); ++c) {
     auto* share = qobject_cast<QLineSeries*>(views[0]->chart()->series().at(static_cast<int>(c)));
     auto* ratio = qobject_cast<QLineSeries*>(views[1]->chart()->series().at(static_cast<int>(c)));
-    QCOMPARE(share->name(), QString::fromStdString(o.configs[c].Name()));
+    QCOMPARE(share->name(), TCompareForm::Words(o.configs[c]));
     QCOMPARE(share->count(), static_cast<int>(o.obstacles.size()));
     int ratios = 0;
     for (size_t i = 0; i < o.obstacles.size(); ++i) {
@@ -230,8 +242,8 @@ void CompareWindowTests::cancelStopsAndKeepsTheFinishedRuns() {
   QTest::mouseClick(compare->StartButton, Qt::LeftButton);
   QVERIFY(compare->Running());
   QVERIFY(!compare->StartButton->isEnabled());
-  QTRY_VERIFY_WITH_TIMEOUT(compare->Progress->value() > 0, 60000);
-  QVERIFY(compare->ProgressLabel->text().contains(QStringLiteral("zostáva asi")));
+  QTRY_VERIFY_WITH_TIMEOUT(compare->Status().contains(QStringLiteral("zostáva asi")), 60000);
+  QVERIFY(compare->Progress->value() > 0);
   QTest::mouseClick(compare->CancelButton, Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!compare->Running(), 60000);
   QVERIFY(compare->StartButton->isEnabled());
@@ -294,6 +306,8 @@ void CompareWindowTests::runOpenedInTheMainWindowEndsAsInTheBatch() {
     doubleClick(row);
     QCOMPARE(core.S.Goal, o.goal);
     QCOMPARE(core.S.PrimaryMethod, c.ConfigOf(j).method);
+    // The memo of a run about to start, not the last line of the run before.
+    QCOMPARE(form->MemoLines(), std::vector<std::string>{"Vysvetľovací modul"});
     QVERIFY(form->Widget(Ctl::ArrayModelImage)->isVisibleTo(form.get()));
     QVERIFY(qobject_cast<QCheckBox*>(form->Widget(Ctl::AutoStepCheckBox))->isChecked());
     MessageBoxes::ClearRecorded();
@@ -305,6 +319,163 @@ void CompareWindowTests::runOpenedInTheMainWindowEndsAsInTheBatch() {
     QVERIFY(!MessageBoxes::Recorded().isEmpty());
     QCOMPARE(MessageBoxes::Recorded().first().text, QString::fromStdString(r.firstNotice));
   }
+}
+
+void CompareWindowTests::namesConfigurationsInWordsAndListsEachOnce() {
+  // The window's font is the main window's, down to its buttons.
+  QCOMPARE(compare->font(), form->font());
+  QCOMPARE(compare->StartButton->font(), form->font());
+
+  // The list names a configuration in the words of the main window's controls, leaving out what its
+  // method has no choice of; its code is what the batch reads.
+  const QString detectors = QStringLiteral("Detekcia slepých chodieb, Detekcia slepých zón");
+  QCOMPARE(compare->ConfigList->item(0)->text(), QStringLiteral("Monte Carlo - opilec / ") + detectors);
+  QCOMPARE(compare->ConfigList->item(1)->text(),
+           QStringLiteral("Znalosti typu \"genotyp\" / Rotácia génov / Čo najbližšie k robotovi / ") + detectors);
+  QCOMPARE(compare->ConfigList->item(5)->text(),
+           QStringLiteral("Voľba dočasných cieľov / Čo najbližšie k cieľu / ") + detectors);
+  QCOMPARE(compare->ConfigList->item(1)->toolTip(), QStringLiteral("genotype/rotation/robot/detectors-on"));
+
+  // A choice that the method never reads does not make another configuration: each of these is one
+  // of the six listed already, which is ticked again and said so.
+  const struct {
+    const char* chosen;
+    int listedAt;
+  } same[] = {{"random/random/middle/on", 0},
+              {"temporary/rotation/goal/on", 5},
+              {"temporary/temporary/robot/on", 4},
+              {"gradient/random/robot/on", 3},
+              {"genotype/temporary/robot/on", 2}};
+  const int listed = compare->ConfigList->count();
+  for (const auto& c : same) {
+    compare->ConfigList->item(c.listedAt)->setCheckState(Qt::Unchecked);
+    MessageBoxes::ClearRecorded();
+    addConfig(*batch::ParseConfig(c.chosen));
+    QCOMPARE(compare->ConfigList->count(), listed);
+    QCOMPARE(compare->ConfigList->item(c.listedAt)->checkState(), Qt::Checked);
+    QCOMPARE(MessageBoxes::Recorded().size(), 1);
+    QCOMPARE(MessageBoxes::Recorded().first().text,
+             QStringLiteral("Konfigurácia „%1“ už je v zozname.").arg(compare->ConfigList->item(c.listedAt)->text()));
+  }
+  // The choices a method does not read cannot be made for it.
+  compare->MethodCombo->setCurrentIndex(ComboIndex(compare->MethodCombo, 0));
+  QVERIFY(!compare->RecoveryCombo->isEnabled() && !compare->MetricCombo->isEnabled());
+  compare->MethodCombo->setCurrentIndex(ComboIndex(compare->MethodCombo, 3));
+  QVERIFY(!compare->RecoveryCombo->isEnabled() && compare->MetricCombo->isEnabled());
+
+  // A new one is added once, under its code for the batch.
+  MessageBoxes::ClearRecorded();
+  chooseConfigs({});
+  addConfig(*batch::ParseConfig("genotype/random/middle/off"));
+  QCOMPARE(compare->ConfigList->count(), listed + 1);
+  QVERIFY(MessageBoxes::Recorded().isEmpty());
+  QCOMPARE(compare->ConfigList->item(listed)->text(),
+           QStringLiteral("Znalosti typu \"genotyp\" / Náhodná modifikácia génov / Stred medzi robotom a cieľom / "
+                          "Bez detekcie"));
+  const auto read = compare->ReadOptions();
+  QVERIFY(read && read->configs.size() == 1);
+  QCOMPARE(read->configs[0].Name(), std::string("genotype/random/middle/detectors-off"));
+  addConfig(*batch::ParseConfig("genotype/random/middle/off"));
+  QCOMPARE(compare->ConfigList->count(), listed + 1);
+  QCOMPARE(MessageBoxes::Recorded().size(), 1);
+}
+
+void CompareWindowTests::closesOnEscAndZavrietAndAsksWhileRunning() {
+  // Idle, Esc and "Zavrieť" close it without a question.
+  QTest::keyClick(compare, Qt::Key_Escape);
+  QVERIFY(!compare->isVisible());
+  form->Action(Ctl::Porovnaniemetd1)->trigger();
+  QVERIFY(compare->isVisible());
+  QCOMPARE(compare->CloseButton->text(), QStringLiteral("Zavrieť"));
+  QTest::mouseClick(compare->CloseButton, Qt::LeftButton);
+  QVERIFY(!compare->isVisible());
+  QVERIFY(MessageBoxes::Recorded().isEmpty());
+
+  // While a comparison runs, closing asks first: "Nie" keeps the window and the comparison.
+  form->Action(Ctl::Porovnaniemetd1)->trigger();
+  compare->MazesSpin->setValue(200);
+  QTest::mouseClick(compare->StartButton, Qt::LeftButton);
+  QVERIFY(compare->Running());
+  MessageBoxes::SetNextAnswer(false);
+  QTest::mouseClick(compare->CloseButton, Qt::LeftButton);
+  QCOMPARE(MessageBoxes::RecordedTexts(), QStringList{"Porovnanie ešte beží. Zrušiť ho a zavrieť okno?"});
+  QVERIFY(compare->isVisible());
+  QVERIFY(compare->Running());
+  QVERIFY(compare->CancelButton->isEnabled());
+
+  // "Áno" cancels the comparison and closes the window.
+  MessageBoxes::SetNextAnswer(true);
+  QTest::keyClick(compare, Qt::Key_Escape);
+  QCOMPARE(MessageBoxes::Recorded().size(), 2);
+  QVERIFY(!compare->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!compare->Running(), 60000);
+  QVERIFY(!compare->Result() || compare->Result()->cancelled);
+  QVERIFY(compare->StartButton->isEnabled());
+}
+
+void CompareWindowTests::newComparisonClearsTheOldAndShowsTheMazesMade() {
+  batch::Options o;
+  o.configs = {*batch::ParseConfig("gradient/temporary/robot/on")};
+  o.obstacles = {0};
+  o.mazes = 2;
+  fillIn(o);
+  runToTheEnd();
+  QCOMPARE(compare->RunTable->rowCount(), 2);
+
+  // A comparison of many mazes: the old results go at its start, and the mazes made are counted.
+  compare->MazesSpin->setValue(100000);
+  QTest::mouseClick(compare->StartButton, Qt::LeftButton);
+  QVERIFY(compare->Running());
+  QVERIFY(!compare->Result());
+  QCOMPARE(compare->RunTable->rowCount(), 0);
+  QCOMPARE(compare->SummaryTable->rowCount(), 0);
+  for (QChartView* view : compare->Chart->findChildren<QChartView*>()) QVERIFY(view->chart()->series().isEmpty());
+  QVERIFY(!compare->SaveCsvButton->isEnabled() && !compare->SaveChartButton->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(compare->Progress->value() > 0, 30000);
+  QCOMPARE(compare->Progress->maximum(), 100000);
+  QVERIFY2(compare->Status().startsWith(QStringLiteral("Generujú sa bludiská: ")) &&
+               compare->Status().contains(QStringLiteral(" z 100000, uplynulo ")),
+           qPrintable(compare->Status()));
+
+  // Cancelled while the mazes are made: no results, and the status line says so.
+  QTest::mouseClick(compare->CancelButton, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!compare->Running(), 30000);
+  QVERIFY(!compare->Result());
+  QCOMPARE(compare->RunTable->rowCount(), 0);
+  QCOMPARE(compare->Status(),
+           QStringLiteral("Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli."));
+  QVERIFY(!compare->SaveCsvButton->isEnabled());
+  QVERIFY(MessageBoxes::Recorded().isEmpty());
+}
+
+void CompareWindowTests::statusLineKeepsTheLayoutStill() {
+  // 119 obstacles leave no path to the goal: that count gets no maze, a long report and a row
+  // without runs.
+  batch::Options o;
+  o.configs = batch::DefaultConfigs();
+  o.obstacles = {0, 119};
+  o.mazes = 1;
+  fillIn(o);
+  compare->Tabs->setCurrentWidget(compare->Chart);
+  compare->resize(compare->minimumSizeHint().width(), 720);
+  QTest::qWait(50);
+  const QSize size = compare->size();
+  const QRect start = compare->StartButton->geometry(), tabs = compare->Tabs->geometry();
+  runToTheEnd();
+  // Neither the status text nor the chart's legend of the six long names moves or widens anything.
+  QTest::qWait(50);
+  QCOMPARE(compare->size(), size);
+  QVERIFY(compare->Status().contains(QStringLiteral("Pri počte prekážok 119")));
+  QCOMPARE(compare->StartButton->geometry(), start);
+  QCOMPARE(compare->Tabs->geometry(), tabs);
+  // One line, cut to the room it has, whole in its tool tip.
+  QLabel* line = compare->ProgressLabel;
+  QVERIFY(!line->wordWrap());
+  QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+  QCOMPARE(line->toolTip(), compare->Status());
+  // The row of the count without runs has no share at the goal.
+  QVERIFY(compare->SummaryTable->item(0, 3)->text().endsWith(QStringLiteral(" %")));
+  QCOMPARE(compare->SummaryTable->item(1, 3)->text(), QStringLiteral("–"));
 }
 
 QTEST_MAIN(CompareWindowTests)
