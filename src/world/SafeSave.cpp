@@ -29,6 +29,10 @@ std::optional<std::string> FollowLinks(std::string path) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    // A link to a device or a pipe is opened through the link itself: such a target is written in
+    // place, and the links of /dev/fd name an open pipe by no path ("pipe:[1234]").
+    struct stat pointed {};
+    if (::stat(path.c_str(), &pointed) == 0 && !S_ISREG(pointed.st_mode) && !S_ISDIR(pointed.st_mode)) return path;
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
     if (ec) return std::nullopt;
@@ -68,13 +72,17 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-// Opens path for writing without ever waiting (a pipe without a reader would hold the program) and
-// keeps it only when it is of the kind wanted; afterwards writes wait as usual.
+// Opens path for writing without ever waiting and keeps it only when it is of the kind wanted:
+// a regular file, or else a character device or a pipe. A pipe opens this way only while a program
+// reads it (`--csv >(gzip > runs.csv.gz)`); without a reader the open fails at once (ENXIO) instead of
+// holding the program. Afterwards writes wait as usual.
 int OpenExisting(const std::string& path, bool regular, int flags) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
   if (fd < 0) return -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !(regular ? S_ISREG(st.st_mode) : S_ISCHR(st.st_mode))) {
+  const bool known = ::fstat(fd, &st) == 0;
+  const bool wanted = regular ? S_ISREG(st.st_mode) : (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
+  if (!known || !wanted) {
     ::close(fd);
     return -1;
   }
@@ -138,7 +146,9 @@ bool CanSave(const std::string& given) {
   if (!path) return false;
   struct stat st {};
   if (::stat(path->c_str(), &st) == 0)
-    return (S_ISREG(st.st_mode) || S_ISCHR(st.st_mode)) && ::access(path->c_str(), W_OK) == 0;
+    // A pipe passes while it may be written; whether a program reads it shows only when it is saved.
+    return (S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) &&
+           ::access(path->c_str(), W_OK) == 0;
   if (errno != ENOENT) return false;
   const std::string folder = FolderOf(*path).empty() ? std::string(".") : FolderOf(*path);
   return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;

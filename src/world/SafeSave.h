@@ -12,7 +12,8 @@ class Host;
 enum class SaveResult {
   Saved,
   CannotOpen,  // the file cannot be written at all (a read-only file, a folder that takes no files,
-               // a pipe or anything else that is neither a regular file nor a character device)
+               // a pipe that nobody reads, or anything else that is neither a regular file, a
+               // character device nor a pipe)
   Failed,      // writing or replacing failed; the old file is left as it was (see SaveFile)
 };
 
@@ -21,14 +22,14 @@ enum class SaveResult {
 //  - A file already there keeps its permissions, and its owner and group where the system allows;
 //    a read-only one is refused as opening it for writing would be. A file with several names (hard
 //    links) is replaced under this name only: the other names keep the old contents.
-//  - A character device (/dev/null, a terminal) is written directly; a pipe, a socket or a folder is
-//    refused without waiting for a reader.
+//  - A character device (/dev/null, a terminal) and a pipe that a program reads are written directly;
+//    a pipe without a reader, a socket or a folder is refused at once, never waited on.
 //  - Where no new file can be made beside it (a writable file in a read-only folder), the file is
 //    written in place; a write that fails then leaves it cut short, and is reported as Failed.
 SaveResult SaveFile(const std::string& path, std::string_view contents);
 
-// Whether SaveFile could write path, without writing anything: an existing regular file or
-// character device that may be written, or a new name in a folder that takes files. For checking a
+// Whether SaveFile could write path, without writing anything: an existing regular file, character
+// device or pipe that may be written, or a new name in a folder that takes files. For checking a
 // name before a long computation whose result goes there.
 bool CanSave(const std::string& path);
 

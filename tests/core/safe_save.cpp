@@ -105,13 +105,15 @@ TEST_F(SaveTarget, PipesAndFoldersAreRefusedAndDevicesWritten) {
   const auto previous = std::signal(SIGALRM, SIG_DFL);
   alarm(20);  // a save that waits for a reader ends the test program instead of holding it
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0666), 0);
-  EXPECT_EQ(SaveFile(Path("pipe"), "new"), SaveResult::CannotOpen);
-  EXPECT_FALSE(CanSave(Path("pipe")));
+  EXPECT_EQ(SaveFile(Path("pipe"), "new"), SaveResult::CannotOpen);  // nobody reads it
+  // A pipe that a program reads is written to it, as `--csv /dev/stdout | sort` wants.
   const int reader = open(Path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(SaveFile(Path("pipe"), "new"), SaveResult::CannotOpen);
+  EXPECT_TRUE(CanSave(Path("pipe")));
+  EXPECT_EQ(SaveFile(Path("pipe"), "new"), SaveResult::Saved);
   char buffer[8];
-  EXPECT_EQ(read(reader, buffer, sizeof buffer), 0);  // nothing went into the pipe
+  EXPECT_EQ(read(reader, buffer, sizeof buffer), 3);
+  EXPECT_EQ(std::string(buffer, 3), "new");
   close(reader);
   EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
   alarm(0);
