@@ -232,10 +232,16 @@ std::string Ask(int fd, char command, int timeoutMs) {
   if (write(fd, &command, 1) != 1) return "write failed";
   pollfd p{fd, POLLIN, 0};
   if (poll(&p, 1, timeoutMs) <= 0) return "";
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a glued reply has no gap inside
+  // The reply's bytes, until none follows for 100 ms: a reply of two bytes may come in two reads
+  // on a loaded machine.
+  std::string reply;
   char buffer[16];
-  const ssize_t n = read(fd, buffer, sizeof buffer);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
+  do {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    reply.append(buffer, static_cast<size_t>(n));
+  } while (poll(&p, 1, 100) > 0);
+  return reply;
 }
 
 TEST(RobotLinkVirtualRobot, TobrikRobotAnswersThroughAPseudoTerminal) {
