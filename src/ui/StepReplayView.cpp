@@ -110,7 +110,7 @@ void StepReplayView::Hide() {
   showing_ = false;
   drawn_ = nullptr;
   for (Ctl c : Labels) form_.WriteText(c, texts_[c]);
-  form_.WriteMemo(memo_);
+  form_.RestoreMemo(memo_);
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 33; ++column) form_.WriteCell(Ctl::GenotypeGrid, column, row, cells_[row][column]);
   form_.ShowLivePictures();

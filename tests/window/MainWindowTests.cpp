@@ -28,6 +28,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PictureView.h"
 #include "ui/StepReplayView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
@@ -78,7 +79,8 @@ class MainWindowTests : public QObject {
     return w;
   }
   QLineEdit* edit(Ctl c) { return widget<QLineEdit>(c); }
-  QImage shown(Ctl image) { return widget<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What an image control shows: the widget painted as on the screen.
+  QImage shown(Ctl image) { return widget<PictureView>(image)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   QImage pictureOf(Ctl image) { return form->Pictures().Picture(image).convertToFormat(QImage::Format_RGB32); }
   QStringList notices() { return MessageBoxes::RecordedTexts(); }
   Cell robot() { return form->core().S.Robot; }
