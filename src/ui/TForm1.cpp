@@ -214,6 +214,12 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   paintTimer_->setSingleShot(true);
   connect(paintTimer_, &QTimer::timeout, this,
           [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setSingleShot(true);
+  connect(frameTimer_, &QTimer::timeout, this, [this] {
+    FlushDisplay();
+    RefreshPictures();
+  });
 
   for (int i = 0; i < TimerCount; ++i) timers_[i] = new ClassicTimer(this);
   TimerOf(Timer::AutoStepTimerReal).SetInterval(5000);
@@ -544,6 +550,12 @@ bool TForm1::event(QEvent* event) {
   // The widgets keep what they are to show; a painting asked for within a frame of the last one is
   // put off to the frame's end, and then paints everything that changed meanwhile at once.
   if (event->type() == QEvent::UpdateRequest) {
+    if (frameTimer_->isActive()) {
+      // What waits for the frame is painted with it.
+      frameTimer_->stop();
+      FlushDisplay();
+      RefreshPictures();
+    }
     if (lastPaint_.isValid() && lastPaint_.elapsed() < FrameMilliseconds) {
       if (!paintTimer_->isActive()) paintTimer_->start(static_cast<int>(FrameMilliseconds - lastPaint_.elapsed()));
       return true;
@@ -841,6 +853,17 @@ void TForm1::FlushLog() {
     log->scrollToBottom();
 }
 
+void TForm1::RefreshDisplay() {
+  const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
+  if (step.Counting() && step.Interval() < FrameMilliseconds) {
+    if (!frameTimer_->isActive()) frameTimer_->start(FrameMilliseconds);
+    return;
+  }
+  frameTimer_->stop();
+  FlushDisplay();
+  RefreshPictures();
+}
+
 void TForm1::FlushDisplay() {
   for (Ctl c : pendingOrder_) {
     const std::string text = std::move(*pendingTexts_[Index(c)]);
@@ -874,14 +897,14 @@ void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
 }
 
 void TForm1::WriteCell(Ctl grid, int column, int row, const std::string& text) {
-  auto* table = qobject_cast<QTableWidget*>(Widget(grid));
-  if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
-  if (grid == Ctl::GenotypeGrid) {
-    // Only the cells whose text changes are written (an empty cell holds no item yet, written or not).
-    std::string& shown = genotypeCells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
-    if (shown == text && table->item(row, column)) return;
+  if (grid == Ctl::GenotypeGrid && row >= 0 && row < 4 && column >= 0 && column < 33) {
+    // Only the cells whose text changes are written.
+    std::optional<std::string>& shown = genotypeCells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    if (shown == text) return;
     shown = text;
   }
+  auto* table = qobject_cast<QTableWidget*>(Widget(grid));
+  if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
   QTableWidgetItem* item = table->item(row, column);
   if (!item) {
     item = new QTableWidgetItem;

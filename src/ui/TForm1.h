@@ -218,8 +218,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     } catch (...) {
       ShowError("Neznáma chyba");
     }
-    FlushDisplay();
-    RefreshPictures();
+    RefreshDisplay();
     RefreshLinkStatus();
     SyncReplay();
     return completed;
@@ -237,6 +236,10 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // shows the window behind it). A step writes some of these several times, and the next step of an
   // automatic run is timed from the middle of the handler, so the widgets are written once, after it.
   void FlushDisplay();
+  // FlushDisplay and the pictures, after a handler. While the model runs faster than the screen
+  // shows frames, this waits for the next frame (at most 16 ms): the widgets are painted no more
+  // often, and a run at one step a millisecond would spend most of its time rewriting them.
+  void RefreshDisplay();
 
   // ---- looking at a step of the run again --------------------------------------------------------
   // Shows step n of the run (nothing when there is no such step), or the live run.
@@ -308,12 +311,14 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QList<QTreeWidgetItem*> pendingRows_;
   bool logScrollPending_ = false;
   bool logScrollHeld_ = false;  // the log did not follow its newest rows while a step was looked at
-  // The genotype table's texts as shown: a step rewrites all 132 cells, few of which change.
-  std::array<std::array<std::string, 33>, 4> genotypeCells_{};
+  // The genotype table's texts as shown (none: no item yet): a step rewrites all 132 cells, few of
+  // which change.
+  std::array<std::array<std::optional<std::string>, 33>, 4> genotypeCells_{};
   // The window is painted at most once a frame: a run at the fastest speed makes a step a
   // millisecond, and painting each would take longer than the step.
   QElapsedTimer lastPaint_;
   QTimer* paintTimer_ = nullptr;
+  QTimer* frameTimer_ = nullptr;  // RefreshDisplay's wait for the next frame
 };
 
 }  // namespace tobrik
