@@ -191,7 +191,8 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   core_.format.SetSeparator(options.decimalSeparator);
   setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
-  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  // From a pixmap: a file name would make QIcon look through the icon engine plugins first.
+  if (QFile::exists(icon)) setWindowIcon(QIcon(QPixmap(icon)));
   setFont(ArialFont(11));
 
   // The client area has a fixed size; the menu bar comes on top of it.
