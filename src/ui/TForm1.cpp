@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -44,6 +45,8 @@
 
 namespace tobrik {
 namespace {
+
+TForm1::ComparisonWindowMaker comparisonWindowMaker = nullptr;
 
 constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
                           Ctl::RobotImage};
@@ -623,7 +626,20 @@ void TForm1::SetSecondaryWindows(QWidget* aboutBox, QWidget* legend) {
   legend_ = legend;
 }
 
-TCompareForm* TForm1::ComparisonWindow() const { return comparison_.data(); }
+TCompareForm* TForm1::ComparisonWindow() const { return static_cast<TCompareForm*>(comparison_.data()); }
+
+void TForm1::SetComparisonWindowMaker(ComparisonWindowMaker maker) { comparisonWindowMaker = maker; }
+
+QWidget* TForm1::MakeComparisonWindow() {
+  if (comparisonWindowMaker) return comparisonWindowMaker(this);
+  const QString folder = QCoreApplication::applicationDirPath();
+  QString path = folder + QStringLiteral("/tobrik-compare.so");
+  if (!QFile::exists(path)) path = folder + QStringLiteral("/" TOBRIK_MODULE_FOLDER "/tobrik-compare.so");
+  QLibrary module(path);
+  const auto make = reinterpret_cast<ComparisonWindowMaker>(module.resolve("tobrik_make_comparison_window"));
+  if (!make) throw PlatformError(msg::ModuleNotLoaded(QFile::encodeName(path).toStdString()));
+  return make(this);
+}
 
 void TForm1::ShowError(const std::string& text) {
   FlushDisplay();
@@ -977,7 +993,7 @@ void TForm1::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Legend: window = legend_.data(); break;
     case SecondaryWindow::Comparison:
       // Made at its first opening; it keeps its settings and results while the program runs.
-      if (!comparison_) comparison_ = new TCompareForm(this);
+      if (!comparison_) comparison_ = MakeComparisonWindow();
       window = comparison_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;

@@ -70,6 +70,11 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
   // "Porovnanie metód", once it has been opened (nullptr before).
   TCompareForm* ComparisonWindow() const;
+  // What makes "Porovnanie metód" where it is linked into the program; without one, the window is
+  // loaded from the module tobrik-compare.so at its first opening (beside the program, or in the
+  // library folder of an installed one).
+  using ComparisonWindowMaker = QWidget* (*)(TForm1* main);
+  static void SetComparisonWindowMaker(ComparisonWindowMaker maker);
 
   // ---- Controls --------------------------------------------------------------------------------
   std::string Text(Ctl c) const override;
@@ -276,6 +281,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void BuildStatusBar();
   void RefreshLinkStatus();
   void ShowPortDialog();
+  QWidget* MakeComparisonWindow();
   void SyncReplay();
   void FlushMemo();
   void FlushLog();
@@ -294,7 +300,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int codeLabelRight_ = 0;  // CodeLabel is right-aligned: its right edge stays put
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;
-  QPointer<TCompareForm> comparison_;
+  QPointer<QWidget> comparison_;
   HelpWindow* help_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
   StepReplayView* replay_ = nullptr;

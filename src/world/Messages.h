@@ -96,6 +96,12 @@ inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" 
 inline Message HelpFileMissing(const std::string& helpFile) {
   return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
 }
+
+// The window "Porovnanie metód" lives in a module of its own, loaded at its first opening: the error
+// of a module that is missing or cannot be loaded.
+inline std::string ModuleNotLoaded(const std::string& path) {
+  return "Okno Porovnanie metód sa nepodarilo načítať zo súboru \"" + path + "\"";
+}
 }  // namespace msg
 
 }  // namespace tobrik

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -124,6 +126,7 @@ class MainWindowTests : public QObject {
   void viewedRowStaysChosenAndInSightWhileTheLogGrows();
   void fastRunShowsWhatTheModelRunShows_data();
   void fastRunShowsWhatTheModelRunShows();
+  void comparisonWindowComesFromItsModule();
 };
 
 void MainWindowTests::initTestCase() {
@@ -1028,6 +1031,19 @@ void MainWindowTests::fastRunShowsWhatTheModelRunShows() {
     QVERIFY2(shown(image) == model.form.Pictures().Picture(image).convertToFormat(QImage::Format_RGB32),
              Info(image).name.data());
   QCOMPARE(widget(Ctl::RobotImage)->pos(), model.form.Pictures().RobotPosition());
+}
+
+void MainWindowTests::comparisonWindowComesFromItsModule() {
+  // What tobrik loads at the first opening of "Porovnanie metód" (this test has the window linked in).
+  QLibrary module(QStringLiteral(TOBRIK_COMPARE_MODULE));
+  const auto make = reinterpret_cast<TForm1::ComparisonWindowMaker>(module.resolve("tobrik_make_comparison_window"));
+  QVERIFY2(make, qPrintable(module.errorString()));
+  std::unique_ptr<QWidget> window(make(form.get()));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Porovnanie metód"));
+  QCOMPARE(window->parentWidget(), form.get());
+  QVERIFY(window->findChild<QTabWidget*>());
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 QTEST_MAIN(MainWindowTests)
