@@ -3,8 +3,11 @@
 // (pictures, step log, labels, explanation, genotype table, graph). Each configuration starts the
 // real window with a fixed seed, generates a maze, chooses the method, ticks "Krokuj automaticky",
 // presses "Navrhni ďalší krok" and lets the timers run until the run has made the steps asked for.
-// It prints the steps made per second of wall time and the CPU time per step (getrusage, the whole
-// process), the figures that matter on a machine shared with other work.
+// A step of the automatic run is a tick of the model's timer: the suggested maneuver executed, then
+// the next one suggested. A turn in place is a step that adds no row to the step log, a two-cell
+// maneuver one that adds two. It prints the steps made per second of wall time, the rows the log
+// gained per second, and the CPU time per step (getrusage, the whole process), the figure that
+// matters on a machine shared with other work.
 //
 // Run by hand, never by ctest (see the README, "Measured"):
 //   QT_QPA_PLATFORM=offscreen build/bin/tobrik_window_benchmark
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,9 +59,10 @@ double CpuSeconds() {
 }
 
 struct Result {
-  int steps = 0;
+  int steps = 0, rows = 0;
   double wall = 0, cpu = 0;
   double StepsPerSecond() const { return wall > 0 ? steps / wall : 0; }
+  double RowsPerSecond() const { return wall > 0 ? rows / wall : 0; }
   double CpuMicrosecondsPerStep() const { return steps > 0 ? cpu * 1e6 / steps : 0; }
 };
 
@@ -79,16 +84,23 @@ Result Run(const Configuration& configuration, int steps) {
 
   const Core& core = form.core();
   const auto* autoStep = static_cast<QCheckBox*>(form.Widget(Ctl::AutoStepCheckBox));
+  int ticks = 0;
+  ClassicTimer& timer = form.TimerOf(Timer::AutoStepTimer);
+  const std::function<void()> step = timer.OnTimer;
+  timer.OnTimer = [&] {
+    ++ticks;
+    step();
+  };
   QElapsedTimer wall;
   const double cpu = CpuSeconds();
   wall.start();
   form.SuggestStepClick();
-  while (core.S.StepCount < steps && autoStep->isChecked())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (ticks < steps && autoStep->isChecked()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   Result result;
   result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   result.cpu = CpuSeconds() - cpu;
-  result.steps = core.S.StepCount;
+  result.steps = ticks;
+  result.rows = core.S.StepCount;
   if (result.steps < steps)
     std::fprintf(stderr, "%s: the run stopped after %d steps\n", configuration.name, result.steps);
   return result;
@@ -119,18 +131,19 @@ int main(int argc, char** argv) {
 
   std::printf("platform %s, %d steps at the fastest speed, best of %d rounds\n",
               qPrintable(QGuiApplication::platformName()), steps, rounds);
-  std::printf("%-12s %12s %14s\n", "method", "steps / s", "CPU µs / step");
+  std::printf("%-12s %12s %12s %14s\n", "method", "steps / s", "log rows / s", "CPU µs / step");
   for (const Configuration& configuration : Configurations) {
     if (!only.empty() && only != configuration.name) continue;
     Result best;
     for (int round = 0; round < rounds; ++round) {
       const Result result = Run(configuration, steps);
       if (verbose)
-        std::printf("  %-10s %12.0f %14.0f\n", configuration.name, result.StepsPerSecond(),
-                    result.CpuMicrosecondsPerStep());
+        std::printf("  %-10s %12.0f %12.0f %14.0f\n", configuration.name, result.StepsPerSecond(),
+                    result.RowsPerSecond(), result.CpuMicrosecondsPerStep());
       if (round == 0 || result.StepsPerSecond() > best.StepsPerSecond()) best = result;
     }
-    std::printf("%-12s %12.0f %14.0f\n", configuration.name, best.StepsPerSecond(), best.CpuMicrosecondsPerStep());
+    std::printf("%-12s %12.0f %12.0f %14.0f\n", configuration.name, best.StepsPerSecond(), best.RowsPerSecond(),
+                best.CpuMicrosecondsPerStep());
   }
   return 0;
 }

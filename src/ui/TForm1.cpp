@@ -53,6 +53,9 @@ constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayMo
 constexpr Ctl Edits[] = {Ctl::ObstacleAmmountEdit, Ctl::XDestinationEdit, Ctl::YDestinationEdit};
 constexpr int ModifyCountGap = 4;      // pixels between the modification label and its count
 constexpr int FrameMilliseconds = 16;  // the shortest time between two paintings of the window
+// While the model runs faster than that, the time between two updates of what the window shows: 30
+// pictures a second show the run smoothly, and each costs the run a step or two.
+constexpr int RunFrameMilliseconds = 33;
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -873,7 +876,7 @@ void TForm1::FlushLog() {
 void TForm1::RefreshDisplay() {
   const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
   if (step.Counting() && step.Interval() < FrameMilliseconds) {
-    if (!frameTimer_->isActive()) frameTimer_->start(FrameMilliseconds);
+    if (!frameTimer_->isActive()) frameTimer_->start(RunFrameMilliseconds);
     return;
   }
   frameTimer_->stop();
