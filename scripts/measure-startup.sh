@@ -99,15 +99,15 @@ cpu_ms() {
 }
 peak_kb() { /usr/bin/time -f %M -o "$scratch/peak.txt" "$@" >/dev/null 2>&1 </dev/null; tail -1 "$scratch/peak.txt"; }
 
-for _ in 1 2; do cpu_ms "$bin/tobrik" >/dev/null; cpu_ms "$anchor" >/dev/null; done
+for _ in 1 2; do cpu_ms "$bin/tobrik" --seed 1 >/dev/null; cpu_ms "$anchor" >/dev/null; done
 : >"$scratch/tobrik-cpu" && : >"$scratch/anchor-cpu"
 for _ in $(seq "$runs"); do
-  cpu_ms "$bin/tobrik" >>"$scratch/tobrik-cpu"
+  cpu_ms "$bin/tobrik" --seed 1 >>"$scratch/tobrik-cpu"
   cpu_ms "$anchor" >>"$scratch/anchor-cpu"
 done
 t_cpu=$(sort -n "$scratch/tobrik-cpu" | head -1)
 a_cpu=$(sort -n "$scratch/anchor-cpu" | head -1)
-t_peak=$(peak_kb "$bin/tobrik")
+t_peak=$(peak_kb "$bin/tobrik" --seed 1)
 a_peak=$(peak_kb "$anchor")
 echo
 echo "CPU time to the first paint, best of $runs runs each in turns; \"Bez robota\""
