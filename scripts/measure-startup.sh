@@ -9,6 +9,13 @@
 # Qt's offscreen platform with --offscreen.
 # Needs the normal build: build/bin/tobrik and build/bin/tobrik_empty_window (TOBRIK_BUILD names
 # another build folder).
+#
+# Beside it, the figure the window is held to: the CPU time (user + system) from the start to the
+# first paint against the bare Qt form of the same size with about 60 widgets in ../shared/perf
+# (anchor_form, built here into build-anchor/), the best of RUNS runs of each taken in turns after two
+# warm-up runs each, with the robot's port remembered as "Bez robota" (a scratch settings folder), and
+# the peak memory of both. TOBRIK_ANCHOR names another folder of the anchor's sources; without one
+# this part is left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +40,11 @@ fi
 export TOBRIK_QUIT_AFTER_START=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Every program reads its settings from here: the robot's port remembered as "Bez robota", so that no
+# notice about a port delays the first paint.
+export XDG_CONFIG_HOME=$scratch/config
+mkdir -p "$XDG_CONFIG_HOME/Tobrik"
+printf '[Robot]\nPort=\n' >"$XDG_CONFIG_HOME/Tobrik/Tobrik.conf"
 
 # One run of a program with its arguments: prints "milliseconds kilobytes"; fails when the program
 # does not end by itself.
@@ -67,4 +79,39 @@ echo "platform $platform, $runs runs each, medians"
 printf '%-22s %10s %14s\n' "" "start-up" "peak memory"
 printf '%-22s %7s ms %11s kB\n' "tobrik" "$t_ms" "$t_kb" "empty Qt window" "$e_ms" "$e_kb"
 awk -v a="$t_ms" -v b="$e_ms" -v c="$t_kb" -v d="$e_kb" \
+  'BEGIN { printf "%-22s %9.2fx %13.2fx\n", "ratio", a / b, c / d }'
+
+# ---- CPU time against the bare Qt form ----------------------------------------------------------------
+anchor_source=${TOBRIK_ANCHOR:-../shared/perf}
+if [ ! -f "$anchor_source/anchor.cpp" ]; then
+  echo "(no $anchor_source/anchor.cpp: the CPU time against the bare Qt form is left out)"
+  exit 0
+fi
+cmake -S "$anchor_source" -B build-anchor -G Ninja >/dev/null
+cmake --build build-anchor --target anchor_form >/dev/null
+anchor=$PWD/build-anchor/anchor_form
+
+# The CPU time (user + system, milliseconds) of one run of a program, from the shell's own account
+# of its finished children.
+cpu_ms() {
+  ( "$@" >/dev/null 2>&1 </dev/null; times ) | tail -1 | awk '{
+    split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.1f\n", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }'
+}
+peak_kb() { /usr/bin/time -f %M -o "$scratch/peak.txt" "$@" >/dev/null 2>&1 </dev/null; tail -1 "$scratch/peak.txt"; }
+
+for _ in 1 2; do cpu_ms "$bin/tobrik" --seed 1 >/dev/null; cpu_ms "$anchor" >/dev/null; done
+: >"$scratch/tobrik-cpu" && : >"$scratch/anchor-cpu"
+for _ in $(seq "$runs"); do
+  cpu_ms "$bin/tobrik" --seed 1 >>"$scratch/tobrik-cpu"
+  cpu_ms "$anchor" >>"$scratch/anchor-cpu"
+done
+t_cpu=$(sort -n "$scratch/tobrik-cpu" | head -1)
+a_cpu=$(sort -n "$scratch/anchor-cpu" | head -1)
+t_peak=$(peak_kb "$bin/tobrik" --seed 1)
+a_peak=$(peak_kb "$anchor")
+echo
+echo "CPU time to the first paint, best of $runs runs each in turns; \"Bez robota\""
+printf '%-22s %10s %14s\n' "" "CPU time" "peak memory"
+printf '%-22s %7s ms %11s kB\n' "tobrik" "$t_cpu" "$t_peak" "bare Qt form" "$a_cpu" "$a_peak"
+awk -v a="$t_cpu" -v b="$a_cpu" -v c="$t_peak" -v d="$a_peak" \
   'BEGIN { printf "%-22s %9.2fx %13.2fx\n", "ratio", a / b, c / d }'

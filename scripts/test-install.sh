@@ -85,7 +85,7 @@ depends_line_is_complete() {
   local depends dependency
   depends=$(dpkg-deb -f "$package" Depends)
   echo "Depends: $depends"
-  for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 \
+  for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6charts6 \
     qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || { echo "missing: $dependency"; return 1; }
   done

@@ -1,7 +1,8 @@
 #include "ui/PictureView.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace tobrik {
 
@@ -11,7 +12,21 @@ PictureView::PictureView(QWidget* parent) : QLabel(parent) {
   setMargin(0);
 }
 
-void PictureView::SetPicture(const QImage& picture) { setPixmap(QPixmap::fromImage(picture)); }
+void PictureView::SetPicture(const QImage& picture) {
+  const QSize before = Shown().size();
+  picture_ = &picture;
+  if (picture.size() != before) updateGeometry();
+  update();
+}
+
+QSize PictureView::sizeHint() const { return picture_ ? picture_->size() : QLabel::sizeHint(); }
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  if (!picture_ || picture_->isNull()) return;
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.drawImage(QPoint(0, 0), *picture_);
+}
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
   const QPoint pixel = event->position().toPoint();

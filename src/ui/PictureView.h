@@ -1,7 +1,12 @@
 // An image control of the window: shows a picture at its top-left corner and reports mouse presses
 // (with the pixel) and clicks.
+//
+// The view paints the picture from where it stands (a picture board's slot) rather than from a copy:
+// a copy shared with the board would make the board copy the whole picture at its next drawing, at
+// every step of a run, and converting it to a pixmap would copy it again.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 
@@ -12,7 +17,13 @@ class PictureView : public QLabel {
 
  public:
   explicit PictureView(QWidget* parent = nullptr);
+  // Shows the picture, which must stay where it is while the view shows it; a picture changed in
+  // place is shown anew by calling this again.
   void SetPicture(const QImage& picture);
+  // The picture shown (a null image before the first).
+  const QImage& Shown() const { return picture_ ? *picture_ : none_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  signals:
   void Pressed(Qt::MouseButton button, QPoint pixel);
@@ -20,10 +31,13 @@ class PictureView : public QLabel {
   void Clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  const QImage* picture_ = nullptr;
+  QImage none_;
   bool leftDown_ = false;
 };
 

@@ -17,7 +17,7 @@ constexpr int GraphOrigin = 5;  // the graph's step 0 lies 5 pixels from its lef
 }  // namespace
 
 StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
-    : QObject(&form), form_(form), board_(pictureFolder) {
+    : QObject(&form), form_(form), pictureFolder_(pictureFolder) {
   QWidget* client = form.centralWidget();
   banner_ = new QLabel(client);
   banner_->setObjectName(QStringLiteral("StepReplayBanner"));
@@ -34,8 +34,11 @@ StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
   connect(back_, &QPushButton::clicked, this, &StepReplayView::BackToLive);
   marker_ = new QFrame(form.Widget(Ctl::ProgressGraphImage));
   marker_->setObjectName(QStringLiteral("StepReplayMarker"));
-  marker_->setFrameShape(QFrame::VLine);
-  marker_->setStyleSheet(QStringLiteral("background: #d02020; border: none;"));
+  marker_->setFrameShape(QFrame::NoFrame);
+  marker_->setAutoFillBackground(true);
+  QPalette red = marker_->palette();
+  red.setColor(QPalette::Window, QColor(0xd0, 0x20, 0x20));
+  marker_->setPalette(red);
   for (QWidget* w : {static_cast<QWidget*>(banner_), static_cast<QWidget*>(back_), static_cast<QWidget*>(marker_)})
     w->hide();
 }
@@ -76,8 +79,9 @@ void StepReplayView::Show(const StepView& step, int liveSteps, const DecimalForm
   }
   if (drawn_ != &step) {
     drawn_ = &step;
-    DrawStep(step, board_);
-    for (Ctl c : Pictures) form_.ShowPicture(c, board_.Picture(c), board_.RobotPosition());
+    if (!board_) board_ = std::make_unique<PictureBoard>(pictureFolder_);
+    DrawStep(step, *board_);
+    for (Ctl c : Pictures) form_.ShowPicture(c, board_->Picture(c), board_->RobotPosition());
     const StepTexts texts = TextsOf(step, format);
     form_.WriteText(Ctl::CodeLabel, texts.code);
     form_.WriteText(Ctl::DistanceLabel, texts.distance);
@@ -110,7 +114,7 @@ void StepReplayView::Hide() {
   showing_ = false;
   drawn_ = nullptr;
   for (Ctl c : Labels) form_.WriteText(c, texts_[c]);
-  form_.WriteMemo(memo_);
+  form_.RestoreMemo(memo_);
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 33; ++column) form_.WriteCell(Ctl::GenotypeGrid, column, row, cells_[row][column]);
   form_.ShowLivePictures();

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ class StepReplayView : public QObject {
   void Capture();
 
   TForm1& form_;
-  PictureBoard board_;  // the step's pictures, apart from the live run's
+  std::string pictureFolder_;
+  std::unique_ptr<PictureBoard> board_;  // the step's pictures, apart from the live run's; made at the first step shown
   QLabel* banner_;
   QPushButton* back_;
   QFrame* marker_;

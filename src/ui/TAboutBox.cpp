@@ -11,7 +11,8 @@
 
 namespace tobrik {
 
-TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent)
+    : QDialog(parent), photo_(pictureFolder + "/robotphoto.jpg") {
   setWindowTitle(QStringLiteral("O programe"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 213);
@@ -32,9 +33,6 @@ TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent) : QDialo
 
   ProgramIcon = new QLabel(inner);
   ProgramIcon->setGeometry(7, 7, 65, 57);
-  const QImage photo(QString::fromStdString(pictureFolder + "/robotphoto.jpg"));
-  if (!photo.isNull())
-    ProgramIcon->setPixmap(QPixmap::fromImage(photo.scaled(65, 57, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 
   QFont big = font;
   big.setPixelSize(13);
@@ -68,6 +66,12 @@ void TAboutBox::OKButtonClick() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  if (!photo_.empty()) {
+    const QImage photo(QString::fromStdString(photo_));
+    if (!photo.isNull())
+      ProgramIcon->setPixmap(QPixmap::fromImage(photo.scaled(65, 57, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    photo_.clear();
+  }
   // Centred on the screen each time it appears.
   if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
     QRect frame = frameGeometry();

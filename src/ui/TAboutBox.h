@@ -31,6 +31,10 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The photograph is read when the box first appears, not at the program's start.
+  std::string photo_;
 };
 
 }  // namespace tobrik

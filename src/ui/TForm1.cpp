@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -46,12 +47,32 @@
 namespace tobrik {
 namespace {
 
+TForm1::ComparisonWindowMaker comparisonWindowMaker = nullptr;
+
 constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
                           Ctl::RobotImage};
 constexpr Ctl Edits[] = {Ctl::ObstacleAmmountEdit, Ctl::XDestinationEdit, Ctl::YDestinationEdit};
-constexpr int ModifyCountGap = 4;  // pixels between the modification label and its count
+constexpr int ModifyCountGap = 4;      // pixels between the modification label and its count
+constexpr int FrameMilliseconds = 16;  // the shortest time between two paintings of the window
+// While the model runs faster than that, the time between two updates of what the window shows: 30
+// pictures a second show the run smoothly, and each costs the run a step or two.
+constexpr int RunFrameMilliseconds = 33;
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The lines of a plain text as the memo gives them back: none for an empty text.
+std::vector<std::string> LinesOf(const QString& text) {
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return lines;
+}
+
+QString Joined(std::vector<std::string>::const_iterator begin, std::vector<std::string>::const_iterator end) {
+  QStringList text;
+  for (auto line = begin; line != end; ++line) text.append(Utf8(*line));
+  return text.join(QLatin1Char('\n'));
+}
 
 QFont ArialFont(int pixels, bool bold = false) {
   QFont font(QStringLiteral("Arial"));
@@ -178,7 +199,8 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   core_.robot.SetReplyTimeLimit(options.replyTimeLimitSeconds * 1000);
   setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
-  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  // From a pixmap: a file name would make QIcon look through the icon engine plugins first.
+  if (QFile::exists(icon)) setWindowIcon(QIcon(QPixmap(icon)));
   setFont(ArialFont(11));
 
   // The client area has a fixed size; the menu bar comes on top of it.
@@ -195,6 +217,18 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   BuildMenu();
   BuildStatusBar();
   replay_ = new StepReplayView(*this, options.pictureFolder);
+  liveMemo_ = LinesOf(static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText());
+  memoShown_ = liveMemo_.size();
+  paintTimer_ = new QTimer(this);
+  paintTimer_->setSingleShot(true);
+  connect(paintTimer_, &QTimer::timeout, this,
+          [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority); });
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setSingleShot(true);
+  connect(frameTimer_, &QTimer::timeout, this, [this] {
+    FlushDisplay();
+    RefreshPictures();
+  });
 
   for (int i = 0; i < TimerCount; ++i) timers_[i] = new ClassicTimer(this);
   TimerOf(Timer::AutoStepTimerReal).SetInterval(5000);
@@ -207,13 +241,16 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
 
   // The start-up: an error here leaves the constructor and the program does not start.
   core_.Construct(options.seed);
+  FlushDisplay();
   RefreshPictures();
   FormCreate();
+  FlushDisplay();
   RefreshPictures();
   RefreshLinkStatus();
 }
 
 TForm1::~TForm1() {
+  qDeleteAll(pendingRows_);
   // Nothing may reach the core once it is gone.
   for (ClassicTimer* timer : timers_) timer->OnTimer = nullptr;
   replyAlarm_->stop();
@@ -540,6 +577,26 @@ void TForm1::ConnectHandlers() {
   serial_.OnReceived = [this](int count) { ComPort1RxChar(count); };
 }
 
+bool TForm1::event(QEvent* event) {
+  // The widgets keep what they are to show; a painting asked for within a frame of the last one is
+  // put off to the frame's end, and then paints everything that changed meanwhile at once.
+  if (event->type() == QEvent::UpdateRequest) {
+    if (frameTimer_->isActive()) {
+      // What waits for the frame is painted with it.
+      frameTimer_->stop();
+      FlushDisplay();
+      RefreshPictures();
+    }
+    if (lastPaint_.isValid() && lastPaint_.elapsed() < FrameMilliseconds) {
+      if (!paintTimer_->isActive()) paintTimer_->start(static_cast<int>(FrameMilliseconds - lastPaint_.elapsed()));
+      return true;
+    }
+    paintTimer_->stop();
+    lastPaint_.start();
+  }
+  return QMainWindow::event(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   Ctl edit = Ctl::None;
   for (Ctl c : Edits)
@@ -596,9 +653,23 @@ void TForm1::SetSecondaryWindows(QWidget* aboutBox, QWidget* legend) {
   legend_ = legend;
 }
 
-TCompareForm* TForm1::ComparisonWindow() const { return comparison_.data(); }
+TCompareForm* TForm1::ComparisonWindow() const { return static_cast<TCompareForm*>(comparison_.data()); }
+
+void TForm1::SetComparisonWindowMaker(ComparisonWindowMaker maker) { comparisonWindowMaker = maker; }
+
+QWidget* TForm1::MakeComparisonWindow() {
+  if (comparisonWindowMaker) return comparisonWindowMaker(this);
+  const QString folder = QCoreApplication::applicationDirPath();
+  QString path = folder + QStringLiteral("/tobrik-compare.so");
+  if (!QFile::exists(path)) path = folder + QStringLiteral("/" TOBRIK_MODULE_FOLDER "/tobrik-compare.so");
+  QLibrary module(path);
+  const auto make = reinterpret_cast<ComparisonWindowMaker>(module.resolve("tobrik_make_comparison_window"));
+  if (!make) throw PlatformError(msg::ModuleNotLoaded(QFile::encodeName(path).toStdString()));
+  return make(this);
+}
 
 void TForm1::ShowError(const std::string& text) {
+  FlushDisplay();
   MessageBoxes::Show(this, ApplicationTitle, Utf8(text), MessageBoxes::Icon::Error);
 }
 
@@ -624,11 +695,13 @@ void TForm1::ShowLivePictures() {
 }
 
 void TForm1::ShowStep(int step) {
+  FlushDisplay();
   core_.history.View(step);
   SyncReplay();
 }
 
 void TForm1::ShowLive() {
+  FlushDisplay();
   core_.history.Live();
   SyncReplay();
 }
@@ -643,6 +716,9 @@ void TForm1::SyncReplay() {
     auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
     log->setCurrentItem(nullptr);
     log->clearSelection();
+    // Back in the live run, the log follows its newest rows again.
+    if (logScrollHeld_) log->scrollToBottom();
+    logScrollHeld_ = false;
   }
 }
 
@@ -666,6 +742,7 @@ std::string TForm1::Text(Ctl c) const {
 }
 
 std::string TForm1::WidgetText(Ctl c) const {
+  if (const auto& pending = pendingTexts_[Index(c)]) return *pending;
   switch (Info(c).kind) {
     case Kind::Label: return static_cast<QLabel*>(Widget(c))->text().toStdString();
     case Kind::Button:
@@ -673,7 +750,7 @@ std::string TForm1::WidgetText(Ctl c) const {
     case Kind::Check: return static_cast<QAbstractButton*>(Widget(c))->text().toStdString();
     case Kind::Group: return static_cast<QGroupBox*>(Widget(c))->title().toStdString();
     case Kind::Edit: return static_cast<QLineEdit*>(Widget(c))->text().toStdString();
-    case Kind::Memo: return static_cast<QPlainTextEdit*>(Widget(c))->toPlainText().toStdString();
+    case Kind::Memo: return Joined(liveMemo_.begin(), liveMemo_.end()).toStdString();
     case Kind::Track: return std::to_string(static_cast<QSlider*>(Widget(c))->value());
     case Kind::Menu: return Menu(c)->title().toStdString();
     case Kind::MenuItem: return Action(c)->text().toStdString();
@@ -683,16 +760,28 @@ std::string TForm1::WidgetText(Ctl c) const {
 
 void TForm1::SetText(Ctl c, const std::string& text) {
   if (replay_ && replay_->Showing() && StepReplayView::Covers(c)) return replay_->KeepText(c, text);
+  if (Info(c).kind == Kind::Label) {
+    // Written by FlushDisplay, in the order of the last writing.
+    auto& pending = pendingTexts_[Index(c)];
+    if (pending) pendingOrder_.erase(std::find(pendingOrder_.begin(), pendingOrder_.end(), c));
+    pending = text;
+    pendingOrder_.push_back(c);
+    return;
+  }
   WriteText(c, text);
 }
 
 void TForm1::WriteText(Ctl c, const std::string& text) {
   const QString value = Utf8(text);
   switch (Info(c).kind) {
-    case Kind::Label:
-      static_cast<QLabel*>(Widget(c))->setText(value);
+    case Kind::Label: {
+      // The same text again changes nothing, not even the label's size.
+      auto* label = static_cast<QLabel*>(Widget(c));
+      if (label->text() == value) break;
+      label->setText(value);
       AdjustLabel(c);
       break;
+    }
     case Kind::Button:
     case Kind::Radio:
     case Kind::Check: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
@@ -703,7 +792,7 @@ void TForm1::WriteText(Ctl c, const std::string& text) {
       if (edit->text() != value) edit->setText(value);
       break;
     }
-    case Kind::Memo: static_cast<QPlainTextEdit*>(Widget(c))->setPlainText(value); break;
+    case Kind::Memo: RestoreMemo(LinesOf(value)); break;
     case Kind::Track: static_cast<QSlider*>(Widget(c))->setValue(value.toInt()); break;
     case Kind::Menu: Menu(c)->setTitle(value); break;
     case Kind::MenuItem: Action(c)->setText(value); break;
@@ -738,7 +827,9 @@ int TForm1::TrackPosition() const { return static_cast<QSlider*>(Widget(Ctl::Aut
 
 void TForm1::MemoClear() {
   if (replay_ && replay_->Showing()) return replay_->KeptMemo().clear();
-  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->clear();
+  liveMemo_.clear();
+  memoShown_ = 0;
+  memoCleared_ = true;
 }
 
 std::vector<std::string> TForm1::MemoLines() const {
@@ -746,37 +837,86 @@ std::vector<std::string> TForm1::MemoLines() const {
   return WidgetMemo();
 }
 
-std::vector<std::string> TForm1::WidgetMemo() const {
-  std::vector<std::string> lines;
-  const QString text = static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
-  return lines;
-}
-
 void TForm1::MemoAdd(const std::string& line) {
   if (replay_ && replay_->Showing()) return replay_->KeptMemo().push_back(line);
-  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->appendPlainText(Utf8(line));
+  // What the memo makes of a line added: a line of its own, except that an empty memo stays empty
+  // after an empty line, and a line holding line breaks becomes several.
+  std::vector<std::string> added = LinesOf(Utf8(line));
+  if (added.empty() && !liveMemo_.empty()) added.emplace_back();
+  liveMemo_.insert(liveMemo_.end(), added.begin(), added.end());
+}
+
+void TForm1::FlushMemo() {
+  auto* memo = static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo));
+  if (memoCleared_) memo->clear();
+  memoCleared_ = false;
+  // Added in one go, the lines end where they would one by one, the memo following them when it
+  // showed its last line.
+  if (memoShown_ < liveMemo_.size())
+    memo->appendPlainText(Joined(liveMemo_.begin() + static_cast<std::ptrdiff_t>(memoShown_), liveMemo_.end()));
+  memoShown_ = liveMemo_.size();
 }
 
 void TForm1::WriteMemo(const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text.append(Utf8(line));
-  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->setPlainText(text.join(QLatin1Char('\n')));
+  static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->setPlainText(Joined(lines.begin(), lines.end()));
 }
 
-void TForm1::LogClear() { static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->clear(); }
+void TForm1::RestoreMemo(const std::vector<std::string>& lines) {
+  WriteMemo(lines);
+  liveMemo_ = LinesOf(Joined(lines.begin(), lines.end()));
+  memoShown_ = liveMemo_.size();
+  memoCleared_ = false;
+}
+
+void TForm1::LogClear() {
+  qDeleteAll(pendingRows_);
+  pendingRows_.clear();
+  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->clear();
+}
 
 void TForm1::LogAdd(const LogRow& row) {
   auto* item = new QTreeWidgetItem;
   for (int column = 0; column < 4; ++column)
     if (row.cells[column]) item->setText(column, Utf8(*row.cells[column]));
-  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->addTopLevelItem(item);
+  pendingRows_.append(item);
 }
 
-void TForm1::LogScroll(int) {
-  // The log follows its newest rows.
-  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->scrollToBottom();
+void TForm1::LogScroll(int) { logScrollPending_ = true; }
+
+void TForm1::FlushLog() {
+  auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
+  if (!pendingRows_.isEmpty()) log->addTopLevelItems(pendingRows_);
+  pendingRows_.clear();
+  if (!logScrollPending_) return;
+  logScrollPending_ = false;
+  // The log follows its newest rows, except while a step of the run is looked at: its row stays
+  // where the user chose it until the return to the live run.
+  if (replay_ && replay_->Showing())
+    logScrollHeld_ = true;
+  else
+    log->scrollToBottom();
+}
+
+void TForm1::RefreshDisplay() {
+  const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
+  if (step.Counting() && step.Interval() < FrameMilliseconds) {
+    if (!frameTimer_->isActive()) frameTimer_->start(RunFrameMilliseconds);
+    return;
+  }
+  frameTimer_->stop();
+  FlushDisplay();
+  RefreshPictures();
+}
+
+void TForm1::FlushDisplay() {
+  for (Ctl c : pendingOrder_) {
+    const std::string text = std::move(*pendingTexts_[Index(c)]);
+    pendingTexts_[Index(c)].reset();
+    WriteText(c, text);
+  }
+  pendingOrder_.clear();
+  FlushMemo();
+  FlushLog();
 }
 
 void TForm1::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
@@ -801,6 +941,12 @@ void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
 }
 
 void TForm1::WriteCell(Ctl grid, int column, int row, const std::string& text) {
+  if (grid == Ctl::GenotypeGrid && row >= 0 && row < 4 && column >= 0 && column < 33) {
+    // Only the cells whose text changes are written.
+    std::optional<std::string>& shown = genotypeCells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    if (shown == text) return;
+    shown = text;
+  }
   auto* table = qobject_cast<QTableWidget*>(Widget(grid));
   if (!table || row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount()) return;
   QTableWidgetItem* item = table->item(row, column);
@@ -821,16 +967,19 @@ int TForm1::TimerInterval(Timer t) const { return timers_[static_cast<size_t>(t)
 void TForm1::SetTimerInterval(Timer t, int milliseconds) { TimerOf(t).SetInterval(milliseconds); }
 
 void TForm1::Notify(const Message& message) {
+  FlushDisplay();
   RefreshPictures();  // the box stands in front of what has been drawn so far
   MessageBoxes::Show(this, ApplicationTitle, Utf8(message.text), MessageBoxes::Icon::None);
 }
 
 void TForm1::NotifyError(const std::string& caption, const Message& message) {
+  FlushDisplay();
   RefreshPictures();
   MessageBoxes::Show(this, Utf8(caption), Utf8(message.text), MessageBoxes::Icon::Error);
 }
 
 std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
+  FlushDisplay();
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, Utf8(request.title), request.filter,
                                      Utf8(request.defaultExtension));
   if (!path) return std::nullopt;
@@ -838,6 +987,7 @@ std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& reque
 }
 
 std::optional<std::string> TForm1::SaveFileDialog(const FileDialogRequest& request) {
+  FlushDisplay();
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, Utf8(request.title), request.filter,
                                      Utf8(request.defaultExtension));
   if (!path) return std::nullopt;
@@ -876,7 +1026,7 @@ void TForm1::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Legend: window = legend_.data(); break;
     case SecondaryWindow::Comparison:
       // Made at its first opening; it keeps its settings and results while the program runs.
-      if (!comparison_) comparison_ = new TCompareForm(this);
+      if (!comparison_) comparison_ = MakeComparisonWindow();
       window = comparison_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;

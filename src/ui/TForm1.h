@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pictures/PictureBoard.h"
 #include "ui/ClassicTimer.h"
@@ -22,6 +25,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+class QTreeWidgetItem;
 
 namespace tobrik {
 
@@ -69,6 +73,11 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void SetSecondaryWindows(QWidget* aboutBox, QWidget* legend);
   // "Porovnanie metód", once it has been opened (nullptr before).
   TCompareForm* ComparisonWindow() const;
+  // What makes "Porovnanie metód" where it is linked into the program; without one, the window is
+  // loaded from the module tobrik-compare.so at its first opening (beside the program, or in the
+  // library folder of an installed one).
+  using ComparisonWindowMaker = QWidget* (*)(TForm1* main);
+  static void SetComparisonWindowMaker(ComparisonWindowMaker maker);
 
   // ---- Controls --------------------------------------------------------------------------------
   std::string Text(Ctl c) const override;
@@ -225,7 +234,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     } catch (...) {
       ShowError("Neznáma chyba");
     }
-    RefreshPictures();
+    RefreshDisplay();
     RefreshLinkStatus();
     SyncReplay();
     return completed;
@@ -238,6 +247,16 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     return Guard(std::forward<Handler>(handler));
   }
 
+  // Writes into the widgets what the logic has written to the labels, the explanation and the step
+  // log since the last time (every handler ends with it, and it runs before a message box or a dialog
+  // shows the window behind it). A step writes some of these several times, and the next step of an
+  // automatic run is timed from the middle of the handler, so the widgets are written once, after it.
+  void FlushDisplay();
+  // FlushDisplay and the pictures, after a handler. While the model runs faster than the screen
+  // shows frames, this waits for the next frame (at most 16 ms): the widgets are painted no more
+  // often, and a run at one step a millisecond would spend most of its time rewriting them.
+  void RefreshDisplay();
+
   // ---- looking at a step of the run again --------------------------------------------------------
   // Shows step n of the run (nothing when there is no such step), or the live run.
   void ShowStep(int step);
@@ -246,13 +265,18 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The widgets themselves, whatever a step looked at keeps aside.
   std::string WidgetText(Ctl c) const;
   void WriteText(Ctl c, const std::string& text);
-  std::vector<std::string> WidgetMemo() const;
+  // The live run's explanation (the memo's lines, or what they are at the next FlushDisplay).
+  std::vector<std::string> WidgetMemo() const { return liveMemo_; }
+  // Shows lines in the memo, leaving the live run's explanation as it is.
   void WriteMemo(const std::vector<std::string>& lines);
+  // The live run's explanation becomes the lines, and the memo shows them.
+  void RestoreMemo(const std::vector<std::string>& lines);
   void WriteCell(Ctl grid, int column, int row, const std::string& text);
   void ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition);
   void ShowLivePictures();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -268,7 +292,10 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void BuildStatusBar();
   void RefreshLinkStatus();
   void ShowPortDialog();
+  QWidget* MakeComparisonWindow();
   void SyncReplay();
+  void FlushMemo();
+  void FlushLog();
 
   PictureBoard board_;
   Core core_;
@@ -284,7 +311,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int codeLabelRight_ = 0;  // CodeLabel is right-aligned: its right edge stays put
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;
-  QPointer<TCompareForm> comparison_;
+  QPointer<QWidget> comparison_;
   HelpWindow* help_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
   StepReplayView* replay_ = nullptr;
@@ -293,6 +320,25 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QTimer* savedTimeout_ = nullptr;
   QElapsedTimer clock_;  // the time of the robot line's status
   QTimer* replyAlarm_ = nullptr;
+
+  // What waits for FlushDisplay: label texts in the order of their last writing, the explanation
+  // (cleared, and the lines from memoShown_ on still to be added), new rows of the log and its scroll.
+  std::array<std::optional<std::string>, ControlCount> pendingTexts_{};
+  std::vector<Ctl> pendingOrder_;
+  std::vector<std::string> liveMemo_;
+  size_t memoShown_ = 0;
+  bool memoCleared_ = false;
+  QList<QTreeWidgetItem*> pendingRows_;
+  bool logScrollPending_ = false;
+  bool logScrollHeld_ = false;  // the log did not follow its newest rows while a step was looked at
+  // The genotype table's texts as shown (none: no item yet): a step rewrites all 132 cells, few of
+  // which change.
+  std::array<std::array<std::optional<std::string>, 33>, 4> genotypeCells_{};
+  // The window is painted at most once a frame: a run at the fastest speed makes a step a
+  // millisecond, and painting each would take longer than the step.
+  QElapsedTimer lastPaint_;
+  QTimer* paintTimer_ = nullptr;
+  QTimer* frameTimer_ = nullptr;  // RefreshDisplay's wait for the next frame
 };
 
 }  // namespace tobrik

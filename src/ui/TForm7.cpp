@@ -24,9 +24,9 @@ constexpr Row Rows[7] = {
 };
 }  // namespace
 
-TForm7::TForm7(const std::string& pictureFolder, QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm7::TForm7(const std::string& pictureFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), pictureFolder_(pictureFolder) {
   setWindowTitle(QStringLiteral("Popis políčok bludiska"));
-  setWindowIcon(QIcon(QString::fromStdString(pictureFolder + "/tobrik.png")));
   setFixedSize(219, 356);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(11);
@@ -38,8 +38,6 @@ TForm7::TForm7(const std::string& pictureFolder, QWidget* parent) : QWidget(pare
     const int top = 8 + 40 * i;
     Images[i] = new QLabel(this);
     Images[i]->setGeometry(16, top, 32, 32);
-    const QImage picture(QString::fromStdString(pictureFolder + "/" + Rows[i].picture));
-    if (!picture.isNull()) Images[i]->setPixmap(QPixmap::fromImage(picture));
     Labels[i] = new QLabel(QString::fromUtf8(Rows[i].caption), this);
     Labels[i]->setFont(bold);
     Labels[i]->setGeometry(56, top, 160, 32);
@@ -52,5 +50,17 @@ TForm7::TForm7(const std::string& pictureFolder, QWidget* parent) : QWidget(pare
 }
 
 void TForm7::Button1Click() { hide(); }
+
+void TForm7::showEvent(QShowEvent* event) {
+  if (!pictureFolder_.empty()) {
+    setWindowIcon(QIcon(QString::fromStdString(pictureFolder_ + "/tobrik.png")));
+    for (size_t i = 0; i < Images.size(); ++i) {
+      const QImage picture(QString::fromStdString(pictureFolder_ + "/" + Rows[i].picture));
+      if (!picture.isNull()) Images[i]->setPixmap(QPixmap::fromImage(picture));
+    }
+    pictureFolder_.clear();
+  }
+  QWidget::showEvent(event);
+}
 
 }  // namespace tobrik

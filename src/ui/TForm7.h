@@ -23,6 +23,13 @@ class TForm7 : public QWidget {
   QPushButton* Button1;
 
   void Button1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The pictures and the icon are read when the window first appears, not at the program's start.
+  std::string pictureFolder_;
 };
 
 }  // namespace tobrik

@@ -168,6 +168,11 @@ inline std::string MakingMazes(size_t made, size_t wanted, const std::string& el
 }
 inline constexpr const char* CancelledWithoutResults =
     "Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli.";
+// The window "Porovnanie metód" lives in a module of its own, loaded at its first opening: the error
+// of a module that is missing or cannot be loaded.
+inline std::string ModuleNotLoaded(const std::string& path) {
+  return "Okno Porovnanie metód sa nepodarilo načítať zo súboru \"" + path + "\"";
+}
 }  // namespace msg
 
 }  // namespace tobrik

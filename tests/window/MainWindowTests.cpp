@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -29,9 +31,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "console/Program.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PictureView.h"
 #include "ui/StepReplayView.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
@@ -82,7 +86,8 @@ class MainWindowTests : public QObject {
     return w;
   }
   QLineEdit* edit(Ctl c) { return widget<QLineEdit>(c); }
-  QImage shown(Ctl image) { return widget<QLabel>(image)->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What an image control shows: the widget painted as on the screen.
+  QImage shown(Ctl image) { return widget<PictureView>(image)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   QImage pictureOf(Ctl image) { return form->Pictures().Picture(image).convertToFormat(QImage::Format_RGB32); }
   QStringList notices() { return MessageBoxes::RecordedTexts(); }
   Cell robot() { return form->core().S.Robot; }
@@ -125,6 +130,10 @@ class MainWindowTests : public QObject {
   void modelRunReachesTheGoalOnRealTimers();
   void stepChosenInTheLogShowsWhileTheRunGoesOn();
   void brokenPictureStopsTheAutomaticRunWithOneBox();
+  void viewedRowStaysChosenAndInSightWhileTheLogGrows();
+  void fastRunShowsWhatTheModelRunShows_data();
+  void fastRunShowsWhatTheModelRunShows();
+  void comparisonWindowComesFromItsModule();
 };
 
 void MainWindowTests::initTestCase() {
@@ -1033,6 +1042,110 @@ void MainWindowTests::brokenPictureStopsTheAutomaticRunWithOneBox() {
   QCOMPARE(form->core().S.StepCount, steps);
   QCOMPARE(notices().size(), 1);
   QVERIFY(notices().front().contains(QStringLiteral("free.bmp")));
+}
+
+void MainWindowTests::viewedRowStaysChosenAndInSightWhileTheLogGrows() {
+  // The random walk on the empty maze at the fastest speed: a long run, many rows below the one chosen.
+  ClickIndicator(widget(Ctl::PrimaryMethod0));
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  QTRY_VERIFY_WITH_TIMEOUT(log->topLevelItemCount() >= 3, 10000);
+
+  QTreeWidgetItem* chosen = log->topLevelItem(1);
+  log->scrollToItem(chosen);
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualItemRect(chosen).center());
+  QVERIFY(form->Replay()->Showing());
+  // Far more rows than the log shows at once come in under the chosen one.
+  const int rowsInSight = log->viewport()->height() / log->visualItemRect(chosen).height();
+  const int atChoice = log->topLevelItemCount();
+  QTRY_VERIFY_WITH_TIMEOUT(log->topLevelItemCount() >= atChoice + 3 * rowsInSight, 20000);
+  QVERIFY(widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked());  // the run went on meanwhile
+  QVERIFY(form->Replay()->Banner()->text().startsWith(QStringLiteral("Zobrazený krok 2 z ")));
+  QCOMPARE(log->currentItem(), chosen);
+  QVERIFY(chosen->isSelected());
+  QVERIFY(log->viewport()->rect().contains(log->visualItemRect(chosen)));
+
+  // Back in the live run the log shows its newest rows again.
+  QTest::keyClick(log, Qt::Key_Escape);
+  QVERIFY(!form->Replay()->Showing());
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 20000);
+  QTreeWidgetItem* last = log->topLevelItem(log->topLevelItemCount() - 1);
+  QCOMPARE(last->text(0), QString::number(form->core().S.StepCount));
+  QVERIFY(log->viewport()->rect().contains(log->visualItemRect(last)));
+}
+
+void MainWindowTests::fastRunShowsWhatTheModelRunShows_data() {
+  QTest::addColumn<int>("method");
+  QTest::newRow("genotype, 501 steps") << static_cast<int>(Ctl::PrimaryMethod1);
+  QTest::newRow("temporary goals, 128 steps") << static_cast<int>(Ctl::PrimaryMethod3);
+}
+
+void MainWindowTests::fastRunShowsWhatTheModelRunShows() {
+  // A whole run at the fastest speed on real timers, against the same run in the in-memory form on
+  // its virtual clock: at the end the window shows exactly what the logic wrote, pictures included.
+  QFETCH(int, method);
+  form.reset();
+  WindowOptions options = Options();
+  options.seed = 4;
+  form = std::make_unique<TForm1>(options);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  ClickIndicator(widget(static_cast<Ctl>(method)));
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 30000);
+
+  HeadlessProgram model(TOBRIK_PICTURES);
+  model.form.Print = [](const std::string&) {};
+  model.Start(4, false);
+  model.form.SetText(Ctl::ObstacleAmmountEdit, "30");
+  model.core.Click(Ctl::GenerateModelButton);
+  model.core.Click(static_cast<Ctl>(method));
+  model.form.SetTrackPosition(5000);
+  model.core.Click(Ctl::AutoStepCheckBox);
+  model.core.Click(Ctl::SuggestStep);
+  while (model.form.Checked(Ctl::AutoStepCheckBox)) model.form.Advance(1000);
+  QCOMPARE(form->core().S.StepCount, model.core.S.StepCount);
+
+  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  QCOMPARE(log->topLevelItemCount(), static_cast<int>(model.form.Log().size()));
+  for (int row = 0; row < log->topLevelItemCount(); ++row)
+    for (int column = 0; column < 4; ++column)
+      QCOMPARE(log->topLevelItem(row)->text(column).toStdString(),
+               model.form.Log()[row].cells[column].value_or(std::string()));
+  QStringList memo;
+  for (const std::string& line : model.form.Memo()) memo.append(QString::fromStdString(line));
+  QCOMPARE(widget<QPlainTextEdit>(Ctl::ExplanationMemo)->toPlainText(), memo.join('\n'));
+  for (Ctl label :
+       {Ctl::DistanceLabel, Ctl::MinStepsLabel, Ctl::StepCounterLabel, Ctl::CodeLabel, Ctl::ModifyAmmountLabel})
+    QCOMPARE(widget<QLabel>(label)->text().toStdString(), model.form.Text(label));
+  auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 33; ++column)
+      QCOMPARE(grid->item(row, column)->text().toStdString(), model.form.Cell(Ctl::GenotypeGrid, column, row));
+  for (Ctl image :
+       {Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage, Ctl::ProgressGraphImage, Ctl::RobotImage})
+    QVERIFY2(shown(image) == model.form.Pictures().Picture(image).convertToFormat(QImage::Format_RGB32),
+             Info(image).name.data());
+  QCOMPARE(widget(Ctl::RobotImage)->pos(), model.form.Pictures().RobotPosition());
+}
+
+void MainWindowTests::comparisonWindowComesFromItsModule() {
+  // What tobrik loads at the first opening of "Porovnanie metód" (this test has the window linked in).
+  QLibrary module(QStringLiteral(TOBRIK_COMPARE_MODULE));
+  const auto make = reinterpret_cast<TForm1::ComparisonWindowMaker>(module.resolve("tobrik_make_comparison_window"));
+  QVERIFY2(make, qPrintable(module.errorString()));
+  std::unique_ptr<QWidget> window(make(form.get()));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Porovnanie metód"));
+  QCOMPARE(window->parentWidget(), form.get());
+  QVERIFY(window->findChild<QTabWidget*>());
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 QTEST_MAIN(MainWindowTests)
