@@ -15,11 +15,6 @@
 namespace tobrik::test {
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string TempPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("tobrik-test-" + name)).string();
 }
