@@ -9,7 +9,7 @@
 #include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik::fuzz {
 

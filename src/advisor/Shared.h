@@ -10,10 +10,10 @@
 #include <string>
 
 #include "advisor/Advisor.h"
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "views/MapViews.h"
-#include "views/WindowActions.h"
+#include "control/WindowActions.h"
 
 namespace tobrik::advisor {
 

@@ -30,7 +30,7 @@
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "pictures/ImageFile.h"
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik::batch {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "console/MemoryForm.h"
 #include "console/Program.h"
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik {
 MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/MemoryForm.h"
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik {
 

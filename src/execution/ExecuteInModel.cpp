@@ -1,9 +1,9 @@
 // Carrying the pending maneuver out against the true maze.
 #include "execution/Execution.h"
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "views/MapViews.h"
-#include "views/WindowActions.h"
+#include "control/WindowActions.h"
 
 namespace tobrik {
 namespace {

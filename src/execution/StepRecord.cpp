@@ -4,7 +4,7 @@
 #include <string>
 
 #include "execution/Execution.h"
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "execution/StepHistory.h"
 
 namespace tobrik {

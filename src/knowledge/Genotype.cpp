@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "knowledge/Situation.h"
 #include "views/MapViews.h"

@@ -7,11 +7,11 @@
 
 #include "advisor/Advisor.h"
 #include "execution/Execution.h"
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/Commands.h"
 #include "views/MapViews.h"
-#include "views/WindowActions.h"
+#include "control/WindowActions.h"
 
 namespace tobrik {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/ClassicTimer.h"
 #include "ui/RobotPortSetting.h"
 #include "ui/SerialLink.h"
-#include "world/Core.h"
+#include "control/Core.h"
 #include "world/Ports.h"
 
 class QAction;

@@ -1,7 +1,7 @@
 // Maze generation, editing with the mouse, the goal and the three number fields.
 #include <string>
 
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "views/MapViews.h"
 #include "world/Maze.h"
 

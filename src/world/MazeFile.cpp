@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <sstream>
 
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "world/Maze.h"
 #include "world/SafeSave.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <deque>
 
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "world/Maze.h"
 
 namespace tobrik {

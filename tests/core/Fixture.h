@@ -11,7 +11,7 @@
 #include "Printers.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik::test {
 

@@ -1,6 +1,6 @@
 // The reset of a run, executing on request and on the timers, and the two operations that arm and
 // stop an automatic run.
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
 #include "views/MapViews.h"
-#include "views/WindowActions.h"
+#include "control/WindowActions.h"
 
 namespace tobrik {
 

@@ -1,5 +1,5 @@
 // The parts wired to one another, and the start-up of the program's logic.
-#include "world/Core.h"
+#include "control/Core.h"
 
 namespace tobrik {
 

@@ -1,13 +1,13 @@
 // What the window's controls and menu items do: clicks, the method selection, the human test mode,
 // the secondary windows, help and picture export.
-#include "views/WindowActions.h"
+#include "control/WindowActions.h"
 
 #include <string>
 
 #include "advisor/Advisor.h"
 #include "advisor/Strategies.h"
 #include "execution/Execution.h"
-#include "execution/RunControl.h"
+#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "world/Maze.h"
 #include "world/Reachability.h"
