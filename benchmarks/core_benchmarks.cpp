@@ -24,7 +24,7 @@ struct Program : HeadlessProgram {
     form.Print = [](const std::string&) {};
     form.SetPicturesEnabled(pictures);
     Start(MazeSeed, false);
-    form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(MazeObstacles));
+    core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(MazeObstacles));
     core.Click(Ctl::GenerateModelButton);
   }
   void Select(int method, bool detectors) {
@@ -47,7 +47,7 @@ Program& ExploredProgram(bool pictures) {
     p->Select(3, true);
     for (int i = 0; i < 150 && !(p->core.S.Robot == p->core.S.Goal); ++i) {
       p->core.advisor.RunSelectedStrategy();
-      p->core.run.ExecuteStepButtonClick();
+      p->core.run.ExecuteStep();
     }
     p->core.S.Robot = {1, 1};
     p->core.advisor.MarkBlindCorridors();
@@ -69,7 +69,7 @@ void StepInModel(benchmark::State& state, bool pictures) {
       state.ResumeTiming();
     }
     p.core.advisor.RunSelectedStrategy();
-    p.core.run.ExecuteStepButtonClick();
+    p.core.run.ExecuteStep();
   }
 }
 
@@ -103,7 +103,7 @@ void BM_DrawRobotMap(benchmark::State& state) {
   Program& p = ExploredProgram(true);
   const int steps = p.core.S.StepCount;
   p.core.S.StepCount = 0;
-  for (auto _ : state) p.core.views.DrawRobotMap();
+  for (auto _ : state) p.core.maps.DrawRobotMap();
   p.core.S.StepCount = steps;
 }
 BENCHMARK(BM_DrawRobotMap)->Unit(benchmark::kMicrosecond);

@@ -76,7 +76,7 @@ Result Run(const Configuration& configuration, int steps) {
   QTest::qWait(50);
 
   static_cast<QLineEdit*>(form.Widget(Ctl::ObstacleAmmountEdit))->setText(QString::number(Obstacles));
-  form.GenerateModelButtonClick();
+  form.Click(Ctl::GenerateModelButton);
   form.core().Click(configuration.method);
   static_cast<QSlider*>(form.Widget(Ctl::AutoStepSpeedTrack))->setValue(5000);
   static_cast<QCheckBox*>(form.Widget(Ctl::AutoStepCheckBox))->setChecked(true);
@@ -94,7 +94,7 @@ Result Run(const Configuration& configuration, int steps) {
   QElapsedTimer wall;
   const double cpu = CpuSeconds();
   wall.start();
-  form.SuggestStepClick();
+  form.Click(Ctl::SuggestStep);
   while (ticks < steps && autoStep->isChecked()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   Result result;
   result.wall = static_cast<double>(wall.nsecsElapsed()) / 1e9;

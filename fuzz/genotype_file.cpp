@@ -38,21 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The loaded genes steer a run in the model; a gene may be any integer.
   std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc) << bytes;
   fuzz::Program p(static_cast<uint32_t>(size));
-  p.form.SetText(Ctl::ObstacleAmmountEdit, "25");
+  p.core.EditField(Ctl::ObstacleAmmountEdit, "25");
   p.core.Click(Ctl::GenerateModelButton);
   p.form.QueueDialogAnswer(ScratchFile());
   p.core.Click(Ctl::LoadGenotypeButton);
   p.core.Click(size % 2 ? Ctl::RecoveryMethod2 : Ctl::RecoveryMethod1);
   for (int i = 0; i < Steps; ++i) {
-    p.core.advisor.SuggestStepClick();
+    p.core.advisor.SuggestStep();
     fuzz::CheckRun(p.core.S, true);
-    p.core.run.ExecuteStepButtonClick();
+    p.core.run.ExecuteStep();
     fuzz::CheckRun(p.core.S, true);
   }
 
   // Then automatically from where it stands: whatever the genes, the run stops by itself.
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-  p.core.advisor.SuggestStepClick();
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.advisor.SuggestStep();
   fuzz::ExpectModelRunEnds(p.form, TickBound);
   fuzz::CheckRun(p.core.S, true);
   return 0;

@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::CheckRun(p.core.S);
     if (items < MazeFileItems)
       fuzz::Expect(p.core.S.WorldGrid == world && p.core.S.Goal == goal, "a file that is no whole maze is not taken");
-    p.core.advisor.SuggestStepClick();
-    p.core.run.ExecuteStepButtonClick();
+    p.core.advisor.SuggestStep();
+    p.core.run.ExecuteStep();
     fuzz::CheckRun(p.core.S);
   }
   return 0;

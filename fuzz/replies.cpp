@@ -1,6 +1,6 @@
 // Fuzzes the robot's reply machine: "V reále" selected, a maze, a robot cell, heading, pending
 // maneuver and link phase taken from the input, then a stream of operations from the input: chunks of
-// reply bytes arriving (ComPort1RxChar), floods of bytes around the most the line keeps
+// reply bytes arriving (ReceiveBytes), floods of bytes around the most the line keeps
 // (MaxWaitingBytes), virtual time passing (the robot run's timers, suggestions and commands, and the
 // time limit for a reply), and the maneuver in progress set anew, so that every chunk meets every
 // state. After each operation every field of the run must hold a value it can hold, the bytes waiting
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SharedState& s = core.S;
 
   // The maze, the method and the run switches.
-  p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(in.Byte() % 41));
+  p.core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(in.Byte() % 41));
   core.Click(Ctl::GenerateModelButton);
   const uint8_t switches = in.Byte();
   core.Click(Strategies()[switches % Strategies().size()].radioButton);
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (switches & 0x10) core.Click(Ctl::AutoStepCheckBox);
   if (switches & 0x20) core.Click(Ctl::ZonesCheckBox);
   core.Click(Ctl::RealityRadioButton);
-  p.form.SetTrackPosition(4000);
-  core.robot.FormCreate();  // the line open, as the window's creation opens it
+  p.core.MoveTrack(4000);
+  core.Open();  // the line open, as the window's creation opens it
 
   // Where the robot stands and what it is doing.
   s.Robot = {in.Byte() % 11 + 1, in.Byte() % 11 + 1};

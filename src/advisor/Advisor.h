@@ -3,39 +3,39 @@
 // request uses is public here: the run state, the ports it writes to and the parts it asks.
 #pragma once
 
+#include "world/Maps.h"
 #include "world/Numbers.h"
 #include "world/Ports.h"
+#include "world/RunEvents.h"
+#include "world/Settings.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
 
 class Knowledge;
-class MapViews;
-class RunControl;
-class WindowActions;
 
 class Advisor {
  public:
-  Advisor(SharedState& state, Controls& controls, Host& host, Randomizer& random, const DecimalFormat& format,
-          Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+  Advisor(SharedState& state, const Settings& settings, Controls& controls, Host& host, Randomizer& random,
+          const DecimalFormat& format, Knowledge& knowledge, Maps& maps, RunEvents& events)
       : S(state),
+        settings_(settings),
         controls_(controls),
         host_(host),
         random_(random),
         format_(format),
         knowledge_(knowledge),
-        views_(views),
-        run_(run),
-        window_(window) {}
+        maps_(maps),
+        events_(events) {}
 
   // "Navrhni krok": the robot map refreshed, then the selected method's request.
-  void SuggestStepClick();
+  void SuggestStep();
   // The request of the method that PrimaryMethod names, without the map refresh.
   void RunSelectedStrategy();
-  void SuggestNextStepRandomButtonClick();
-  void SuggestNextStepGeneticButtonClick();
-  void SuggestNextStepGradientButtonClick();
-  void SuggestNextStepTemporaryButtonClick();
+  void SuggestRandomWalkStep();
+  void SuggestGenotypeStep();
+  void SuggestGradientStep();
+  void SuggestTemporaryGoalStep();
 
   // Steps and choices the methods share.
   void StepIntoAdjacentTarget(int tx, int ty);
@@ -58,19 +58,20 @@ class Advisor {
   const DecimalFormat& format() const { return format_; }
   Knowledge& knowledge() { return knowledge_; }
   const Knowledge& knowledge() const { return knowledge_; }
-  MapViews& views() { return views_; }
-  RunControl& run() { return run_; }
-  WindowActions& window() { return window_; }
+  const Settings& settings() const { return settings_; }
+  Maps& maps() { return maps_; }
+  MapPainter& painter() { return maps_.painter(); }
+  RunEvents& events() { return events_; }
 
  private:
+  const Settings& settings_;
   Controls& controls_;
   Host& host_;
   Randomizer& random_;
   const DecimalFormat& format_;
   Knowledge& knowledge_;
-  MapViews& views_;
-  RunControl& run_;
-  WindowActions& window_;
+  Maps& maps_;
+  RunEvents& events_;
 };
 
 }  // namespace tobrik

@@ -18,7 +18,7 @@ void MarkVirtual(Advisor& advisor, int x, int y) {
   int32_t& code = advisor.S.RobotMap[x][y];
   if (code == Obstacle || code == VirtualObstacle) return;
   code = VirtualObstacle;
-  advisor.views().DrawMapVirtualObstacle(x, y);
+  advisor.painter().DrawMapVirtualObstacle(x, y);
 }
 
 // What a pass of the corridor detector reads and writes.
@@ -104,14 +104,14 @@ void Advisor::MarkBlindCorridors() {
         const int blockedSides = blocked(x + 1, y) + blocked(x, y + 1) + blocked(x - 1, y) + blocked(x, y - 1);
         if (blockedSides >= 3) MarkVirtual(*this, x, y);
         // Redrawing the goal keeps its map cell unmapped, so the goal itself never stays marked.
-        if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) maps().DrawGoalMarker();
         // Two sides meeting at a corner are blocked and the cell diagonally across is known free:
         // the free cell bypasses this one.
         if (blocked(x - 1, y) && blocked(x, y + 1) && knownFree(x + 1, y - 1)) MarkVirtual(*this, x, y);
         if (blocked(x - 1, y) && blocked(x, y - 1) && knownFree(x + 1, y + 1)) MarkVirtual(*this, x, y);
         if (blocked(x, y - 1) && blocked(x + 1, y) && knownFree(x - 1, y + 1)) MarkVirtual(*this, x, y);
         if (blocked(x + 1, y) && blocked(x, y + 1) && knownFree(x - 1, y - 1)) MarkVirtual(*this, x, y);
-        if (Cell{x, y} == s.Goal) views().DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) maps().DrawGoalMarker();
       }
     if (CorridorStateOf(s) == before) break;
   }

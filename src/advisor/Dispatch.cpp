@@ -6,8 +6,8 @@
 
 namespace tobrik {
 
-void Advisor::SuggestStepClick() {
-  views().DrawRobotMap();
+void Advisor::SuggestStep() {
+  maps().DrawRobotMap();
   RunSelectedStrategy();
 }
 
@@ -33,13 +33,13 @@ void Advisor::StepIntoAdjacentTarget(int tx, int ty) {
 namespace advisor {
 
 void RunDeadEndDetectors(Advisor& advisor) {
-  if (advisor.controls().Checked(Ctl::BlindHolesCheckBox)) advisor.MarkBlindCorridors();
-  if (advisor.controls().Checked(Ctl::ZonesCheckBox)) advisor.MarkBlindZones();
+  if (advisor.settings().DetectsBlindCorridors()) advisor.MarkBlindCorridors();
+  if (advisor.settings().DetectsBlindZones()) advisor.MarkBlindZones();
 }
 
 bool StopAtGoal(Advisor& advisor) {
   if (!(advisor.S.Robot == advisor.S.Goal)) return false;
-  advisor.run().StopAutoStepping();
+  advisor.events().StopAutoStepping();
   advisor.controls().MemoClear();
   advisor.controls().MemoAdd(text::RobotOnGoal);
   advisor.host().Notify(msg::RobotReachedGoal);
@@ -54,14 +54,14 @@ bool RobotEnclosed(const Advisor& advisor) {
 
 bool ReportEnclosedRobot(Advisor& advisor) {
   if (!RobotEnclosed(advisor)) return false;
-  advisor.run().StopAutoStepping();
+  advisor.events().StopAutoStepping();
   advisor.host().Notify(msg::RobotEnclosed);
   return true;
 }
 
 void ReportStepLimit(Advisor& advisor) {
   if (advisor.S.StepCount <= 500) return;
-  advisor.run().StopAutoStepping();
+  advisor.events().StopAutoStepping();
   advisor.host().Notify(msg::StepLimit);
 }
 

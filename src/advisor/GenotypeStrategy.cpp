@@ -107,7 +107,7 @@ void KnowledgeStep(Advisor& advisor, Cell target, bool temporary) {
                  ManeuverDescription(s.PendingManeuver));
     if (gene < 1 || gene > 12) {
       // Such a maneuver moves nothing, so an automatic run would suggest it again at every tick.
-      advisor.run().StopAutoStepping();
+      advisor.events().StopAutoStepping();
       advisor.host().Notify(msg::GeneNotAManeuver(code, gene));
     }
   } else {
@@ -131,7 +131,7 @@ void RewriteGene(Advisor& advisor, bool atRandom) {
 void RecoverFromCycle(Advisor& advisor) {
   switch (advisor.S.RecoveryMethod) {
     case 0:
-      advisor.run().StopAutoStepping();
+      advisor.events().StopAutoStepping();
       advisor.host().Notify(msg::NoRecovery);
       break;
     case 1: RewriteGene(advisor, false); break;
@@ -165,12 +165,12 @@ int Advisor::RotateGene(int code) {
 
 int Advisor::RandomGene() { return Random(12) + 1; }
 
-void Advisor::SuggestNextStepGeneticButtonClick() {
+void Advisor::SuggestGenotypeStep() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
   ReportStepLimit(*this);
-  run().ArmAutoStepTimers();
+  events().ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
   if (S.TemporaryGoalActive && S.CycleDetected) {
@@ -179,7 +179,7 @@ void Advisor::SuggestNextStepGeneticButtonClick() {
   }
   if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
         S.PendingManeuver = NoManeuver;
-        views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
+        painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
         KnowledgeStep(*this, S.TemporaryGoal, true);
       }))
     return;
@@ -194,7 +194,7 @@ void Advisor::SuggestNextStepGeneticButtonClick() {
     RecoverFromCycle(*this);
   } else if (toGoal > 1) {
     S.PendingManeuver = NoManeuver;
-    views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
+    painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
     if (S.StepExecuted) {
       S.StepExecuted = 0;
       CountSituation(S, knowledge().ComputeSituationCode(robot.x, robot.y));

@@ -28,13 +28,13 @@ int Advisor::GradientDirection(int x, int y) const {
   return NoDirection;
 }
 
-void Advisor::SuggestNextStepGradientButtonClick() {
+void Advisor::SuggestGradientStep() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
   controls().MemoClear();
   ReportStepLimit(*this);
-  run().ArmAutoStepTimers();
+  events().ArmAutoStepTimers();
   const Cell robot = S.Robot;
 
   if (S.TemporaryGoalActive && S.CycleDetected) {
@@ -42,7 +42,7 @@ void Advisor::SuggestNextStepGradientButtonClick() {
     return;
   }
   if (S.TemporaryGoalActive && !S.CycleDetected && SteerToTemporaryGoal(*this, [&] {
-        views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
+        painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
         AddHeadingSentence(*this);
         S.PendingManeuver = GradientDirection(robot.x, robot.y);
         AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
@@ -58,7 +58,7 @@ void Advisor::SuggestNextStepGradientButtonClick() {
     controls().MemoAdd(text::CycleOccurred);
     switch (S.RecoveryMethod) {
       case 0:
-        run().StopAutoStepping();
+        events().StopAutoStepping();
         host().Notify(msg::NoRecovery);
         break;
       case 1:
@@ -66,14 +66,14 @@ void Advisor::SuggestNextStepGradientButtonClick() {
         // The gene methods need a genotype; the temporary goal takes over for good.
         S.RecoveryMethod = 3;
         controls().MemoAdd(text::GeneMethodsUnusable);
-        window().SelectRadioButton(Ctl::RecoveryMethod3);
+        events().SelectTemporaryGoalRecovery();
         EnterTemporaryGoalMode(*this);
         break;
       case 3: EnterTemporaryGoalMode(*this); break;
       default: break;  // no such method: the cycle stays reported and nothing else happens
     }
   } else if (toGoal > 1 && !S.TemporaryGoalActive) {
-    views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
+    painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
     controls().MemoClear();
     AddHeadingSentence(*this);
     S.PendingManeuver = GradientDirection(robot.x, robot.y);

@@ -12,13 +12,13 @@ constexpr int MaxDraws = 10000;
 bool Open(const SharedState& s, int direction) { return MapCode(s, Neighbour(s.Robot, direction)) < 2; }
 }  // namespace
 
-void Advisor::SuggestNextStepRandomButtonClick() {
+void Advisor::SuggestRandomWalkStep() {
   RunDeadEndDetectors(*this);
   controls().MemoClear();
   if (StopAtGoal(*this)) return;
   if (ReportEnclosedRobot(*this)) return;
   ReportStepLimit(*this);
-  run().ArmAutoStepTimers();
+  events().ArmAutoStepTimers();
   int chosen = 0;
   for (int i = 0; i < MaxDraws && chosen == 0; ++i) {
     const int d = Random(4) + 1;

@@ -10,10 +10,7 @@
 #include <string>
 
 #include "advisor/Advisor.h"
-#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
-#include "views/MapViews.h"
-#include "control/WindowActions.h"
 
 namespace tobrik::advisor {
 

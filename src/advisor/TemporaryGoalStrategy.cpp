@@ -12,7 +12,7 @@ bool TemporaryGoalBlocked(const SharedState& s) {
 }
 }  // namespace
 
-void Advisor::SuggestNextStepTemporaryButtonClick() {
+void Advisor::SuggestTemporaryGoalStep() {
   if (S.StepCount == 0) {
     ChooseTemporaryGoal();
     controls().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
@@ -33,7 +33,7 @@ void Advisor::SuggestNextStepTemporaryButtonClick() {
   ReportEnclosedRobot(*this);
   controls().MemoClear();
   ReportStepLimit(*this);
-  run().ArmAutoStepTimers();
+  events().ArmAutoStepTimers();
 
   // Arrival: the next temporary goal is chosen at once.
   if (robot == S.TemporaryGoal) {
@@ -56,7 +56,7 @@ void Advisor::SuggestNextStepTemporaryButtonClick() {
       S.CycleDetected = 0;
       if (S.TemporaryGoal == NoTemporaryGoal) {
         controls().MemoAdd(text::NoSolutionHere);
-        run().StopAutoStepping();
+        events().StopAutoStepping();
         host().Notify(msg::NoTemporaryGoalInMaze);
       } else {
         controls().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
@@ -73,7 +73,7 @@ void Advisor::SuggestNextStepTemporaryButtonClick() {
   controls().MemoClear();
   if (S.TemporaryGoal == NoTemporaryGoal) {
     controls().MemoAdd(text::NoSolutionHere);
-    run().StopAutoStepping();
+    events().StopAutoStepping();
     host().Notify(msg::NoTemporaryGoalInMaze);
     return;
   }
@@ -83,7 +83,7 @@ void Advisor::SuggestNextStepTemporaryButtonClick() {
     StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     return;
   }
-  views().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
+  painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
   AddHeadingSentence(*this);
   S.PendingManeuver = GradientDirection(robot.x, robot.y);  // toward the temporary goal: the flag is raised
   AddDirectionSentence(*this, text::TemporaryGoalDirections, S.PendingManeuver - 10);

@@ -115,9 +115,9 @@ void Advisor::ChooseTemporaryGoal() {
   }
 
   if (!(S.TemporaryGoal == NoTemporaryGoal) && InGrid(S.TemporaryGoal.x, S.TemporaryGoal.y))
-    views().DrawMapTemporaryGoal(S.TemporaryGoal.x, S.TemporaryGoal.y);
+    painter().DrawMapTemporaryGoal(S.TemporaryGoal.x, S.TemporaryGoal.y);
   if (chosen == Excluded) {
-    run().StopAutoStepping();
+    events().StopAutoStepping();
     host().Notify(msg::NoTemporaryGoal);
   }
   if (S.TemporaryGoalCount > 3) ChooseRandomKnownFreeCell();
@@ -148,7 +148,7 @@ void Advisor::ChooseRandomKnownFreeCell() {
     }
   }
   S.TemporaryGoal = drawn;
-  views().DrawMapTemporaryGoal(drawn.x, drawn.y);
+  painter().DrawMapTemporaryGoal(drawn.x, drawn.y);
 }
 
 namespace advisor {
@@ -160,7 +160,7 @@ void SteerToChosenTemporaryGoal(Advisor& advisor) {
   s.CycleDetected = 0;
   if (s.TemporaryGoal == NoTemporaryGoal) {
     advisor.controls().MemoAdd(text::NoSolutionHere);
-    advisor.run().StopAutoStepping();
+    advisor.events().StopAutoStepping();
   } else {
     advisor.controls().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
   }
@@ -193,7 +193,7 @@ bool SteerToTemporaryGoal(Advisor& advisor, const std::function<void()>& approac
   form.MemoClear();
   if (s.TemporaryGoal == NoTemporaryGoal) {
     form.MemoAdd(text::NoSolutionHere);
-    advisor.run().StopAutoStepping();
+    advisor.events().StopAutoStepping();
     return false;
   }
   form.MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));

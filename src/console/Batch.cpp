@@ -127,9 +127,9 @@ struct Program : HeadlessProgram {
 
 // "Vygeneruj nový model" with the goal fields and the obstacle count set.
 void GenerateMaze(Core& core, int obstacles, Cell goal) {
-  core.controls().SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
-  core.controls().SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
-  core.controls().SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
+  core.EditField(Ctl::XDestinationEdit, std::to_string(goal.x));
+  core.EditField(Ctl::YDestinationEdit, std::to_string(goal.y));
+  core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
   core.Click(Ctl::GenerateModelButton);
 }
 
@@ -142,8 +142,8 @@ void SelectConfig(Core& core, const Config& config) {
   core.Click(recoveries[config.recovery]);
   core.Click(metrics[config.metric - 1]);
   for (Ctl box : {Ctl::BlindHolesCheckBox, Ctl::ZonesCheckBox})
-    if (core.controls().Checked(box) != config.detectors) core.Click(box);
-  if (!core.controls().Checked(Ctl::AutoStepCheckBox)) core.Click(Ctl::AutoStepCheckBox);
+    if (core.settings.Checked(box) != config.detectors) core.Click(box);
+  if (!core.settings.Checked(Ctl::AutoStepCheckBox)) core.Click(Ctl::AutoStepCheckBox);
 }
 
 // ---- options ------------------------------------------------------------------------------------
@@ -546,8 +546,8 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
 
 void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal) {
   core.run.StopAutoStepping();
-  if (!core.controls().Visible(Ctl::ArrayModelImage)) core.Click(Ctl::HideModelButton);
-  if (!core.controls().Checked(Ctl::SimulateRadioButton)) core.Click(Ctl::SimulateRadioButton);
+  if (!core.settings.Visible(Ctl::ArrayModelImage)) core.Click(Ctl::HideModelButton);
+  if (!core.settings.Checked(Ctl::SimulateRadioButton)) core.Click(Ctl::SimulateRadioButton);
   core.Construct(maze.seed);
   GenerateMaze(core, maze.obstacles, goal);
   SelectConfig(core, config);

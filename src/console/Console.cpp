@@ -184,20 +184,16 @@ void Console::Click(const Words& words, const std::string&) { core_.Click(Contro
 void Console::Key(const Words& words, const std::string&) {
   const Ctl c = Control(words[1]);
   int key = KeyCode(words[2]);
+  NeedEdit(words[1], c);
   try {
-    switch (c) {
-      case Ctl::ObstacleAmmountEdit: core_.maze.ObstacleAmmountEditKeyPress(key); break;
-      case Ctl::XDestinationEdit: core_.maze.XDestinationEditKeyPress(key); break;
-      case Ctl::YDestinationEdit: core_.maze.YDestinationEditKeyPress(key); break;
-      default: NeedEdit(words[1], c);
-    }
+    core_.KeyInField(c, key);
   } catch (const PlatformError&) {
-    // A handler that fails discards the typed character, but Backspace still edits the field, as
+    // An operation that fails discards the typed character, but Backspace still edits the field, as
     // in the window: a field holding no number can always be corrected.
     if (key == 8) {
       std::string text = form_.Text(c);
       RemoveLastCharacter(text);
-      form_.SetText(c, text);
+      core_.EditField(c, text);
     }
     throw;
   }
@@ -206,26 +202,19 @@ void Console::Key(const Words& words, const std::string&) {
     RemoveLastCharacter(text);
   else if (key >= 32)
     text += words[2];
-  form_.SetText(c, text);
+  core_.EditField(c, text);
 }
 
 void Console::Text(const Words& words, const std::string& line) {
   const Ctl c = Control(words[1]);
   NeedEdit(words[1], c);
-  form_.SetText(c, RestAfter(line, 2));
+  core_.EditField(c, RestAfter(line, 2));
 }
 
-void Console::Leave(const Words& words, const std::string&) {
-  switch (Control(words[1])) {
-    case Ctl::ObstacleAmmountEdit: core_.maze.ObstacleAmmountEditExit(); break;
-    case Ctl::XDestinationEdit: core_.maze.XDestinationEditExit(); break;
-    case Ctl::YDestinationEdit: core_.maze.YDestinationEditExit(); break;
-    default: break;
-  }
-}
+void Console::Leave(const Words& words, const std::string&) { core_.LeaveField(Control(words[1])); }
 
 void Console::Track(const Words& words, const std::string&) {
-  form_.SetTrackPosition(static_cast<int>(Number(words[1], INT32_MIN, INT32_MAX)));
+  core_.MoveTrack(static_cast<int>(Number(words[1], INT32_MIN, INT32_MAX)));
 }
 
 void Console::Mouse(const Words& words, const std::string&) {
@@ -238,8 +227,8 @@ void Console::Mouse(const Words& words, const std::string&) {
     button = MouseButton::Middle;
   else
     throw ConsoleError("tlačidlo myši je left, right alebo middle");
-  core_.maze.ArrayModelImageMouseDown(button, static_cast<int>(Number(words[2], -100000, 100000)),
-                                      static_cast<int>(Number(words[3], -100000, 100000)));
+  core_.PressOnMaze(button, static_cast<int>(Number(words[2], -100000, 100000)),
+                    static_cast<int>(Number(words[3], -100000, 100000)));
 }
 
 void Console::Dialog(const Words&, const std::string& line) {

@@ -30,13 +30,6 @@ bool MemoryForm::Checked(Ctl c) const { return controls_[static_cast<int>(c)].ch
 void MemoryForm::SetChecked(Ctl c, bool checked) { controls_[static_cast<int>(c)].checked = checked; }
 bool MemoryForm::Visible(Ctl c) const { return controls_[static_cast<int>(c)].visible; }
 void MemoryForm::SetVisible(Ctl c, bool visible) { controls_[static_cast<int>(c)].visible = visible; }
-int MemoryForm::TrackPosition() const { return std::stoi(Text(Ctl::AutoStepSpeedTrack)); }
-
-void MemoryForm::SetTrackPosition(int position) {
-  position = std::clamp(position, 10, 5000);  // the track bar keeps its position within its range
-  SetText(Ctl::AutoStepSpeedTrack, std::to_string(position));
-}
-
 void MemoryForm::MemoClear() { memo_.clear(); }
 void MemoryForm::MemoAdd(const std::string& line) { memo_.push_back(line); }
 void MemoryForm::LogClear() { log_.clear(); }
@@ -166,7 +159,7 @@ void MemoryForm::Receive(const std::string& bytes) {
   for (size_t before = SIZE_MAX; !rxBuffer_.empty() && rxBuffer_.size() < before;) {
     before = rxBuffer_.size();
     try {
-      core_->robot.ComPort1RxChar(static_cast<int>(rxBuffer_.size()));
+      core_->BytesArrived(static_cast<int>(rxBuffer_.size()));
     } catch (const PlatformError& e) {
       Emit(std::string("notice: ") + e.what());
     }

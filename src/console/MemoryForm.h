@@ -35,13 +35,12 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   void Attach(Core* core) { core_ = core; }
 
   // ---- Controls ------------------------------------------------------------------------------
-  std::string Text(Ctl c) const override;
+  std::string Text(Ctl c) const;
   void SetText(Ctl c, const std::string& text) override;
-  bool Checked(Ctl c) const override;
+  bool Checked(Ctl c) const;
   void SetChecked(Ctl c, bool checked) override;
-  bool Visible(Ctl c) const override;
+  bool Visible(Ctl c) const;
   void SetVisible(Ctl c, bool visible) override;
-  int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
   std::vector<std::string> MemoLines() const override { return memo_; }
@@ -79,7 +78,6 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   SerialState SerialLineState() const override { return serialOpen_ ? SerialState::Open : SerialState::Closed; }
 
   // ---- what the console and the tests use ----------------------------------------------------
-  void SetTrackPosition(int position);
   // Without pictures, loading and drawing them (and the rectangles and lines of the graph) do nothing
   // but keep the tiles bookkeeping; runs in bulk (the batch comparison, benchmarks, fuzzing) spend most
   // of their time composing pictures otherwise. On by default.

@@ -22,7 +22,7 @@ class HeadlessProgram {
   // openLine, its creation event, which opens the serial line.
   void Start(uint32_t seed, bool openLine = true) {
     core.Construct(seed);
-    if (openLine) core.robot.FormCreate();
+    if (openLine) core.Open();
   }
   // The character between the whole and the fractional part of the real numbers this program writes.
   void SetDecimalSeparator(char32_t separator) { core.format.SetSeparator(separator); }

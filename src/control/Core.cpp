@@ -4,16 +4,18 @@
 namespace tobrik {
 
 Core::Core(Ports ports)
-    : views(S, ports.controls, ports.canvas, maze),
-      maze(S, ports.controls, ports.canvas, ports.host, random, views, run),
-      knowledge(S, ports.controls, ports.host, random, views, run),
-      advisor(S, ports.controls, ports.host, random, format, knowledge, views, run, window),
-      execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window),
-      run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot, knowledge,
-          views, window),
-      robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, run,
-            window),
-      window(S, ports.controls, ports.canvas, ports.host, maze, knowledge, advisor, run, execution),
+    : settings(ports.controls),
+      views(S, ports.controls, ports.canvas),
+      maps(S, settings, views),
+      maze(S, settings, ports.canvas, ports.host, random, maps, *this),
+      knowledge(S, ports.controls, ports.host, random, *this),
+      advisor(S, settings, ports.controls, ports.host, random, format, knowledge, maps, *this),
+      execution(S, settings, ports.controls, ports.canvas, ports.host, format, history, knowledge, maps, *this),
+      run(S, settings, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot,
+          knowledge, maps, window),
+      robot(S, settings, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, maps,
+            *this),
+      window(S, settings, ports.controls, ports.canvas, ports.host, views, maze, knowledge, advisor, run, execution),
       ports_(ports) {}
 
 void Core::Construct(uint32_t seed) {
@@ -21,6 +23,11 @@ void Core::Construct(uint32_t seed) {
   knowledge.InitializeGenotype();
   maze.GenerateMaze(0);
   run.InitializeRun();
+}
+
+void Core::ChooseRobotPort(const std::string& port, int replyTimeLimitMs) {
+  robot.SetReplyTimeLimit(replyTimeLimitMs);
+  robot.ReopenPort(port);
 }
 
 }  // namespace tobrik

@@ -9,7 +9,6 @@
 #include "execution/StepHistory.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
-#include "views/MapViews.h"
 #include "control/WindowActions.h"
 
 namespace tobrik {
@@ -43,8 +42,8 @@ void RunControl::InitializeRun() {
   S.Heading = North;
   S.TemporaryGoal = S.Goal;
   ResetRobotMap();
-  views_.DrawRobotMap();
-  views_.DrawWorldMap();
+  maps_.DrawRobotMap();
+  maps_.DrawWorldMap();
   execution_.UpdateRobotStatus();
   canvas().ClearSituation();
   // A new run: its history starts with this step 0, and the view is live.
@@ -52,9 +51,9 @@ void RunControl::InitializeRun() {
   history_.Record(S, controls().MemoLines());
 }
 
-void RunControl::ExecuteStepButtonClick() {
-  if (controls().Checked(Ctl::SimulateRadioButton)) execution_.ExecuteInModel();
-  if (controls().Checked(Ctl::RealityRadioButton)) {
+void RunControl::ExecuteStep() {
+  if (settings_.InModel()) execution_.ExecuteInModel();
+  if (settings_.InReality()) {
     robot_.SendPendingManeuver();
     clock().SetTimerEnabled(Timer::ReleaseTimer, false);
     clock().SetTimerInterval(Timer::ReleaseTimer, 10000);
@@ -63,9 +62,9 @@ void RunControl::ExecuteStepButtonClick() {
 }
 
 void RunControl::ArmAutoStepTimers() {
-  const bool automatic = controls().Checked(Ctl::AutoStepCheckBox);
-  const int p = controls().TrackPosition();
-  if (automatic && controls().Checked(Ctl::SimulateRadioButton)) {
+  const bool automatic = settings_.AutoStepping();
+  const int p = settings_.Speed();
+  if (automatic && settings_.InModel()) {
     // At the right end of the track (5000) the model runs at its fastest, one step a millisecond; an
     // interval of 0 would never fire and the run would stand still.
     clock().SetTimerEnabled(Timer::AutoStepTimer, true);
@@ -73,7 +72,7 @@ void RunControl::ArmAutoStepTimers() {
   } else {
     clock().SetTimerEnabled(Timer::AutoStepTimer, false);
   }
-  if (automatic && controls().Checked(Ctl::RealityRadioButton)) {
+  if (automatic && settings_.InReality()) {
     clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
     clock().SetTimerInterval(Timer::AutoStepTimerReal, 6000 - p);
   } else {
@@ -82,7 +81,7 @@ void RunControl::ArmAutoStepTimers() {
 }
 
 void RunControl::StopAutoStepping() {
-  controls().SetChecked(Ctl::AutoStepCheckBox, false);
+  settings_.SetChecked(Ctl::AutoStepCheckBox, false);
   clock().SetTimerEnabled(Timer::AutoStepTimer, false);
   clock().SetTimerEnabled(Timer::RealTimer, false);
 }
@@ -101,7 +100,7 @@ void RunControl::Automatically(Tick&& tick) {
   }
 }
 
-void RunControl::AutoStepTimerTimer() {
+void RunControl::AutoStepInModel() {
   if (S.Robot == S.Goal) {
     // The run is over: stop the timer before the notice, or it would repeat at every tick.
     StopAutoStepping();
@@ -109,24 +108,24 @@ void RunControl::AutoStepTimerTimer() {
     return;
   }
   Automatically([&] {
-    ExecuteStepButtonClick();
+    ExecuteStep();
     advisor_.RunSelectedStrategy();
   });
 }
 
-void RunControl::AutoStepTimerRealTimer() {
+void RunControl::AutoStepInReality() {
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotReachedGoal);
     return;
   }
-  Automatically([&] { ExecuteStepButtonClick(); });
+  Automatically([&] { ExecuteStep(); });
 }
 
-void RunControl::RealTimerTimer() {
+void RunControl::SuggestAfterRobotStep() {
   clock().SetTimerEnabled(Timer::RealTimer, false);
-  if (!controls().Checked(Ctl::AutoStepCheckBox)) return;
-  if (!controls().Checked(Ctl::RealityRadioButton)) return;
+  if (!settings_.AutoStepping()) return;
+  if (!settings_.InReality()) return;
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, true);
   if (S.Robot == S.Goal) host().Notify(msg::RobotReachedGoal);
   Automatically([&] { advisor_.RunSelectedStrategy(); });
@@ -134,10 +133,10 @@ void RunControl::RealTimerTimer() {
 
 void RunControl::OnTimer(Timer t) {
   switch (t) {
-    case Timer::AutoStepTimer: AutoStepTimerTimer(); break;
-    case Timer::AutoStepTimerReal: AutoStepTimerRealTimer(); break;
-    case Timer::RealTimer: RealTimerTimer(); break;
-    case Timer::ReleaseTimer: robot_.ReleaseTimerTimer(); break;
+    case Timer::AutoStepTimer: AutoStepInModel(); break;
+    case Timer::AutoStepTimerReal: AutoStepInReality(); break;
+    case Timer::RealTimer: SuggestAfterRobotStep(); break;
+    case Timer::ReleaseTimer: robot_.SendRelease(); break;
     default: break;
   }
 }

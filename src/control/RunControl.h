@@ -1,7 +1,9 @@
 // Run control: the reset of a run, executing on request, and the timers of an automatic run.
 #pragma once
 
+#include "world/Maps.h"
 #include "world/Ports.h"
+#include "world/Settings.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -9,17 +11,17 @@ namespace tobrik {
 class Advisor;
 class Execution;
 class Knowledge;
-class MapViews;
 class RobotLink;
 class StepHistory;
 class WindowActions;
 
 class RunControl {
  public:
-  RunControl(SharedState& state, Controls& controls, Canvas& canvas, Clock& clock, Host& host, StepHistory& history,
-             Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge, MapViews& views,
-             WindowActions& window)
+  RunControl(SharedState& state, Settings& settings, Controls& controls, Canvas& canvas, Clock& clock, Host& host,
+             StepHistory& history, Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge,
+             Maps& maps, WindowActions& window)
       : S(state),
+        settings_(settings),
         controls_(controls),
         canvas_(canvas),
         clock_(clock),
@@ -29,19 +31,24 @@ class RunControl {
         advisor_(advisor),
         robot_(robot),
         knowledge_(knowledge),
-        views_(views),
+        maps_(maps),
         window_(window) {}
 
   void ResetRobotMap();
   void InitializeRun();
-  void InitializeButtonClick() { InitializeRun(); }
-  void ExecuteStepButtonClick();
+  // "Vykonaj navrhovaný krok": the pending maneuver carried out in the model, or sent to the robot.
+  void ExecuteStep();
   void ArmAutoStepTimers();
   void StopAutoStepping();
-  void AutoStepTimerTimer();
-  void AutoStepTimerRealTimer();
-  void RealTimerTimer();
-  void OnTimer(Timer t);  // the handler of timer t
+  // AutoStepTimer's tick: one step of an automatic run in the model (executed, then the next one
+  // suggested), or its end on the goal.
+  void AutoStepInModel();
+  // AutoStepTimerReal's tick: the suggested step sent to the robot, or the end on the goal.
+  void AutoStepInReality();
+  // RealTimer's tick, after the robot has carried a step out: an automatic run in reality goes on
+  // with the next suggestion.
+  void SuggestAfterRobotStep();
+  void OnTimer(Timer t);  // the operation of timer t
 
  private:
   Controls& controls() { return controls_; }
@@ -53,6 +60,7 @@ class RunControl {
   void Automatically(Tick&& tick);
 
   SharedState& S;
+  Settings& settings_;
   Controls& controls_;
   Canvas& canvas_;
   Clock& clock_;
@@ -62,7 +70,7 @@ class RunControl {
   Advisor& advisor_;
   RobotLink& robot_;
   Knowledge& knowledge_;
-  MapViews& views_;
+  Maps& maps_;
   WindowActions& window_;
 };
 

@@ -26,104 +26,103 @@ constexpr Ctl TestModeHidden[] = {
 constexpr Ctl DirectionButtons[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
 
 // Sets field to the value of the first selected radio button of the group, in the order of values.
-void ReadSelection(Controls& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
+void ReadSelection(const Settings& form, std::span<const Ctl> group, int firstValue, int32_t& field) {
   for (size_t i = 0; i < group.size(); ++i)
     if (form.Checked(group[i])) field = firstValue + static_cast<int>(i);
 }
 }  // namespace
 
 void WindowActions::ReadPrimaryMethod() {
-  ReadSelection(controls(), RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod);
+  ReadSelection(settings_, RadioGroupOf(Ctl::PrimaryMethod0), 0, S.PrimaryMethod);
 }
 void WindowActions::ReadRecoveryMethod() {
-  ReadSelection(controls(), RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod);
+  ReadSelection(settings_, RadioGroupOf(Ctl::RecoveryMethod0), 0, S.RecoveryMethod);
 }
-void WindowActions::ReadMetrics() { ReadSelection(controls(), RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
+void WindowActions::ReadMetrics() { ReadSelection(settings_, RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
 
-void WindowActions::PrimaryMethodClick(int value) {
+void WindowActions::SelectPrimaryMethod(int value) {
   ReadPrimaryMethod();
   const Strategy* strategy = StrategyOf(value);
   if (!strategy) return;
   // The method groups that the method uses show; the others hide.
   switch (strategy->recovery) {
     case RecoveryChoice::Hidden:
-      controls().SetVisible(Ctl::RecoveryGroup, false);
-      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
+      settings_.SetVisible(Ctl::RecoveryGroup, false);
+      settings_.SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
       break;
     case RecoveryChoice::Any:
-      controls().SetVisible(Ctl::RecoveryGroup, true);
-      controls().SetVisible(Ctl::RecoveryMethod1, true);
-      controls().SetVisible(Ctl::RecoveryMethod2, true);
-      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
+      settings_.SetVisible(Ctl::RecoveryGroup, true);
+      settings_.SetVisible(Ctl::RecoveryMethod1, true);
+      settings_.SetVisible(Ctl::RecoveryMethod2, true);
+      settings_.SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
       break;
     case RecoveryChoice::TemporaryGoalOnly:
-      controls().SetVisible(Ctl::RecoveryGroup, true);
-      controls().SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
-      controls().SetVisible(Ctl::RecoveryMethod1, false);
-      controls().SetVisible(Ctl::RecoveryMethod2, false);
+      settings_.SetVisible(Ctl::RecoveryGroup, true);
+      settings_.SetVisible(Ctl::MetricsMethodGroup, strategy->metrics);
+      settings_.SetVisible(Ctl::RecoveryMethod1, false);
+      settings_.SetVisible(Ctl::RecoveryMethod2, false);
       SelectRadioButton(Ctl::RecoveryMethod3);
       break;
   }
 }
 
-void WindowActions::RecoveryMethodClick(int value) {
+void WindowActions::SelectRecoveryMethod(int value) {
   ReadRecoveryMethod();
-  controls().SetVisible(Ctl::MetricsMethodGroup, value == 3);
+  settings_.SetVisible(Ctl::MetricsMethodGroup, value == 3);
 }
 
-void WindowActions::MetricsClick(int) { ReadMetrics(); }
+void WindowActions::SelectMetrics(int) { ReadMetrics(); }
 
 void WindowActions::SelectRadioButton(Ctl c) {
-  if (controls().Checked(c)) return;
+  if (settings_.Checked(c)) return;
   Click(c);
 }
 
 void WindowActions::Click(Ctl c) {
   const ControlInfo& info = Info(c);
   if (info.kind == Kind::Radio) {
-    for (Ctl other : RadioGroupOf(c)) controls().SetChecked(other, other == c);
+    for (Ctl other : RadioGroupOf(c)) settings_.SetChecked(other, other == c);
   } else if (info.kind == Kind::Check) {
-    controls().SetChecked(c, !controls().Checked(c));
+    settings_.SetChecked(c, !settings_.Checked(c));
     return;  // the check boxes have no click handler
   }
   // A method's radio button, its menu item (which clicks the radio button) and its hidden button.
   for (const Strategy& strategy : Strategies()) {
-    if (c == strategy.radioButton) return PrimaryMethodClick(strategy.method);
+    if (c == strategy.radioButton) return SelectPrimaryMethod(strategy.method);
     if (c == strategy.menuItem) return Click(strategy.radioButton);
     if (c == strategy.hiddenButton) return strategy.suggest(advisor_);
   }
   // clang-format off
   switch (c) {
     // Buttons
-    case Ctl::SuggestStep: advisor_.SuggestStepClick(); break;
-    case Ctl::ExecuteStepButton: run_.ExecuteStepButtonClick(); break;
-    case Ctl::InitializeButton: case Ctl::Inicializcia1: run_.InitializeButtonClick(); break;
-    case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: knowledge_.InitializeGenotypeButtonClick(); break;
-    case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: knowledge_.LoadGenotypeButtonClick(); break;
-    case Ctl::Ulogenotyp1: knowledge_.SaveGenotypeButtonClick(); break;
-    case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: knowledge_.GenerateGenotypeButtonClick(); break;
-    case Ctl::GenerateModelButton: maze_.GenerateModelButtonClick(); break;
-    case Ctl::HideModelButton: HideModelButtonClick(); break;
-    case Ctl::toggleitem: toggleitemClick(); break;
-    case Ctl::LoadArrayModelButton: case Ctl::Nahrajbludisko1: maze_.LoadArrayModelButtonClick(); break;
-    case Ctl::SaveArrayModelButton: case Ctl::Ulobludisko1: maze_.SaveArrayModelButtonClick(); break;
-    case Ctl::SaveAsImageButton: case Ctl::Ulobludiskoakoobrzok1: SaveAsImageButtonClick(); break;
-    case Ctl::TestArrayModel: case Ctl::Otestujbludisko1: maze_.TestArrayModelClick(); break;
-    case Ctl::UpButton: DirectionButtonClick(MoveNorth); break;
-    case Ctl::RightButton: DirectionButtonClick(MoveEast); break;
-    case Ctl::DownButton: DirectionButtonClick(MoveSouth); break;
-    case Ctl::LeftButton: DirectionButtonClick(MoveWest); break;
-    case Ctl::Button1: Button1Click(); break;
-    case Ctl::ProgressGraphImage: ProgressGraphImageClick(); break;
+    case Ctl::SuggestStep: advisor_.SuggestStep(); break;
+    case Ctl::ExecuteStepButton: run_.ExecuteStep(); break;
+    case Ctl::InitializeButton: case Ctl::Inicializcia1: run_.InitializeRun(); break;
+    case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: knowledge_.InitializeGenotype(); break;
+    case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: knowledge_.LoadGenotypeFromFile(); break;
+    case Ctl::Ulogenotyp1: knowledge_.SaveGenotypeToFile(); break;
+    case Ctl::GenerateGenotypeButton: case Ctl::Generujnhodngenotyp1: knowledge_.GenerateRandomGenotype(); break;
+    case Ctl::GenerateModelButton: maze_.GenerateNewModel(); break;
+    case Ctl::HideModelButton: case Ctl::toggleitem: ToggleTestMode(); break;
+    case Ctl::LoadArrayModelButton: case Ctl::Nahrajbludisko1: maze_.LoadMazeFromFile(); break;
+    case Ctl::SaveArrayModelButton: case Ctl::Ulobludisko1: maze_.SaveMazeToFile(); break;
+    case Ctl::SaveAsImageButton: case Ctl::Ulobludiskoakoobrzok1: SaveMazePicture(); break;
+    case Ctl::TestArrayModel: case Ctl::Otestujbludisko1: maze_.TestMaze(); break;
+    case Ctl::UpButton: StepByHand(MoveNorth); break;
+    case Ctl::RightButton: StepByHand(MoveEast); break;
+    case Ctl::DownButton: StepByHand(MoveSouth); break;
+    case Ctl::LeftButton: StepByHand(MoveWest); break;
+    case Ctl::Button1: execution_.UpdateRobotStatus(); break;
+    case Ctl::ProgressGraphImage: SaveProgressGraph(); break;
     // Radio buttons
-    case Ctl::RecoveryMethod0: RecoveryMethodClick(0); break;
-    case Ctl::RecoveryMethod1: RecoveryMethodClick(1); break;
-    case Ctl::RecoveryMethod2: RecoveryMethodClick(2); break;
-    case Ctl::RecoveryMethod3: RecoveryMethodClick(3); break;
-    case Ctl::Metrics1: MetricsClick(1); break;
-    case Ctl::Metrics2: MetricsClick(2); break;
-    case Ctl::Metrics3: MetricsClick(3); break;
-    case Ctl::Metrics4: MetricsClick(4); break;
+    case Ctl::RecoveryMethod0: SelectRecoveryMethod(0); break;
+    case Ctl::RecoveryMethod1: SelectRecoveryMethod(1); break;
+    case Ctl::RecoveryMethod2: SelectRecoveryMethod(2); break;
+    case Ctl::RecoveryMethod3: SelectRecoveryMethod(3); break;
+    case Ctl::Metrics1: SelectMetrics(1); break;
+    case Ctl::Metrics2: SelectMetrics(2); break;
+    case Ctl::Metrics3: SelectMetrics(3); break;
+    case Ctl::Metrics4: SelectMetrics(4); break;
     // Menu items that stand for a radio button: choosing one clicks its button.
     case Ctl::Nepouva1: Click(Ctl::RecoveryMethod0); break;
     case Ctl::Rotciagnov1: Click(Ctl::RecoveryMethod1); break;
@@ -134,10 +133,10 @@ void WindowActions::Click(Ctl c) {
     case Ctl::Sumavzdialenostkrobotoviakcieu1: Click(Ctl::Metrics3); break;
     case Ctl::Nhodnebezmetriky1: Click(Ctl::Metrics4); break;
     // Help menu and the end
-    case Ctl::Ovldanie1: Ovldanie1Click(); break;
-    case Ctl::Popispolokbludiska1: Popispolokbludiska1Click(); break;
-    case Ctl::Oprograme1: Oprograme1Click(); break;
-    case Ctl::Koniec1: Koniec1Click(); break;
+    case Ctl::Ovldanie1: host().ShowHelp(host().ExecutableFolder() + "/tobrik.hlp"); break;
+    case Ctl::Popispolokbludiska1: host().ShowWindow(SecondaryWindow::Legend); break;
+    case Ctl::Oprograme1: host().ShowWindow(SecondaryWindow::About); break;
+    case Ctl::Koniec1: host().CloseMainWindow(); break;
     case Ctl::Porovnaniemetd1: host().ShowWindow(SecondaryWindow::Comparison); break;
     case Ctl::Portrobota1: host().ShowWindow(SecondaryWindow::RobotPort); break;
     // The run switches have no click handler.
@@ -146,18 +145,18 @@ void WindowActions::Click(Ctl c) {
   // clang-format on
 }
 
-void WindowActions::HideModelButtonClick() {
-  const bool toTest = controls().Visible(Ctl::ArrayModelImage);
-  controls().SetVisible(Ctl::ArrayModelImage, !toTest);
+void WindowActions::ToggleTestMode() {
+  const bool toTest = !settings_.MazeHidden();
+  settings_.SetVisible(Ctl::ArrayModelImage, !toTest);
   controls().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
   controls().SetText(Ctl::toggleitem, toTest ? "Zobraz model" : "Skry model (testovanie človekom)");
-  for (Ctl c : TestModeHidden) controls().SetVisible(c, !toTest);
-  controls().SetChecked(Ctl::BlindHolesCheckBox, !toTest);
-  controls().SetChecked(Ctl::ZonesCheckBox, !toTest);
-  for (Ctl c : DirectionButtons) controls().SetVisible(c, toTest);
+  for (Ctl c : TestModeHidden) settings_.SetVisible(c, !toTest);
+  settings_.SetChecked(Ctl::BlindHolesCheckBox, !toTest);
+  settings_.SetChecked(Ctl::ZonesCheckBox, !toTest);
+  for (Ctl c : DirectionButtons) settings_.SetVisible(c, toTest);
 }
 
-void WindowActions::DirectionButtonClick(int maneuver) {
+void WindowActions::StepByHand(int maneuver) {
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotOnGoal);
     return;
@@ -165,27 +164,44 @@ void WindowActions::DirectionButtonClick(int maneuver) {
   const Cell next = Neighbour(S.Robot, maneuver - 10);
   if (InGrid(next.x, next.y) && S.RobotMap[next.x][next.y] == Obstacle) return;
   S.PendingManeuver = maneuver;
-  run_.ExecuteStepButtonClick();
+  run_.ExecuteStep();
 }
 
 void WindowActions::AnnounceGoalInTestMode() {
-  if (controls().Visible(Ctl::ArrayModelImage)) return;  // only a person steering with the maze hidden
+  if (!settings_.MazeHidden()) return;  // only a person steering with the maze hidden
   host().Notify(msg::GoalReachedInTestMode(S.StepCount, ShortestPath(S.WorldGrid, Cell{1, 1}, S.Goal).value_or(-1)));
 }
 
-void WindowActions::Button1Click() { execution_.UpdateRobotStatus(); }
+void WindowActions::ShowSituationOfColumn(int column) {
+  if (column >= 1 && column <= 32) painter_.DrawSituationPicture(column - 1);
+}
 
-void WindowActions::SaveAsImageButtonClick() {
+void WindowActions::KeyInField(Ctl field, int& key) {
+  switch (field) {
+    case Ctl::ObstacleAmmountEdit: maze_.ObstacleCountKey(key); break;
+    case Ctl::XDestinationEdit: maze_.GoalXKey(key); break;
+    case Ctl::YDestinationEdit: maze_.GoalYKey(key); break;
+    default: break;
+  }
+}
+
+void WindowActions::LeaveField(Ctl field) {
+  switch (field) {
+    case Ctl::ObstacleAmmountEdit: maze_.ObstacleCountLeft(); break;
+    case Ctl::XDestinationEdit: maze_.GoalXLeft(); break;
+    case Ctl::YDestinationEdit: maze_.GoalYLeft(); break;
+    default: break;
+  }
+}
+
+void WindowActions::SaveMazePicture() {
   canvas().SavePicture(Ctl::ArrayModelImage, "bludisko.bmp");
   host().FileWritten("bludisko.bmp");
 }
-void WindowActions::ProgressGraphImageClick() {
+
+void WindowActions::SaveProgressGraph() {
   canvas().SavePicture(Ctl::ProgressGraphImage, "graf.bmp");
   host().FileWritten("graf.bmp");
 }
-void WindowActions::Oprograme1Click() { host().ShowWindow(SecondaryWindow::About); }
-void WindowActions::Popispolokbludiska1Click() { host().ShowWindow(SecondaryWindow::Legend); }
-void WindowActions::Ovldanie1Click() { host().ShowHelp(host().ExecutableFolder() + "/tobrik.hlp"); }
-void WindowActions::Koniec1Click() { host().CloseMainWindow(); }
 
 }  // namespace tobrik

@@ -1,9 +1,6 @@
 // Carrying the pending maneuver out against the true maze.
 #include "execution/Execution.h"
-#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
-#include "views/MapViews.h"
-#include "control/WindowActions.h"
 
 namespace tobrik {
 namespace {
@@ -63,7 +60,7 @@ void Execution::BackThenRight() { TwoLegMove(Reversed(S.Heading), TurnedRight(S.
 
 int Execution::ExecuteInModel() {
   if (S.PendingManeuver == NoManeuver) {
-    run_.StopAutoStepping();
+    events_.StopAutoStepping();
     host().Notify(msg::NothingSuggested);
     return 0;
   }
@@ -106,9 +103,9 @@ int Execution::ExecuteInModel() {
     // clang-format on
   }
   try {
-    views_.DrawRobotMap();
+    maps_.DrawRobotMap();
     UpdateRobotStatus();
-    views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
+    maps_.painter().DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
   } catch (...) {
     // The step has been carried out and recorded; only its pictures failed. It is done, not pending:
     // executing again must not carry it out a second time.
@@ -120,7 +117,7 @@ int Execution::ExecuteInModel() {
   controls().MemoAdd("Navrhovaný krok bol vykonaný");
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
-  if (!startedOnGoal && S.Robot == S.Goal) window_.AnnounceGoalInTestMode();
+  if (!startedOnGoal && S.Robot == S.Goal) events_.AnnounceGoalInTestMode();
   return 1;
 }
 

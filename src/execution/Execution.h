@@ -5,16 +5,16 @@
 #include <string>
 
 #include "world/Numbers.h"
+#include "world/Maps.h"
 #include "world/Ports.h"
+#include "world/RunEvents.h"
+#include "world/Settings.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
 
 class Knowledge;
 class StepHistory;
-class MapViews;
-class RunControl;
-class WindowActions;
 
 // The status group's texts for the robot on cell robot: the distance to the goal as it is shown, and
 // the least number of steps to it.
@@ -23,18 +23,18 @@ std::string MinStepsText(Cell robot, Cell goal);
 
 class Execution {
  public:
-  Execution(SharedState& state, Controls& controls, Canvas& canvas, Host& host, const DecimalFormat& format,
-            StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+  Execution(SharedState& state, Settings& settings, Controls& controls, Canvas& canvas, Host& host,
+            const DecimalFormat& format, StepHistory& history, Knowledge& knowledge, Maps& maps, RunEvents& events)
       : S(state),
+        settings_(settings),
         controls_(controls),
         canvas_(canvas),
         host_(host),
         format_(format),
         history_(history),
         knowledge_(knowledge),
-        views_(views),
-        run_(run),
-        window_(window) {}
+        maps_(maps),
+        events_(events) {}
 
   int ExecuteInModel();
   void TurnLeft();
@@ -58,15 +58,15 @@ class Execution {
   void TwoLegMove(int d1, int d2);
 
   SharedState& S;
+  Settings& settings_;
   Controls& controls_;
   Canvas& canvas_;
   Host& host_;
   const DecimalFormat& format_;
   StepHistory& history_;
   Knowledge& knowledge_;
-  MapViews& views_;
-  RunControl& run_;
-  WindowActions& window_;
+  Maps& maps_;
+  RunEvents& events_;
 };
 
 }  // namespace tobrik

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "execution/Execution.h"
-#include "control/RunControl.h"
 #include "execution/StepHistory.h"
 
 namespace tobrik {
@@ -23,7 +22,7 @@ int GraphY(float d) {
 void Execution::RecordStep() {
   if (S.StepCount >= LastHistorySlot) {
     // The histories hold 998 steps; a step beyond them is carried out but not recorded.
-    run_.StopAutoStepping();
+    events_.StopAutoStepping();
     host().Notify(msg::HistoryFull);
     return;
   }
@@ -79,7 +78,7 @@ void Execution::ClearProgressGraph() {
 
 void Execution::UpdateRobotStatus() {
   canvas().ShowRobot(S.Robot.x, S.Robot.y, S.Heading);
-  controls().SetVisible(Ctl::RobotImage, true);
+  settings_.SetVisible(Ctl::RobotImage, true);
   controls().SetText(Ctl::DistanceLabel, DistanceText(S.Robot, S.Goal, format_));
   controls().SetText(Ctl::MinStepsLabel, MinStepsText(S.Robot, S.Goal));
 }

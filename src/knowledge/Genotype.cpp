@@ -4,10 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "knowledge/Situation.h"
-#include "views/MapViews.h"
 #include "world/MazeFile.h"
 #include "world/SafeSave.h"
 
@@ -110,7 +108,7 @@ void Knowledge::GenerateRandomGenotype() {
   RefreshGenotypeGrid();
 }
 
-void Knowledge::LoadGenotypeButtonClick() {
+void Knowledge::LoadGenotypeFromFile() {
   const auto path = host().OpenFileDialog(GenotypeDialog("Nahrať genotyp"));
   if (!path) return;
   const GenotypeFileLoad file = LoadGenotypeFile(*path);
@@ -119,11 +117,11 @@ void Knowledge::LoadGenotypeButtonClick() {
     // A file that cannot be opened resets the run all the same; a file that is no genotype file
     // leaves the genotype and the run as they were.
     if (file.refusal->id != MessageId::CannotOpenFile) return;
-    run_.InitializeRun();
+    events_.InitializeRun();
     return;
   }
   for (int s = 0; s < file.count; ++s) S.Genotype[s] = file.genes[s];
-  run_.InitializeRun();
+  events_.InitializeRun();
   // A partial genotype may be meant: its genes are taken, and the notice comes with them in the grid.
   if (file.count < 32) host().Notify(msg::GenotypeFileShort(*path, file.count));
 }
@@ -134,7 +132,7 @@ std::string GenotypeText(const std::array<int32_t, 32>& genotype) {
   return text + "\r\n";
 }
 
-void Knowledge::SaveGenotypeButtonClick() {
+void Knowledge::SaveGenotypeToFile() {
   const auto path = host().SaveFileDialog(GenotypeDialog("Uložiť genotyp"));
   if (!path) return;
   SaveAndReport(host(), *path, GenotypeText(S.Genotype));
@@ -160,10 +158,6 @@ void Knowledge::RefreshGenotypeGrid() {
   for (int c = 1; c <= 32; ++c)
     for (int row = 0; row < 4; ++row)
       controls().SetCell(Ctl::GenotypeGrid, c, row, GenotypeGridText(S.Genotype, S.GeneStats, c, row));
-}
-
-void Knowledge::GenotypeGridSelectCell(int column) {
-  if (column >= 1 && column <= 32) views_.DrawSituationPicture(column - 1);
 }
 
 }  // namespace tobrik

@@ -4,29 +4,25 @@
 
 #include "world/Numbers.h"
 #include "world/Ports.h"
+#include "world/RunEvents.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
 
-class MapViews;
-class RunControl;
-
 class Knowledge {
  public:
-  Knowledge(SharedState& state, Controls& controls, Host& host, Randomizer& random, MapViews& views, RunControl& run)
-      : S(state), controls_(controls), host_(host), random_(random), views_(views), run_(run) {}
+  Knowledge(SharedState& state, Controls& controls, Host& host, Randomizer& random, RunEvents& events)
+      : S(state), controls_(controls), host_(host), random_(random), events_(events) {}
 
   // The situation code of (x, y) with the robot's heading, from its map.
   int ComputeSituationCode(int x, int y) const;
   void InitializeGenotype();
-  void InitializeGenotypeButtonClick() { InitializeGenotype(); }
   void GenerateRandomGenotype();
-  void GenerateGenotypeButtonClick() { GenerateRandomGenotype(); }
-  void LoadGenotypeButtonClick();
+  // "Nahraj genotyp": the genes of a file chosen in a file dialog, and a new run.
+  void LoadGenotypeFromFile();
   // "Ulož genotyp": the genes into a file that "Nahraj genotyp" reads back.
-  void SaveGenotypeButtonClick();
+  void SaveGenotypeToFile();
   void RefreshGenotypeGrid();
-  void GenotypeGridSelectCell(int column);
 
  private:
   Controls& controls() { return controls_; }
@@ -37,8 +33,7 @@ class Knowledge {
   Controls& controls_;
   Host& host_;
   Randomizer& random_;
-  MapViews& views_;
-  RunControl& run_;
+  RunEvents& events_;
 };
 
 }  // namespace tobrik

@@ -7,11 +7,8 @@
 
 #include "advisor/Advisor.h"
 #include "execution/Execution.h"
-#include "control/RunControl.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/Commands.h"
-#include "views/MapViews.h"
-#include "control/WindowActions.h"
 
 namespace tobrik {
 namespace {
@@ -21,9 +18,7 @@ constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
 
-void RobotLink::FormCreate() { OpenPort(); }
-
-void RobotLink::FormClose() { serial().SerialClose(); }
+void RobotLink::ClosePort() { serial().SerialClose(); }
 
 void RobotLink::ReopenPort(const std::string& name) {
   serial().SerialClose();
@@ -61,7 +56,7 @@ void RobotLink::OnReplyAlarm() {
   Link.timedOut = true;
   clock().SetReplyAlarm(std::nullopt);
   // Stopped before the notice: the box lets the timers through while it is open.
-  run_.StopAutoStepping();
+  events_.StopAutoStepping();
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   const Message silent = msg::NoReplyFromRobot(CommandText(Link.awaitedCommand), (replyTimeLimit_ + 999) / 1000);
   controls().MemoAdd(silent.text);
@@ -85,7 +80,7 @@ void RobotLink::OpenPort() {
 void RobotLink::SendPendingManeuver() {
   const int pending = S.PendingManeuver;
   if (pending == NoManeuver) {
-    advisor_.SuggestStepClick();
+    advisor_.SuggestStep();
     return;
   }
   if (pending == NoMove) clock().SetTimerEnabled(Timer::RealTimer, true);
@@ -98,7 +93,7 @@ void RobotLink::SendPendingManeuver() {
     if (const char turn = TurnCommand(S.Heading, pending)) {
       Write(turn);
       sent = true;
-      clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
+      clock().SetTimerInterval(Timer::RealTimer, 6000 - settings_.Speed());
       clock().SetTimerEnabled(Timer::RealTimer, true);
     }
     S.Heading = pending;
@@ -119,14 +114,14 @@ void RobotLink::SendPendingManeuver() {
   if (sent && serial().SerialLineState() != SerialState::Open) StepSentNowhere();
 }
 
-void RobotLink::ReleaseTimerTimer() {
+void RobotLink::SendRelease() {
   Write(CommandRelease);
   clock().SetTimerEnabled(Timer::ReleaseTimer, false);
 }
 
-void RobotLink::ComPort1RxChar(int count) {
+void RobotLink::ReceiveBytes(int count) {
   // While the model is selected the bytes stay waiting on the line.
-  if (!controls().Checked(Ctl::RealityRadioButton)) return;
+  if (!settings_.InReality()) return;
   // The chunk is whatever the port hands over; it may be shorter than announced, and it is never
   // longer than the line keeps.
   const std::string chunk = serial().SerialRead(std::clamp(count, 0, MaxWaitingBytes));
@@ -157,7 +152,7 @@ void RobotLink::ComPort1RxChar(int count) {
       S.Robot = target;
       S.RobotMap[target.x][target.y] = Free;
       execution_.UpdateRobotStatus();
-      views_.DrawRobotMap();
+      maps_.DrawRobotMap();
     } else if (blocked && onMap) {
       S.RobotMap[target.x][target.y] = Obstacle;
     }
@@ -170,7 +165,7 @@ void RobotLink::ComPort1RxChar(int count) {
     } else {
       if (IsTwoCommandManeuver(S.PendingManeuver)) S.LinkPhase = 0;
       S.PendingManeuver = NoManeuver;
-      if (!moved) clock().SetTimerInterval(Timer::RealTimer, 6000 - controls().TrackPosition());
+      if (!moved) clock().SetTimerInterval(Timer::RealTimer, 6000 - settings_.Speed());
       clock().SetTimerEnabled(Timer::RealTimer, true);
     }
   }
@@ -179,15 +174,15 @@ void RobotLink::ComPort1RxChar(int count) {
   if (kind != ReplyKind::None) execution_.RecordStep();
   S.Heading = heading;
 
-  views_.DrawRobotMap();
+  maps_.DrawRobotMap();
   execution_.UpdateRobotStatus();
-  views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
+  maps_.painter().DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
   controls().MemoClear();
   controls().MemoAdd(StepDone);
   // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
   if (!chunk.empty() && !step) controls().MemoAdd(UnexpectedReplyLine(chunk));
   S.StepExecuted = 1;
-  if (reachedGoal) window_.AnnounceGoalInTestMode();
+  if (reachedGoal) events_.AnnounceGoalInTestMode();
 }
 
 std::string RobotLink::LinkStatusLine() const {
@@ -203,7 +198,7 @@ void RobotLink::Write(char byte) {
 void RobotLink::StepSentNowhere() {
   // "Bez robota", or a port that could not be opened or has gone: an automatic run would otherwise
   // stand at this step with nothing said.
-  run_.StopAutoStepping();
+  events_.StopAutoStepping();
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   if (noRobotTold_) return;
   noRobotTold_ = true;

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "robotlink/LinkStatus.h"
+#include "world/Maps.h"
 #include "world/Ports.h"
+#include "world/RunEvents.h"
+#include "world/Settings.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -13,15 +16,13 @@ namespace tobrik {
 class Advisor;
 class Execution;
 class Knowledge;
-class MapViews;
-class RunControl;
-class WindowActions;
 
 class RobotLink {
  public:
-  RobotLink(SharedState& state, Controls& controls, Clock& clock, SerialLine& serial, Host& host, Advisor& advisor,
-            Execution& execution, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+  RobotLink(SharedState& state, const Settings& settings, Controls& controls, Clock& clock, SerialLine& serial,
+            Host& host, Advisor& advisor, Execution& execution, Knowledge& knowledge, Maps& maps, RunEvents& events)
       : S(state),
+        settings_(settings),
         controls_(controls),
         clock_(clock),
         serial_(serial),
@@ -29,19 +30,21 @@ class RobotLink {
         advisor_(advisor),
         execution_(execution),
         knowledge_(knowledge),
-        views_(views),
-        run_(run),
-        window_(window) {}
+        maps_(maps),
+        events_(events) {}
 
   // How long a reply is awaited before the robot counts as silent.
   static constexpr int DefaultReplyTimeLimit = 15000;
 
   LinkStatus Link;  // what the robot line shows the user
 
-  void FormCreate();
-  void FormClose();
+  // The window opens: the chosen port is opened; a port that cannot be opened is said in a notice and
+  // the program runs on without its robot.
+  void OpenPort();
+  // The window closes: the port is closed.
+  void ClosePort();
   // Another port chosen while the program runs ("Port robota…"; empty: no robot): closes the line,
-  // and opens the new port as FormCreate does, with the same notice when it cannot be opened. The
+  // and opens the new port as OpenPort does, with the same notice when it cannot be opened. The
   // status starts again with the new line.
   void ReopenPort(const std::string& name);
   // The line's device went away and the port was closed (a USB adapter unplugged, a virtual robot
@@ -56,8 +59,10 @@ class RobotLink {
   // do. A reply that comes later is taken as ever.
   void OnReplyAlarm();
   void SendPendingManeuver();
-  void ReleaseTimerTimer();
-  void ComPort1RxChar(int count);
+  // The release timer's tick: the release command "u" goes to the robot.
+  void SendRelease();
+  // Bytes from the robot wait on the line: up to `count` of them are read and applied.
+  void ReceiveBytes(int count);
   // The robot line's status as one line of text, at the clock's present time.
   std::string LinkStatusLine() const;
 
@@ -70,10 +75,10 @@ class RobotLink {
   // A step command went to a line that is not open: automatic stepping stops, and the first such step
   // since the line was chosen says so.
   void StepSentNowhere();
-  void OpenPort();
   void ArmReplyAlarm();
 
   SharedState& S;
+  const Settings& settings_;
   Controls& controls_;
   Clock& clock_;
   SerialLine& serial_;
@@ -81,9 +86,8 @@ class RobotLink {
   Advisor& advisor_;
   Execution& execution_;
   Knowledge& knowledge_;
-  MapViews& views_;
-  RunControl& run_;
-  WindowActions& window_;
+  Maps& maps_;
+  RunEvents& events_;
   int replyTimeLimit_ = DefaultReplyTimeLimit;
   bool noRobotTold_ = false;  // the notice of a step sent nowhere has been shown for this line
 };

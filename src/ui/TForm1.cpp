@@ -142,17 +142,17 @@ class ArrowKeySteering : public QObject {
   ~ArrowKeySteering() override { qApp->removeEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || form_->Visible(Ctl::ArrayModelImage)) return false;
+    if (event->type() != QEvent::KeyPress || !form_->core().settings.MazeHidden()) return false;
     // Only the key's first receiver: the focus widget, or the window itself when nothing has the focus.
     QWidget* focus = QApplication::focusWidget();
     if (watched != (focus ? static_cast<QObject*>(focus) : form_) || qobject_cast<QLineEdit*>(focus)) return false;
     if (!focus && !form_->isActiveWindow()) return false;
     if (focus && focus->window() != form_) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Up: form_->UpButtonClick(); return true;
-      case Qt::Key_Right: form_->RightButtonClick(); return true;
-      case Qt::Key_Down: form_->DownButtonClick(); return true;
-      case Qt::Key_Left: form_->LeftButtonClick(); return true;
+      case Qt::Key_Up: form_->Click(Ctl::UpButton); return true;
+      case Qt::Key_Right: form_->Click(Ctl::RightButton); return true;
+      case Qt::Key_Down: form_->Click(Ctl::DownButton); return true;
+      case Qt::Key_Left: form_->Click(Ctl::LeftButton); return true;
       default: return false;
     }
   }
@@ -243,7 +243,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   core_.Construct(options.seed);
   FlushDisplay();
   RefreshPictures();
-  FormCreate();
+  core_.Open();
   FlushDisplay();
   RefreshPictures();
   RefreshLinkStatus();
@@ -436,7 +436,7 @@ void TForm1::BuildStatusBar() {
   auto* refresh = new QTimer(this);
   connect(refresh, &QTimer::timeout, this, [this] {
     if (serial_.DeviceGone())
-      Guard([&] { core_.robot.RetryGonePort(); });
+      Guard([&] { core_.RetryGonePort(); });
     else
       RefreshLinkStatus();
   });
@@ -444,7 +444,7 @@ void TForm1::BuildStatusBar() {
   replyAlarm_ = new QTimer(this);
   replyAlarm_->setSingleShot(true);
   replyAlarm_->setTimerType(Qt::PreciseTimer);
-  connect(replyAlarm_, &QTimer::timeout, this, &TForm1::ReplyAlarm);
+  connect(replyAlarm_, &QTimer::timeout, this, [this] { Guard([&] { core_.OnReplyAlarm(); }); });
 }
 
 void TForm1::RefreshLinkStatus() {
@@ -455,106 +455,40 @@ void TForm1::RefreshLinkStatus() {
 }
 
 void TForm1::ConnectHandlers() {
-  struct Binding {
-    Ctl control;
-    void (TForm1::*handler)();
-  };
-  static const Binding bindings[] = {
-      {Ctl::SuggestStep, &TForm1::SuggestStepClick},
-      {Ctl::ExecuteStepButton, &TForm1::ExecuteStepButtonClick},
-      {Ctl::InitializeButton, &TForm1::InitializeButtonClick},
-      {Ctl::InitializeGenotypeButton, &TForm1::InitializeGenotypeButtonClick},
-      {Ctl::LoadGenotypeButton, &TForm1::LoadGenotypeButtonClick},
-      {Ctl::GenerateGenotypeButton, &TForm1::GenerateGenotypeButtonClick},
-      {Ctl::GenerateModelButton, &TForm1::GenerateModelButtonClick},
-      {Ctl::HideModelButton, &TForm1::HideModelButtonClick},
-      {Ctl::LoadArrayModelButton, &TForm1::LoadArrayModelButtonClick},
-      {Ctl::SaveArrayModelButton, &TForm1::SaveArrayModelButtonClick},
-      {Ctl::SaveAsImageButton, &TForm1::SaveAsImageButtonClick},
-      {Ctl::TestArrayModel, &TForm1::TestArrayModelClick},
-      {Ctl::UpButton, &TForm1::UpButtonClick},
-      {Ctl::RightButton, &TForm1::RightButtonClick},
-      {Ctl::DownButton, &TForm1::DownButtonClick},
-      {Ctl::LeftButton, &TForm1::LeftButtonClick},
-      {Ctl::SuggestNextStepRandomButton, &TForm1::SuggestNextStepRandomButtonClick},
-      {Ctl::SuggestNextStepGeneticButton, &TForm1::SuggestNextStepGeneticButtonClick},
-      {Ctl::SuggestNextStepGradientButton, &TForm1::SuggestNextStepGradientButtonClick},
-      {Ctl::SuggestNextStepTemporaryButton, &TForm1::SuggestNextStepTemporaryButtonClick},
-      {Ctl::Button1, &TForm1::Button1Click},
-      {Ctl::SimulateRadioButton, &TForm1::SimulateRadioButtonClick},
-      {Ctl::RealityRadioButton, &TForm1::RealityRadioButtonClick},
-      {Ctl::PrimaryMethod0, &TForm1::PrimaryMethod0Click},
-      {Ctl::PrimaryMethod1, &TForm1::PrimaryMethod1Click},
-      {Ctl::PrimaryMethod2, &TForm1::PrimaryMethod2Click},
-      {Ctl::PrimaryMethod3, &TForm1::PrimaryMethod3Click},
-      {Ctl::RecoveryMethod0, &TForm1::RecoveryMethod0Click},
-      {Ctl::RecoveryMethod1, &TForm1::RecoveryMethod1Click},
-      {Ctl::RecoveryMethod2, &TForm1::RecoveryMethod2Click},
-      {Ctl::RecoveryMethod3, &TForm1::RecoveryMethod3Click},
-      {Ctl::Metrics1, &TForm1::Metrics1Click},
-      {Ctl::Metrics2, &TForm1::Metrics2Click},
-      {Ctl::Metrics3, &TForm1::Metrics3Click},
-      {Ctl::Metrics4, &TForm1::Metrics4Click},
-      {Ctl::Inicializcia1, &TForm1::Inicializcia1Click},
-      {Ctl::Koniec1, &TForm1::Koniec1Click},
-      {Ctl::Nahrajbludisko1, &TForm1::Nahrajbludisko1Click},
-      {Ctl::Ulobludisko1, &TForm1::Ulobludisko1Click},
-      {Ctl::Ulobludiskoakoobrzok1, &TForm1::Ulobludiskoakoobrzok1Click},
-      {Ctl::Otestujbludisko1, &TForm1::Otestujbludisko1Click},
-      {Ctl::Nahrajgenotyp1, &TForm1::Nahrajgenotyp1Click},
-      {Ctl::Inicializujgenotyp1, &TForm1::Inicializujgenotyp1Click},
-      {Ctl::Generujnhodngenotyp1, &TForm1::Generujnhodngenotyp1Click},
-      {Ctl::Nhodnpohybopilec1, &TForm1::Nhodnpohybopilec1Click},
-      {Ctl::Znalostitypugenotyp1, &TForm1::Znalostitypugenotyp1Click},
-      {Ctl::Pohybvsmeregradientu1, &TForm1::Pohybvsmeregradientu1Click},
-      {Ctl::Vobadoasnchcieov1, &TForm1::Vobadoasnchcieov1Click},
-      {Ctl::Nepouva1, &TForm1::Nepouva1Click},
-      {Ctl::Rotciagnov1, &TForm1::Rotciagnov1Click},
-      {Ctl::Nhodnmodifikciagnov1, &TForm1::Nhodnmodifikciagnov1Click},
-      {Ctl::Vobadoasnhociea1, &TForm1::Vobadoasnhociea1Click},
-      {Ctl::Vzdialenoskrobotovi1, &TForm1::Vzdialenoskrobotovi1Click},
-      {Ctl::Vzdialenoskcieu1, &TForm1::Vzdialenoskcieu1Click},
-      {Ctl::Sumavzdialenostkrobotoviakcieu1, &TForm1::Sumavzdialenostkrobotoviakcieu1Click},
-      {Ctl::Nhodnebezmetriky1, &TForm1::Nhodnebezmetriky1Click},
-      {Ctl::toggleitem, &TForm1::toggleitemClick},
-      {Ctl::Ovldanie1, &TForm1::Ovldanie1Click},
-      {Ctl::Popispolokbludiska1, &TForm1::Popispolokbludiska1Click},
-      {Ctl::Oprograme1, &TForm1::Oprograme1Click},
-  };
-  std::array<bool, ControlCount> bound{};
-  for (const Binding& binding : bindings) {
-    bound[Index(binding.control)] = true;
-    if (QAction* action = Action(binding.control)) {
-      connect(action, &QAction::triggered, this, binding.handler);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(Widget(binding.control))) {
-      connect(button, &QAbstractButton::clicked, this, binding.handler);
-    }
-  }
-  // Any other button, radio button or menu item of the control table (a method added to the
-  // advisor's table, say) runs what the core's Click gives it.
+  // Every button, radio button, check box and menu item of the control table is a click for the
+  // core, which knows what it does (a check box's tick and a radio button's selection are the core's
+  // settings: the widget has changed already and the core's mirroring finds it as it should be).
   for (int i = 0; i < ControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
     const Kind kind = Info(c).kind;
-    if (bound[i] || (kind != Kind::Button && kind != Kind::Radio && kind != Kind::MenuItem)) continue;
-    const auto handler = [this, c] { Act([&] { core_.Click(c); }); };
+    if (kind != Kind::Button && kind != Kind::Radio && kind != Kind::Check && kind != Kind::MenuItem) continue;
+    const auto handler = [this, c] { Click(c); };
     if (QAction* action = Action(c))
       connect(action, &QAction::triggered, this, handler);
     else if (auto* button = qobject_cast<QAbstractButton*>(Widget(c)))
       connect(button, &QAbstractButton::clicked, this, handler);
   }
-  // Check boxes have no handler: a click toggles the tick, which the logic reads when it runs.
+  // The texts of the number fields and the speed are the core's settings too: each change the person
+  // makes reaches it at once (the core's own writings come back unchanged and change nothing).
+  for (Ctl edit : Edits)
+    connect(static_cast<QLineEdit*>(Widget(edit)), &QLineEdit::textChanged, this,
+            [this, edit](const QString& text) { core_.EditField(edit, text.toStdString()); });
+  connect(static_cast<QSlider*>(Widget(Ctl::AutoStepSpeedTrack)), &QSlider::valueChanged, this,
+          [this](int position) { core_.MoveTrack(position); });
 
   auto* maze = static_cast<PictureView*>(Widget(Ctl::ArrayModelImage));
   connect(maze, &PictureView::Pressed, this, [this](Qt::MouseButton button, QPoint pixel) {
+    std::optional<MouseButton> pressed;
     if (button == Qt::LeftButton)
-      ArrayModelImageMouseDown(MouseButton::Left, pixel.x(), pixel.y());
+      pressed = MouseButton::Left;
     else if (button == Qt::RightButton)
-      ArrayModelImageMouseDown(MouseButton::Right, pixel.x(), pixel.y());
+      pressed = MouseButton::Right;
     else if (button == Qt::MiddleButton)
-      ArrayModelImageMouseDown(MouseButton::Middle, pixel.x(), pixel.y());
+      pressed = MouseButton::Middle;
+    if (pressed) Act([&] { core_.PressOnMaze(*pressed, pixel.x(), pixel.y()); });
   });
   auto* graph = static_cast<PictureView*>(Widget(Ctl::ProgressGraphImage));
-  connect(graph, &PictureView::Clicked, this, &TForm1::ProgressGraphImageClick);
+  connect(graph, &PictureView::Clicked, this, [this] { Click(Ctl::ProgressGraphImage); });
 
   // A row of the step log, chosen with the mouse or the keys, shows its step; Esc or the button
   // returns to the live run.
@@ -570,11 +504,9 @@ void TForm1::ConnectHandlers() {
   for (Ctl edit : Edits) Widget(edit)->installEventFilter(this);
   new ArrowKeySteering(this);
 
-  TimerOf(Timer::AutoStepTimer).OnTimer = [this] { AutoStepTimerTimer(); };
-  TimerOf(Timer::AutoStepTimerReal).OnTimer = [this] { AutoStepTimerRealTimer(); };
-  TimerOf(Timer::RealTimer).OnTimer = [this] { RealTimerTimer(); };
-  TimerOf(Timer::ReleaseTimer).OnTimer = [this] { ReleaseTimerTimer(); };
-  serial_.OnReceived = [this](int count) { ComPort1RxChar(count); };
+  for (int t = 0; t < TimerCount; ++t)
+    TimerOf(static_cast<Timer>(t)).OnTimer = [this, t] { Guard([&] { core_.OnTimer(static_cast<Timer>(t)); }); };
+  serial_.OnReceived = [this](int count) { Guard([&] { core_.BytesArrived(count); }); };
 }
 
 bool TForm1::event(QEvent* event) {
@@ -608,13 +540,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const int typed = CharacterCode(*static_cast<QKeyEvent*>(event));
     if (typed < 0) return false;
     int key = typed;
-    bool completed = false;
-    if (edit == Ctl::ObstacleAmmountEdit)
-      completed = ObstacleAmmountEditKeyPress(key);
-    else if (edit == Ctl::XDestinationEdit)
-      completed = XDestinationEditKeyPress(key);
-    else
-      completed = YDestinationEditKeyPress(key);
+    const bool completed = Act([&] { core_.KeyInField(edit, key); });
     // A handler that fails (the field holds no number) discards the key, except the keys that edit
     // the field, so that the user can always correct it.
     if (!completed) return !IsEditingKey(*static_cast<QKeyEvent*>(event));
@@ -630,18 +556,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Another window coming forward (a message box, a menu) is not leaving the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    if (edit == Ctl::ObstacleAmmountEdit)
-      ObstacleAmmountEditExit();
-    else if (edit == Ctl::XDestinationEdit)
-      XDestinationEditExit();
-    else
-      YDestinationEditExit();
+    Act([&] { core_.LeaveField(edit); });
   }
   return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  FormClose();
+  Guard([&] { core_.Close(); });
   for (QWidget* window :
        {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data())})
     if (window) window->hide();

@@ -80,13 +80,14 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   static void SetComparisonWindowMaker(ComparisonWindowMaker maker);
 
   // ---- Controls --------------------------------------------------------------------------------
-  std::string Text(Ctl c) const override;
   void SetText(Ctl c, const std::string& text) override;
-  bool Checked(Ctl c) const override;
   void SetChecked(Ctl c, bool checked) override;
-  bool Visible(Ctl c) const override;
   void SetVisible(Ctl c, bool visible) override;
-  int TrackPosition() const override;
+  // What the controls show (the tests look at them).
+  std::string Text(Ctl c) const;
+  bool Checked(Ctl c) const;
+  bool Visible(Ctl c) const;
+  int TrackPosition() const;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
   std::vector<std::string> MemoLines() const override;
@@ -123,103 +124,15 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void SerialClose() override;
   SerialState SerialLineState() const override;
 
-  // ---- event handlers ---------------------------------------------------------------------------
-  // Buttons
-  // clang-format off
-  void SuggestStepClick() { Act([&] { core_.Click(Ctl::SuggestStep); }); }
-  void ExecuteStepButtonClick() { Act([&] { core_.Click(Ctl::ExecuteStepButton); }); }
-  void InitializeButtonClick() { Act([&] { core_.Click(Ctl::InitializeButton); }); }
-  void InitializeGenotypeButtonClick() { Act([&] { core_.Click(Ctl::InitializeGenotypeButton); }); }
-  void LoadGenotypeButtonClick() { Act([&] { core_.Click(Ctl::LoadGenotypeButton); }); }
-  void GenerateGenotypeButtonClick() { Act([&] { core_.Click(Ctl::GenerateGenotypeButton); }); }
-  void GenerateModelButtonClick() { Act([&] { core_.Click(Ctl::GenerateModelButton); }); }
-  void HideModelButtonClick() { Act([&] { core_.Click(Ctl::HideModelButton); }); }
-  void LoadArrayModelButtonClick() { Act([&] { core_.Click(Ctl::LoadArrayModelButton); }); }
-  void SaveArrayModelButtonClick() { Act([&] { core_.Click(Ctl::SaveArrayModelButton); }); }
-  void SaveAsImageButtonClick() { Act([&] { core_.Click(Ctl::SaveAsImageButton); }); }
-  void TestArrayModelClick() { Act([&] { core_.Click(Ctl::TestArrayModel); }); }
-  void UpButtonClick() { Act([&] { core_.Click(Ctl::UpButton); }); }
-  void RightButtonClick() { Act([&] { core_.Click(Ctl::RightButton); }); }
-  void DownButtonClick() { Act([&] { core_.Click(Ctl::DownButton); }); }
-  void LeftButtonClick() { Act([&] { core_.Click(Ctl::LeftButton); }); }
-  void SuggestNextStepRandomButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepRandomButton); }); }
-  void SuggestNextStepGeneticButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepGeneticButton); }); }
-  void SuggestNextStepGradientButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepGradientButton); }); }
-  void SuggestNextStepTemporaryButtonClick() { Act([&] { core_.Click(Ctl::SuggestNextStepTemporaryButton); }); }
-  void Button1Click() { Act([&] { core_.Click(Ctl::Button1); }); }
-  // Images
-  void ProgressGraphImageClick() { Act([&] { core_.Click(Ctl::ProgressGraphImage); }); }
-  void ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
-    Act([&] { core_.maze.ArrayModelImageMouseDown(button, X, Y); });
-  }
-  // Radio buttons: the run switches and the three method selections
-  void SimulateRadioButtonClick() { Act([&] { core_.Click(Ctl::SimulateRadioButton); }); }
-  void RealityRadioButtonClick() { Act([&] { core_.Click(Ctl::RealityRadioButton); }); }
-  void PrimaryMethod0Click() { Act([&] { core_.Click(Ctl::PrimaryMethod0); }); }
-  void PrimaryMethod1Click() { Act([&] { core_.Click(Ctl::PrimaryMethod1); }); }
-  void PrimaryMethod2Click() { Act([&] { core_.Click(Ctl::PrimaryMethod2); }); }
-  void PrimaryMethod3Click() { Act([&] { core_.Click(Ctl::PrimaryMethod3); }); }
-  void RecoveryMethod0Click() { Act([&] { core_.Click(Ctl::RecoveryMethod0); }); }
-  void RecoveryMethod1Click() { Act([&] { core_.Click(Ctl::RecoveryMethod1); }); }
-  void RecoveryMethod2Click() { Act([&] { core_.Click(Ctl::RecoveryMethod2); }); }
-  void RecoveryMethod3Click() { Act([&] { core_.Click(Ctl::RecoveryMethod3); }); }
-  void Metrics1Click() { Act([&] { core_.Click(Ctl::Metrics1); }); }
-  void Metrics2Click() { Act([&] { core_.Click(Ctl::Metrics2); }); }
-  void Metrics3Click() { Act([&] { core_.Click(Ctl::Metrics3); }); }
-  void Metrics4Click() { Act([&] { core_.Click(Ctl::Metrics4); }); }
-  // Menu items
-  void Inicializcia1Click() { Act([&] { core_.Click(Ctl::Inicializcia1); }); }
-  void Koniec1Click() { Act([&] { core_.Click(Ctl::Koniec1); }); }
-  void Nahrajbludisko1Click() { Act([&] { core_.Click(Ctl::Nahrajbludisko1); }); }
-  void Ulobludisko1Click() { Act([&] { core_.Click(Ctl::Ulobludisko1); }); }
-  void Ulobludiskoakoobrzok1Click() { Act([&] { core_.Click(Ctl::Ulobludiskoakoobrzok1); }); }
-  void Otestujbludisko1Click() { Act([&] { core_.Click(Ctl::Otestujbludisko1); }); }
-  void Nahrajgenotyp1Click() { Act([&] { core_.Click(Ctl::Nahrajgenotyp1); }); }
-  void Inicializujgenotyp1Click() { Act([&] { core_.Click(Ctl::Inicializujgenotyp1); }); }
-  void Generujnhodngenotyp1Click() { Act([&] { core_.Click(Ctl::Generujnhodngenotyp1); }); }
-  void Nhodnpohybopilec1Click() { Act([&] { core_.Click(Ctl::Nhodnpohybopilec1); }); }
-  void Znalostitypugenotyp1Click() { Act([&] { core_.Click(Ctl::Znalostitypugenotyp1); }); }
-  void Pohybvsmeregradientu1Click() { Act([&] { core_.Click(Ctl::Pohybvsmeregradientu1); }); }
-  void Vobadoasnchcieov1Click() { Act([&] { core_.Click(Ctl::Vobadoasnchcieov1); }); }
-  void Nepouva1Click() { Act([&] { core_.Click(Ctl::Nepouva1); }); }
-  void Rotciagnov1Click() { Act([&] { core_.Click(Ctl::Rotciagnov1); }); }
-  void Nhodnmodifikciagnov1Click() { Act([&] { core_.Click(Ctl::Nhodnmodifikciagnov1); }); }
-  void Vobadoasnhociea1Click() { Act([&] { core_.Click(Ctl::Vobadoasnhociea1); }); }
-  void Vzdialenoskrobotovi1Click() { Act([&] { core_.Click(Ctl::Vzdialenoskrobotovi1); }); }
-  void Vzdialenoskcieu1Click() { Act([&] { core_.Click(Ctl::Vzdialenoskcieu1); }); }
-  void Sumavzdialenostkrobotoviakcieu1Click() { Act([&] { core_.Click(Ctl::Sumavzdialenostkrobotoviakcieu1); }); }
-  void Nhodnebezmetriky1Click() { Act([&] { core_.Click(Ctl::Nhodnebezmetriky1); }); }
-  void toggleitemClick() { Act([&] { core_.Click(Ctl::toggleitem); }); }
-  void Ovldanie1Click() { Act([&] { core_.Click(Ctl::Ovldanie1); }); }
-  void Popispolokbludiska1Click() { Act([&] { core_.Click(Ctl::Popispolokbludiska1); }); }
-  void Oprograme1Click() { Act([&] { core_.Click(Ctl::Oprograme1); }); }
-  // Edit fields: key presses (key 0 discards the character) and leaving the field
-  bool ObstacleAmmountEditKeyPress(int& key) { return Act([&] { core_.maze.ObstacleAmmountEditKeyPress(key); }); }
-  bool XDestinationEditKeyPress(int& key) { return Act([&] { core_.maze.XDestinationEditKeyPress(key); }); }
-  bool YDestinationEditKeyPress(int& key) { return Act([&] { core_.maze.YDestinationEditKeyPress(key); }); }
-  void ObstacleAmmountEditExit() { Act([&] { core_.maze.ObstacleAmmountEditExit(); }); }
-  void XDestinationEditExit() { Act([&] { core_.maze.XDestinationEditExit(); }); }
-  void YDestinationEditExit() { Act([&] { core_.maze.YDestinationEditExit(); }); }
-  // Timers and the serial line
-  void AutoStepTimerTimer() { Guard([&] { core_.run.AutoStepTimerTimer(); }); }
-  void AutoStepTimerRealTimer() { Guard([&] { core_.run.AutoStepTimerRealTimer(); }); }
-  void RealTimerTimer() { Guard([&] { core_.run.RealTimerTimer(); }); }
-  void ReleaseTimerTimer() { Guard([&] { core_.robot.ReleaseTimerTimer(); }); }
-  void ComPort1RxChar(int count) { Guard([&] { core_.robot.ComPort1RxChar(count); }); }
-  // The window's creation and close events
-  void FormCreate() { core_.robot.FormCreate(); }
-  void FormClose() { Guard([&] { core_.robot.FormClose(); }); }
-  void ReplyAlarm() { Guard([&] { core_.OnReplyAlarm(); }); }
+  // ---- input: what the person and the machine do, passed to the core ------------------------
+  // A control clicked or a menu item chosen, as a person does it.
+  void Click(Ctl c) { Act([&] { core_.Click(c); }); }
   // The port chosen in "Port robota…" (empty: no robot) and the time limit for a reply: taken at once
   // and at the next start. Returns why they could not be remembered (empty when they were).
   QString PortDialogAccepted(const QString& port, int replyTimeLimitSeconds) {
-    Guard([&] {
-      core_.robot.SetReplyTimeLimit(replyTimeLimitSeconds * 1000);
-      core_.robot.ReopenPort(port.toStdString());
-    });
+    Guard([&] { core_.ChooseRobotPort(port.toStdString(), replyTimeLimitSeconds * 1000); });
     return RememberRobotPort(port, replyTimeLimitSeconds);
   }
-  // clang-format on
 
   // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the
   // pictures show what the handler drew. False when the handler was aborted.

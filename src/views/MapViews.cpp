@@ -6,7 +6,6 @@
 #include <string>
 
 #include "knowledge/Situation.h"
-#include "world/Maze.h"
 
 namespace tobrik {
 void MapViews::DrawWorldObstacle(int x, int y) { canvas().DrawTile(Ctl::ArrayModelImage, Tile::Obstacle, x, y); }
@@ -15,25 +14,19 @@ void MapViews::DrawMapVirtualObstacle(int x, int y) { canvas().DrawTile(Ctl::Arr
 void MapViews::DrawMapTemporaryGoal(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::TemporaryGoal, x, y); }
 void MapViews::DrawMapFree(int x, int y) { canvas().DrawTile(Ctl::ArrayImage, Tile::Free, x, y); }
 
-void MapViews::DrawGoalMarker() {
-  maze_.ReadGoalFields();
+void MapViews::DrawGoalTiles() {
   canvas().DrawTile(Ctl::ArrayModelImage, Tile::Goal, S.Goal.x, S.Goal.y);
   canvas().DrawTile(Ctl::ArrayImage, Tile::Goal, S.Goal.x, S.Goal.y);
-  if (InGrid(S.Goal.x, S.Goal.y)) {
-    S.WorldGrid[S.Goal.x][S.Goal.y] = Free;
-    S.RobotMap[S.Goal.x][S.Goal.y] = Unmapped;
-  }
 }
 
-void MapViews::DrawWorldMap() {
+void MapViews::DrawWorldObstacles() {
   canvas().ClearMap(Ctl::ArrayModelImage);
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 11; ++y)
       if (S.WorldGrid[x][y] == Obstacle) DrawWorldObstacle(x, y);
-  DrawGoalMarker();
 }
 
-void MapViews::DrawRobotMap() {
+void MapViews::DrawRobotMapTiles() {
   if (S.StepCount == 0) canvas().ClearMap(Ctl::ArrayImage);
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 11; ++y) {
@@ -44,9 +37,9 @@ void MapViews::DrawRobotMap() {
         default: break;
       }
     }
-  if (S.StepCount == 0) DrawGoalMarker();
-  controls().SetText(Ctl::StepCounterLabel, std::to_string(S.StepCount));
 }
+
+void MapViews::ShowStepCount() { controls().SetText(Ctl::StepCounterLabel, std::to_string(S.StepCount)); }
 
 void MapViews::DrawSituationPicture(int code) {
   controls().SetText(Ctl::CodeLabel, std::to_string(code));

@@ -1,38 +1,36 @@
-// The two map views and the situation picture: what they show, cell by cell. Where a cell lies on
-// the screen and which picture shows it is the canvas's business.
+// The two map views and the situation picture: what they show, cell by cell, as the run state says.
+// They only draw; where a cell lies on the screen and which picture shows it is the canvas's business.
 #pragma once
 
+#include "world/MapPainter.h"
 #include "world/Ports.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
 
-class Maze;
-
-class MapViews {
+class MapViews : public MapPainter {
  public:
-  MapViews(SharedState& state, Controls& controls, Canvas& canvas, Maze& maze)
-      : S(state), controls_(controls), canvas_(canvas), maze_(maze) {}
+  MapViews(const SharedState& state, Controls& controls, Canvas& canvas)
+      : S(state), controls_(controls), canvas_(canvas) {}
 
-  void DrawWorldObstacle(int x, int y);
-  void DrawMapObstacle(int x, int y);
-  void DrawMapVirtualObstacle(int x, int y);
-  void DrawMapTemporaryGoal(int x, int y);
-  void DrawMapFree(int x, int y);
-  // Reads the goal fields, then marks the goal on both maps.
-  void DrawGoalMarker();
-  void DrawWorldMap();
-  void DrawRobotMap();
-  void DrawSituationPicture(int code);
+  void DrawWorldObstacle(int x, int y) override;
+  void DrawMapObstacle(int x, int y) override;
+  void DrawMapVirtualObstacle(int x, int y) override;
+  void DrawMapTemporaryGoal(int x, int y) override;
+  void DrawMapFree(int x, int y) override;
+  void DrawGoalTiles() override;
+  void DrawWorldObstacles() override;
+  void DrawRobotMapTiles() override;
+  void ShowStepCount() override;
+  void DrawSituationPicture(int code) override;
 
  private:
   Controls& controls() { return controls_; }
   Canvas& canvas() { return canvas_; }
 
-  SharedState& S;
+  const SharedState& S;
   Controls& controls_;
   Canvas& canvas_;
-  Maze& maze_;
 };
 
 }  // namespace tobrik

@@ -1,8 +1,6 @@
 // Maze generation, editing with the mouse, the goal and the three number fields.
 #include <string>
 
-#include "control/RunControl.h"
-#include "views/MapViews.h"
 #include "world/Maze.h"
 
 namespace tobrik {
@@ -16,24 +14,8 @@ void FilterKey(int& key) {
 }
 }  // namespace
 
-void Maze::ReadGoalFields() {
-  // Both fields are converted before the goal changes, so a field without an integer changes nothing.
-  const int x = StrToInt(controls().Text(Ctl::XDestinationEdit));
-  const int y = StrToInt(controls().Text(Ctl::YDestinationEdit));
-  if (InInterior(x, y) && !(x == 1 && y == 1)) {
-    S.Goal = {x, y};
-    return;
-  }
-  // Fields that name no possible goal (pasted text, or the start cell that SetGoal refused) give
-  // way to the goal in force, so the goal never leaves the interior nor covers the start cell.
-  if (InInterior(S.Goal.x, S.Goal.y)) {
-    controls().SetText(Ctl::XDestinationEdit, std::to_string(S.Goal.x));
-    controls().SetText(Ctl::YDestinationEdit, std::to_string(S.Goal.y));
-  }
-}
-
 void Maze::GenerateMaze(int obstacles) {
-  ReadGoalFields();
+  maps_.ReadGoalFields();
   for (int i = 0; i < GridSize; ++i) {
     S.WorldGrid[i][0] = S.WorldGrid[i][12] = Obstacle;
     S.WorldGrid[0][i] = S.WorldGrid[12][i] = Obstacle;
@@ -48,18 +30,18 @@ void Maze::GenerateMaze(int obstacles) {
     const int x = Random(11) + 1;
     const int y = Random(11) + 1;
     if ((x == 1 && y == 1) || Cell{x, y} == S.Goal || S.WorldGrid[x][y] == Obstacle) continue;
-    views_.DrawWorldObstacle(x, y);
+    maps_.painter().DrawWorldObstacle(x, y);
     S.WorldGrid[x][y] = Obstacle;
     ++placed;
   }
-  views_.DrawGoalMarker();
+  maps_.DrawGoalMarker();
 }
 
-void Maze::GenerateModelButtonClick() {
-  ReadGoalFields();
-  const int n = StrToInt(controls().Text(Ctl::ObstacleAmmountEdit));
+void Maze::GenerateNewModel() {
+  maps_.ReadGoalFields();
+  const int n = Field(Ctl::ObstacleAmmountEdit);
   GenerateMaze(n);
-  run_.InitializeRun();
+  events_.InitializeRun();
 }
 
 void Maze::ToggleObstacle(int x, int y) {
@@ -70,7 +52,7 @@ void Maze::ToggleObstacle(int x, int y) {
   }
   if (Cell{x, y} == S.Goal) host().Notify(msg::ObstacleOnGoal);
   S.WorldGrid[x][y] = S.WorldGrid[x][y] == Obstacle ? Free : Obstacle;
-  views_.DrawWorldMap();
+  maps_.DrawWorldMap();
 }
 
 void Maze::SetGoal(int x, int y) {
@@ -83,13 +65,13 @@ void Maze::SetGoal(int x, int y) {
     host().Notify(msg::GoalOutOfRange);
     return;
   }
-  controls().SetText(Ctl::XDestinationEdit, std::to_string(x));
-  controls().SetText(Ctl::YDestinationEdit, std::to_string(y));
-  views_.DrawWorldMap();
-  views_.DrawRobotMap();
+  settings_.SetText(Ctl::XDestinationEdit, std::to_string(x));
+  settings_.SetText(Ctl::YDestinationEdit, std::to_string(y));
+  maps_.DrawWorldMap();
+  maps_.DrawRobotMap();
 }
 
-void Maze::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
+void Maze::PressOnMaze(MouseButton button, int X, int Y) {
   // The canvas knows where its cells lie; a press in the margin names a cell of the ring.
   const Cell cell = canvas().CellAt(X, Y);
   if (button == MouseButton::Left)
@@ -98,59 +80,59 @@ void Maze::ArrayModelImageMouseDown(MouseButton button, int X, int Y) {
     SetGoal(cell.x, cell.y);
 }
 
-void Maze::ObstacleAmmountEditKeyPress(int& key) {
-  if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
-  if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+void Maze::ObstacleCountKey(int& key) {
+  if (settings_.Text(Ctl::ObstacleAmmountEdit).empty()) settings_.SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (Field(Ctl::ObstacleAmmountEdit) > 40) {
     host().Notify(msg::TooManyObstacles);
-    controls().SetText(Ctl::ObstacleAmmountEdit, "40");
+    settings_.SetText(Ctl::ObstacleAmmountEdit, "40");
   }
   FilterKey(key);
-  if (key == Enter) GenerateModelButtonClick();
-  controls().SetText(Ctl::ObstacleAmmountEdit, std::to_string(StrToInt(controls().Text(Ctl::ObstacleAmmountEdit))));
+  if (key == Enter) GenerateNewModel();
+  settings_.SetText(Ctl::ObstacleAmmountEdit, std::to_string(Field(Ctl::ObstacleAmmountEdit)));
 }
 
-void Maze::ObstacleAmmountEditExit() {
-  if (controls().Text(Ctl::ObstacleAmmountEdit).empty()) controls().SetText(Ctl::ObstacleAmmountEdit, "0");
-  if (StrToInt(controls().Text(Ctl::ObstacleAmmountEdit)) > 40) {
+void Maze::ObstacleCountLeft() {
+  if (settings_.Text(Ctl::ObstacleAmmountEdit).empty()) settings_.SetText(Ctl::ObstacleAmmountEdit, "0");
+  if (Field(Ctl::ObstacleAmmountEdit) > 40) {
     host().Notify(msg::TooManyObstacles);
-    controls().SetText(Ctl::ObstacleAmmountEdit, "40");
+    settings_.SetText(Ctl::ObstacleAmmountEdit, "40");
   }
 }
 
 // Shared body of the two goal fields' handlers; `field` is the one that has the key or loses the focus.
 void Maze::GoalFieldCheck(Ctl field, const char* emptyText) {
-  if (controls().Text(field).empty()) controls().SetText(field, emptyText);
-  const int value = StrToInt(controls().Text(field));
+  if (settings_.Text(field).empty()) settings_.SetText(field, emptyText);
+  const int value = Field(field);
   if (value > 11 || value < 1) {
     host().Notify(msg::GoalOutOfRange);
-    controls().SetText(field, "11");
+    settings_.SetText(field, "11");
   }
 }
 
-void Maze::XDestinationEditKeyPress(int& key) {
+void Maze::GoalXKey(int& key) {
   GoalFieldCheck(Ctl::XDestinationEdit, "11");
   FilterKey(key);
   if (key == Enter)
-    SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
-  controls().SetText(Ctl::XDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::XDestinationEdit))));
+    SetGoalFromFields();
+  settings_.SetText(Ctl::XDestinationEdit, std::to_string(Field(Ctl::XDestinationEdit)));
 }
 
-void Maze::YDestinationEditKeyPress(int& key) {
+void Maze::GoalYKey(int& key) {
   GoalFieldCheck(Ctl::YDestinationEdit, "11");
   FilterKey(key);
   if (key == Enter)
-    SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
-  controls().SetText(Ctl::YDestinationEdit, std::to_string(StrToInt(controls().Text(Ctl::YDestinationEdit))));
+    SetGoalFromFields();
+  settings_.SetText(Ctl::YDestinationEdit, std::to_string(Field(Ctl::YDestinationEdit)));
 }
 
-void Maze::XDestinationEditExit() {
+void Maze::GoalXLeft() {
   GoalFieldCheck(Ctl::XDestinationEdit, "0");
-  SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
+  SetGoalFromFields();
 }
 
-void Maze::YDestinationEditExit() {
+void Maze::GoalYLeft() {
   GoalFieldCheck(Ctl::YDestinationEdit, "0");
-  SetGoal(StrToInt(controls().Text(Ctl::XDestinationEdit)), StrToInt(controls().Text(Ctl::YDestinationEdit)));
+  SetGoalFromFields();
 }
 
 }  // namespace tobrik

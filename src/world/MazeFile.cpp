@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <sstream>
 
-#include "control/RunControl.h"
 #include "world/Maze.h"
 #include "world/SafeSave.h"
 
@@ -181,7 +180,7 @@ MazeFileLoad LoadMazeFile(const std::string& path) {
   return load;
 }
 
-void Maze::SaveArrayModelButtonClick() {
+void Maze::SaveMazeToFile() {
   const auto path = host().SaveFileDialog(MazeDialog("Uložiť bludisko"));
   if (!path) return;
   std::ostringstream out;
@@ -189,7 +188,7 @@ void Maze::SaveArrayModelButtonClick() {
   SaveAndReport(host(), *path, out.str());
 }
 
-void Maze::LoadArrayModelButtonClick() {
+void Maze::LoadMazeFromFile() {
   const auto path = host().OpenFileDialog(MazeDialog("Nahrať bludisko"));
   if (!path) return;
   const MazeFileLoad file = LoadMazeFile(*path);
@@ -201,11 +200,11 @@ void Maze::LoadArrayModelButtonClick() {
     if (id != MessageId::CannotOpenFile && id != MessageId::BadGoalInFile && id != MessageId::GoalOnStartInFile) return;
   } else {
     S.WorldGrid = file.world;
-    controls().SetText(Ctl::XDestinationEdit, std::to_string(file.goal.x));
-    controls().SetText(Ctl::YDestinationEdit, std::to_string(file.goal.y));
+    settings_.SetText(Ctl::XDestinationEdit, std::to_string(file.goal.x));
+    settings_.SetText(Ctl::YDestinationEdit, std::to_string(file.goal.y));
     S.Goal = file.goal;
   }
-  run_.InitializeRun();
+  events_.InitializeRun();
 }
 
 }  // namespace tobrik

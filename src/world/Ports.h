@@ -49,19 +49,18 @@ enum class SerialState { Closed, Open, DeviceGone };
 // What a map view shows on a cell, with the letter the console's tiles query prints for it.
 enum class Tile : char { Obstacle = 'o', Free = 'f', VirtualObstacle = 'v', TemporaryGoal = 't', Goal = 'd' };
 
-// The controls the logic reads and writes.
+// The controls as the logic shows what it holds: the window's widgets, the console's form in memory.
+// The logic only writes them; what the user changes in them reaches the logic as input (Core), and
+// the run's settings are kept in the logic (Settings), never read back from a control.
 class Controls {
  public:
   virtual ~Controls() = default;
-  // Caption of a label, button, group box, radio button, check box or menu item; text of an edit field.
-  virtual std::string Text(Ctl c) const = 0;
+  // Caption of a label, button, group box, radio button, check box or menu item; text of an edit
+  // field; the position of AutoStepSpeedTrack.
   virtual void SetText(Ctl c, const std::string& text) = 0;
   // Radio buttons and check boxes. Setting a radio button does not touch the others of its group.
-  virtual bool Checked(Ctl c) const = 0;
   virtual void SetChecked(Ctl c, bool checked) = 0;
-  virtual bool Visible(Ctl c) const = 0;
   virtual void SetVisible(Ctl c, bool visible) = 0;
-  virtual int TrackPosition() const = 0;  // AutoStepSpeedTrack
   // ExplanationMemo
   virtual void MemoClear() = 0;
   virtual void MemoAdd(const std::string& line) = 0;

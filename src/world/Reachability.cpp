@@ -4,7 +4,6 @@
 #include <array>
 #include <deque>
 
-#include "control/RunControl.h"
 #include "world/Maze.h"
 
 namespace tobrik {
@@ -34,9 +33,9 @@ int Maze::TestReachability() {
   return result == 3 ? 1 : 0;
 }
 
-void Maze::TestArrayModelClick() {
+void Maze::TestMaze() {
   host().Notify(TestReachability() == 1 ? msg::MazeHasSolution : msg::MazeHasNoSolution);
-  run_.InitializeRun();
+  events_.InitializeRun();
 }
 
 std::optional<int> ShortestPath(const Grid& world, Cell start, Cell goal) {

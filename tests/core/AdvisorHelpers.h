@@ -25,14 +25,14 @@ inline void MapCells(Program& p, std::initializer_list<Cell> cells, int code) {
 // marker reads back.
 inline void PlaceGoal(Program& p, Cell goal) {
   p.S().Goal = goal;
-  p.form.SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
-  p.form.SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
+  p.core.EditField(Ctl::XDestinationEdit, std::to_string(goal.x));
+  p.core.EditField(Ctl::YDestinationEdit, std::to_string(goal.y));
 }
 
 // Both dead-end detectors off, so that a request reads the map exactly as the test built it.
 inline void DetectorsOff(Program& p) {
-  p.form.SetChecked(Ctl::BlindHolesCheckBox, false);
-  p.form.SetChecked(Ctl::ZonesCheckBox, false);
+  p.core.settings.SetChecked(Ctl::BlindHolesCheckBox, false);
+  p.core.settings.SetChecked(Ctl::ZonesCheckBox, false);
 }
 
 inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {

@@ -15,11 +15,11 @@ constexpr int UntouchedInterval = 1234;  // RealTimer's interval before the test
 // line open, as the window's creation opens it.
 struct RealityProgram : Program {
   RealityProgram() {
-    core.robot.FormCreate();
+    core.Open();
     EmptyMaze();
-    form.SetChecked(Ctl::SimulateRadioButton, false);
-    form.SetChecked(Ctl::RealityRadioButton, true);
-    form.SetTrackPosition(LinkTrack);
+    core.settings.SetChecked(Ctl::SimulateRadioButton, false);
+    core.settings.SetChecked(Ctl::RealityRadioButton, true);
+    core.MoveTrack(LinkTrack);
     form.SetTimerEnabled(Timer::RealTimer, false);
     form.SetTimerInterval(Timer::RealTimer, UntouchedInterval);
     S().Robot = {5, 5};

@@ -30,12 +30,12 @@ void PlainBlindCorridors(Core& core) {
         if (Cell{x, y} == s.Robot) continue;
         if (Blocked(s, x + 1, y) + Blocked(s, x, y + 1) + Blocked(s, x - 1, y) + Blocked(s, x, y - 1) >= 3)
           Mark(core, x, y);
-        if (Cell{x, y} == s.Goal) core.views.DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) core.maps.DrawGoalMarker();
         if (Blocked(s, x - 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x + 1, y - 1)) Mark(core, x, y);
         if (Blocked(s, x - 1, y) && Blocked(s, x, y - 1) && KnownFree(s, x + 1, y + 1)) Mark(core, x, y);
         if (Blocked(s, x, y - 1) && Blocked(s, x + 1, y) && KnownFree(s, x - 1, y + 1)) Mark(core, x, y);
         if (Blocked(s, x + 1, y) && Blocked(s, x, y + 1) && KnownFree(s, x - 1, y - 1)) Mark(core, x, y);
-        if (Cell{x, y} == s.Goal) core.views.DrawGoalMarker();
+        if (Cell{x, y} == s.Goal) core.maps.DrawGoalMarker();
       }
 }
 
@@ -96,7 +96,7 @@ void RandomState(std::mt19937& rng, Program& p) {
     }
   s.Robot = {1 + pick(11), 1 + pick(11)};
   PlaceGoal(p, {1 + pick(11), 1 + pick(11)});
-  if (pick(8) == 0) p.form.SetText(Ctl::XDestinationEdit, std::to_string(1 + pick(11)));  // fields and goal differ
+  if (pick(8) == 0) p.core.EditField(Ctl::XDestinationEdit, std::to_string(1 + pick(11)));  // fields and goal differ
   const int temporary = pick(4);
   s.TemporaryGoal = temporary == 0 ? NoTemporaryGoal : temporary == 1 ? s.Goal : Cell{pick(13), pick(13)};
 }
@@ -120,8 +120,8 @@ TEST(DeadEndDetectorsAgainstPlainRules, BlindCorridors) {
   for (int map = 0; map < Maps; ++map) {
     RandomState(rng, fast);
     plain.core.S = fast.core.S;
-    plain.form.SetText(Ctl::XDestinationEdit, fast.form.Text(Ctl::XDestinationEdit));
-    plain.form.SetText(Ctl::YDestinationEdit, fast.form.Text(Ctl::YDestinationEdit));
+    plain.core.EditField(Ctl::XDestinationEdit, fast.form.Text(Ctl::XDestinationEdit));
+    plain.core.EditField(Ctl::YDestinationEdit, fast.form.Text(Ctl::YDestinationEdit));
     fast.core.advisor.MarkBlindCorridors();
     PlainBlindCorridors(plain.core);
     ExpectSame(fast, plain, map);

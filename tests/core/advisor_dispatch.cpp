@@ -19,8 +19,8 @@ TEST_P(EveryStrategy, RobotOnTheGoalEndsTheRequest) {
   p.S().PrimaryMethod = GetParam();
   p.S().Robot = p.S().Goal;
   p.S().PendingManeuver = 42;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-  p.core.advisor.SuggestStepClick();
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.advisor.SuggestStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot sa nachádza v cieli"});
   ASSERT_FALSE(p.Notices().empty());
   EXPECT_EQ(p.Notices().back(), "Robot dorazil do cieľa.");
@@ -35,8 +35,8 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
     p.S().StepCount = steps;
     p.S().Robot = {5, 5};
     p.S().PendingManeuver = 0;
-    p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-    p.core.advisor.SuggestStepClick();
+    p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
+    p.core.advisor.SuggestStep();
     EXPECT_EQ(Contains(p.Notices(), StepLimit), steps > 500) << steps;
     EXPECT_EQ(p.form.Checked(Ctl::AutoStepCheckBox), steps <= 500) << steps;
     EXPECT_EQ(p.form.TimerEnabled(Timer::AutoStepTimer), steps <= 500) << steps;
@@ -52,7 +52,7 @@ TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
   p.core.Click(Ctl::PrimaryMethod2);
   p.S().Robot = {5, 5};
   p.S().StepCount = 7;
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   EXPECT_EQ(p.form.Text(Ctl::StepCounterLabel), "7");
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Robot je orientovaný na sever",
@@ -71,9 +71,9 @@ TEST(Dispatch, AnUnknownMethodRunsNothing) {
 
 TEST(Dispatch, ARequestArmsAutomaticSteppingInTheModel) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
-  p.form.SetTrackPosition(4000);
-  p.core.advisor.SuggestStepClick();
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.MoveTrack(4000);
+  p.core.advisor.SuggestStep();
   EXPECT_TRUE(p.form.TimerEnabled(Timer::AutoStepTimer));
   EXPECT_EQ(p.form.TimerInterval(Timer::AutoStepTimer), 1000);
   EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimerReal));

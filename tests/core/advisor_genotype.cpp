@@ -14,7 +14,7 @@ const std::string TurnFirst =
 
 TEST(GenotypeStrategy, FirstRequestAfterTheReset) {
   Program p(1, U',');
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{
                                "Robot je orientovaný na sever",
                                "Robot sa nachádza v situácii 24",
@@ -30,12 +30,12 @@ TEST(GenotypeStrategy, FirstRequestAfterTheReset) {
   EXPECT_TRUE(p.Notices().empty());
 
   // Asking again before anything is executed counts nothing more.
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   EXPECT_EQ(p.S().GeneStats[24], 1);
   EXPECT_EQ(p.S().SituationHistoryCount, 1);
 
   // The executed step logs the counted situation.
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   ASSERT_EQ(p.form.Log().size(), 1u);
   EXPECT_EQ(p.form.Log()[0].cells[2], "24");
   EXPECT_EQ(p.form.Log()[0].cells[3], "13,46");
@@ -57,7 +57,7 @@ TEST_P(FirstRequestByHeading, FacesOrUsesTheGene) {
   const HeadingCase& c = GetParam();
   Program p;
   p.S().Heading = c.heading;
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   EXPECT_EQ(p.form.Memo(), c.memo);
   EXPECT_EQ(p.S().PendingManeuver, c.pending);
 }
@@ -88,11 +88,11 @@ TEST(GenotypeStrategy, BestDirectionNumbersAreRaisedToTheNextHundredth) {
   DetectorsOff(p);
   PlaceGoal(p, {11, 6});
   p.S().Robot = {5, 5};
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo()[2], "Najlepšie by bolo dostať sa na východ, vzdialenosť by tak klesla na 5.1");
   PlaceGoal(p, {5, 10});
   p.S().Robot = {5, 4};
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo()[2], "Najlepšie by bolo dostať sa na sever, vzdialenosť by tak klesla na 5");
 }
 
@@ -111,7 +111,7 @@ TEST(GeneRecovery, RotationRewritesTheLastCountedSituation) {
   p.S().SituationHistory[0] = 4;
   p.S().SituationHistoryCount = 1;
   p.S().Genotype[4] = 7;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.S().Genotype[4], 3);
   EXPECT_EQ(LastLines(p, 2),
             (std::vector<std::string>{"Došlo k zacykleniu.",
@@ -128,7 +128,7 @@ TEST(GeneRecovery, RandomModificationNamesTheGeneAndKeepsItInRange) {
   CycleAt55(p, 2);
   p.S().SituationHistory[0] = 9;
   p.S().SituationHistoryCount = 1;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo().back(), "Náhodne modifikujem genetickú informáciu v znalostnej báze na géne číslo 9");
   EXPECT_GE(p.S().Genotype[9], 1);
   EXPECT_LE(p.S().Genotype[9], 12);
@@ -141,7 +141,7 @@ TEST(GeneRecovery, WithoutACountedSituationTheRobotsPresentSituationIsRewritten)
   CycleAt55(p, 1);
   p.S().RobotMap[5][6] = Obstacle;  // front blocked: situation 4
   p.S().Genotype[4] = 7;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo().back(), "Rotáciou modifikujem genetickú informáciu v znalostnej báze na géne číslo 4");
   EXPECT_EQ(p.S().Genotype[4], 3);
   EXPECT_EQ(p.S().SituationHistoryCount, 0);
@@ -154,7 +154,7 @@ TEST(GeneRecovery, AFullHistoryKeepsTheNewestSituationInItsLastSlot) {
   p.S().RobotMap[5][6] = Obstacle;  // situation 4
   p.S().SituationHistoryCount = HistorySlots;
   p.S().SituationHistory[LastHistorySlot] = 13;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.S().SituationHistoryCount, HistorySlots);
   EXPECT_EQ(p.S().SituationHistory[LastHistorySlot], 4);
   EXPECT_EQ(p.S().GeneStats[4], 1);
@@ -162,14 +162,14 @@ TEST(GeneRecovery, AFullHistoryKeepsTheNewestSituationInItsLastSlot) {
   // A count set beyond the slots by hand is brought back to them.
   p.S().SituationHistoryCount = 5000;
   p.S().StepExecuted = 1;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.S().SituationHistoryCount, HistorySlots);
 
   // Recovery then rewrites the gene of that last entry.
   p.S().SituationHistory[LastHistorySlot] = 13;
   p.S().CycleDetected = 1;
   p.S().RecoveryMethod = 1;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo().back(), "Rotáciou modifikujem genetickú informáciu v znalostnej báze na géne číslo 13");
   EXPECT_EQ(p.S().Genotype[13], 2);
 }
@@ -177,9 +177,9 @@ TEST(GeneRecovery, AFullHistoryKeepsTheNewestSituationInItsLastSlot) {
 TEST(GeneRecovery, NoRecoveryStopsTheRunAndKeepsTheCycleForEveryLaterRequest) {
   Program p;
   CycleAt55(p, 0);
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   for (int request = 1; request <= 2; ++request) {
-    p.core.advisor.SuggestNextStepGeneticButtonClick();
+    p.core.advisor.SuggestGenotypeStep();
     EXPECT_EQ(p.form.Memo().back(), "Došlo k zacykleniu.");
     EXPECT_EQ(p.Notices().size(), static_cast<size_t>(request));
     EXPECT_EQ(p.Notices().back(), "Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne.");
@@ -193,7 +193,7 @@ TEST(GeneRecovery, NextToTheGoalTheRobotEntersItDespiteTheCycle) {
   Program p;
   CycleAt55(p, 1);
   p.S().Robot = {10, 11};
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo().back(), "Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa.");
   EXPECT_EQ(p.S().PendingManeuver, MoveEast);
   EXPECT_EQ(p.S().CycleDetected, 1);
@@ -204,7 +204,7 @@ TEST(GeneRecovery, TemporaryGoalRecoveryWithoutAFrontierCell) {
   CycleAt55(p, 3);
   FillMap(p, Obstacle);
   MapCells(p, {{5, 5}}, Free);
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(LastLines(p, 2), (std::vector<std::string>{"Došlo k zacykleniu.", "Toto bludisko nemá riešenie"}));
   EXPECT_EQ(p.Notices(), (std::vector<std::string>{"Bludisko nemá riešenie", "Nemá riešenie"}));
   EXPECT_EQ(p.S().TemporaryGoal, NoTemporaryGoal);
@@ -256,7 +256,7 @@ TEST(GenotypeStrategy, KnowledgeStepTowardATemporaryGoalNamesIt) {
   p.S().Robot = {5, 5};
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = {5, 9};
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{
                 "Robot je orientovaný na sever", "Robot sa nachádza v situácii 0",
@@ -268,11 +268,11 @@ TEST(GenotypeStrategy, KnowledgeStepTowardATemporaryGoalNamesIt) {
 
 TEST(GenotypeStrategy, NoTemporaryGoalFallsThroughToTheGoal) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().Robot = {10, 11};
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = NoTemporaryGoal;
-  p.core.advisor.SuggestNextStepGeneticButtonClick();
+  p.core.advisor.SuggestGenotypeStep();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Toto bludisko nemá riešenie",
                                                      "Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa."}));
   EXPECT_EQ(p.S().PendingManeuver, MoveEast);

@@ -74,7 +74,7 @@ TEST_P(GradientSentences, OneSentencePerDirection) {
   DetectorsOff(p);
   PlaceGoal(p, c.goal);
   p.S().Robot = {6, 6};
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"Robot je orientovaný na sever", c.sentence}));
   EXPECT_EQ(p.S().PendingManeuver, c.pending);
 }
@@ -90,11 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GradientStrategy, EnclosedRobotGetsNoDirection) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().Robot = {6, 6};
   MapCells(p, {{6, 7}, {7, 6}, {6, 5}}, Obstacle);
   MapCells(p, {{5, 6}}, VirtualObstacle);
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, NoDirection);
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Robot je orientovaný na sever"});
@@ -107,7 +107,7 @@ TEST(GradientStrategy, OneCellSouthOfTheGoalEntersItWhateverTheMapSays) {
   DetectorsOff(p);
   p.S().Robot = {11, 10};
   p.S().RobotMap[11][11] = Obstacle;
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa."});
   EXPECT_EQ(p.S().PendingManeuver, MoveNorth);
 }
@@ -119,7 +119,7 @@ TEST(GradientStrategy, GeneRecoverySwitchesToTheTemporaryGoalForGood) {
   p.S().PrimaryMethod = 2;
   p.S().Robot = {5, 5};
   p.S().CycleDetected = 1;
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   // Metric 1: the two frontier cells beside the start are equally near the robot and the goal; the
   // first in scan order is taken.
   EXPECT_EQ(p.form.Memo(),
@@ -144,7 +144,7 @@ TEST(GradientStrategy, NoRecoveryKeepsTheCycleAndThePendingManeuver) {
   p.S().CycleDetected = 1;
   p.S().RecoveryMethod = 0;
   p.S().PendingManeuver = 13;
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Došlo k zacykleniu."});
   EXPECT_EQ(p.Notices(),
             std::vector<std::string>{"Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne."});
@@ -158,7 +158,7 @@ TEST(GradientStrategy, SteersToTheTemporaryGoalWithTheGoalsSentences) {
   p.S().Robot = {5, 5};
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = {2, 5};
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Je zvolený náhradný cieľ 2,5", "Robot je orientovaný na sever",
                                       "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."}));
@@ -167,12 +167,12 @@ TEST(GradientStrategy, SteersToTheTemporaryGoalWithTheGoalsSentences) {
 
 TEST(GradientStrategy, NoTemporaryGoalSuggestsNothingAwayFromTheGoal) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().Robot = {5, 5};
   p.S().TemporaryGoalActive = 1;
   p.S().TemporaryGoal = NoTemporaryGoal;
   p.S().PendingManeuver = 0;
-  p.core.advisor.SuggestNextStepGradientButtonClick();
+  p.core.advisor.SuggestGradientStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Toto bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, 0);
   EXPECT_FALSE(p.form.Checked(Ctl::AutoStepCheckBox));

@@ -31,7 +31,7 @@ TEST_P(RandomWalk, EachOpenDirectionEquallyOften) {
   constexpr int Requests = 4000;
   std::array<int, 5> chosen{};
   for (int i = 0; i < Requests; ++i) {
-    p.core.advisor.SuggestNextStepRandomButtonClick();
+    p.core.advisor.SuggestRandomWalkStep();
     const int d = p.S().PendingManeuver - 10;
     ASSERT_TRUE(d >= North && d <= West) << p.S().PendingManeuver;
     ++chosen[d];
@@ -57,19 +57,19 @@ TEST(RandomWalk, TheExplanationIsTheDirectionSentenceAlone) {
   Program p;
   p.S().Robot = {6, 6};
   MapCells(p, {{6, 7}, {7, 6}, {5, 6}}, Obstacle);
-  p.core.advisor.SuggestNextStepRandomButtonClick();
+  p.core.advisor.SuggestRandomWalkStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Navrhujem ísť na juh"});
   EXPECT_EQ(p.S().PendingManeuver, MoveSouth);
 }
 
 TEST(RandomWalk, AnEnclosedRobotGetsNoSuggestionAndAnEmptyExplanation) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().Robot = {6, 6};
   MapCells(p, {{6, 7}, {7, 6}, {5, 6}}, Obstacle);
   MapCells(p, {{6, 5}}, VirtualObstacle);
   p.S().PendingManeuver = 0;
-  p.core.advisor.SuggestNextStepRandomButtonClick();
+  p.core.advisor.SuggestRandomWalkStep();
   EXPECT_TRUE(p.form.Memo().empty());
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, 0);

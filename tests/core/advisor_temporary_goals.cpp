@@ -113,7 +113,7 @@ TEST_P(NoFrontier, NoSolutionIsNotified) {
   MapCells(p, {{6, 6}}, Free);
   p.S().Robot = {6, 6};
   p.S().Metrics = GetParam();
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.form.SetTimerEnabled(Timer::AutoStepTimer, true);
   p.core.advisor.ChooseTemporaryGoal();
   EXPECT_EQ(p.S().TemporaryGoal, NoTemporaryGoal);

@@ -15,7 +15,7 @@ TEST(TemporaryGoalStrategy, FirstRequestAfterTheReset) {
   Program p;
   p.core.Click(Ctl::PrimaryMethod3);
   ASSERT_EQ(p.S().PrimaryMethod, 3);
-  p.core.advisor.SuggestStepClick();
+  p.core.advisor.SuggestStep();
   // Metric 1: the two cells beside the start are equally near the robot and the goal; the first in
   // scan order is taken. The line naming it as the basic one is cleared again.
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{1, 2}));
@@ -30,7 +30,7 @@ TEST(TemporaryGoalStrategy, FirstRequestSteersAlongTheGradient) {
   DetectorsOff(p);
   p.S().Metrics = 2;  // the frontier cell nearest the goal
   MapCells(p, {{1, 2}, {1, 3}}, Free);
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{2, 3}));
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Je zvolený náhradný cieľ 2,3", "Robot je orientovaný na sever",
@@ -40,13 +40,13 @@ TEST(TemporaryGoalStrategy, FirstRequestSteersAlongTheGradient) {
 
 TEST(TemporaryGoalStrategy, NextToTheGoalItEntersItAndKeepsTheEarlierLines) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().StepCount = 12;
   p.S().Robot = {11, 10};
   p.S().TemporaryGoal = {3, 3};
   p.form.MemoClear();
   p.form.MemoAdd("earlier");
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{"earlier", OneStepFromGoal}));
   EXPECT_EQ(p.S().PendingManeuver, MoveNorth);
   EXPECT_FALSE(p.form.TimerEnabled(Timer::AutoStepTimer));  // not armed on this path
@@ -59,14 +59,14 @@ TEST(TemporaryGoalStrategy, ABlockedTemporaryGoalIsReplaced) {
   p.S().TemporaryGoal = {5, 5};
   p.S().RobotMap[5][5] = Obstacle;
   p.form.MemoClear();
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.form.Memo(), (std::vector<std::string>{
                                "Náhradný cieľ bol obsadený, je zvolený základný náhradný cieľ 2,1", OneStepFromGoal}));
 
   // A temporary goal beyond the grid can never be reached either.
   p.S().TemporaryGoal = {40, -1};
   p.form.MemoClear();
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.form.Memo().front(), "Náhradný cieľ bol obsadený, je zvolený základný náhradný cieľ 2,1");
 }
 
@@ -78,7 +78,7 @@ TEST(TemporaryGoalStrategy, ArrivalChoosesTheNextOneAtOnce) {
   p.S().TemporaryGoal = {1, 2};
   p.S().TemporaryGoalCount = 3;
   p.S().CycleDetected = 1;
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   // Metric 1 from (1, 2): (1, 3) and (2, 2) are one cell away, and (2, 2) is nearer the goal.
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Robot dorazil do dočasného cieľa.", "Je zvolený náhradný cieľ 2,2"}));
@@ -90,7 +90,7 @@ TEST(TemporaryGoalStrategy, ArrivalChoosesTheNextOneAtOnce) {
 TEST(TemporaryGoalStrategy, CycleWithoutAnyFrontierCell) {
   Program p;
   DetectorsOff(p);
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.S().StepCount = 5;
   p.S().Robot = {5, 5};
   FillMap(p, Obstacle);
@@ -98,7 +98,7 @@ TEST(TemporaryGoalStrategy, CycleWithoutAnyFrontierCell) {
   p.S().TemporaryGoal = {3, 3};
   p.S().RobotMap[3][3] = Free;
   p.S().CycleDetected = 1;
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.form.Memo(),
             (std::vector<std::string>{"Je zvolený náhradný cieľ 3,3", "Je zvolený nový náhradný cieľ 99,99",
                                       "Toto bludisko nemá riešenie"}));
@@ -109,7 +109,7 @@ TEST(TemporaryGoalStrategy, CycleWithoutAnyFrontierCell) {
   // Without a cycle: no suggestion, the same line and notice.
   p.S().PendingManeuver = 0;
   p.form.Printed.clear();
-  p.core.advisor.SuggestNextStepTemporaryButtonClick();
+  p.core.advisor.SuggestTemporaryGoalStep();
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{"Toto bludisko nemá riešenie"});
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko nemá riešenie"});
   EXPECT_EQ(p.S().PendingManeuver, 0);

@@ -37,7 +37,7 @@ TEST_P(BrokenPicture, StopsTheAutomaticRunAtTheFirstError) {
   HeadlessProgram p(images.string());
   p.SetDecimalSeparator(U'.');
   p.Start(1, false);
-  p.form.SetText(Ctl::ObstacleAmmountEdit, "30");
+  p.core.EditField(Ctl::ObstacleAmmountEdit, "30");
   p.core.Click(Ctl::GenerateModelButton);
   p.core.Click(Ctl::AutoStepCheckBox);
   p.core.Click(Ctl::SuggestStep);

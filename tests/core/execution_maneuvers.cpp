@@ -162,7 +162,7 @@ TEST(ExecuteInModel, TurnsAndNonMovesRecordNothingButReport) {
 
 TEST(ExecuteInModel, NothingPendingStopsTheRunAndChangesNothing) {
   Program p;
-  p.form.SetChecked(Ctl::AutoStepCheckBox, true);
+  p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
   p.form.SetTimerEnabled(Timer::AutoStepTimer, true);
   p.S().StepExecuted = 0;
   EXPECT_EQ(p.core.execution.ExecuteInModel(), 0);

@@ -43,7 +43,7 @@ class Folder : public ::testing::Test {
 
 // Automatic runs on a generated maze: the genotype method with gene rotation meets cycles and learns.
 void GenerateAndSelect(Program& p, int obstacles, Ctl method, Ctl recovery) {
-  p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
+  p.core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(obstacles));
   p.core.Click(Ctl::GenerateModelButton);
   p.core.Click(method);
   p.core.Click(recovery);

@@ -63,9 +63,9 @@ TEST_P(InvariantRuns, EveryTickLeavesASoundRunAndEveryRunStops) {
     // Obstacles 0..45; a goal anywhere but the start cell; the detectors on for every other maze.
     Cell goal{static_cast<int>(rng() % 11) + 1, static_cast<int>(rng() % 11) + 1};
     if (goal == Cell{1, 1}) goal = {11, 11};
-    p.form.SetText(Ctl::XDestinationEdit, std::to_string(goal.x));
-    p.form.SetText(Ctl::YDestinationEdit, std::to_string(goal.y));
-    p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 46));
+    p.core.EditField(Ctl::XDestinationEdit, std::to_string(goal.x));
+    p.core.EditField(Ctl::YDestinationEdit, std::to_string(goal.y));
+    p.core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 46));
     p.core.Click(Ctl::GenerateModelButton);
     p.core.Click(methods[config.method]);
     p.core.Click(recoveries[config.recovery]);
@@ -98,7 +98,7 @@ TEST(InvariantRunsAnyGenotype, EveryRunStops) {
     const uint32_t seed = rng();
     Program p(seed);
     p.form.SetPicturesEnabled(false);
-    p.form.SetText(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 41));
+    p.core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 41));
     p.core.Click(Ctl::GenerateModelButton);
     // Genes drawn from -2..15; about one maze in four keeps every gene in 1..12.
     const bool valid = maze % 4 == 0;

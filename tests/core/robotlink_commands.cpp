@@ -184,8 +184,8 @@ TEST(RobotLinkSend, TwoPressesBeforeTheReplySendTheCommandTwice) {
   RealityProgram p;
   p.S().Heading = North;
   p.S().PendingManeuver = 109;
-  p.core.run.ExecuteStepButtonClick();
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
+  p.core.run.ExecuteStep();
   EXPECT_EQ(p.Sent(), "gg");
   EXPECT_EQ(p.S().LinkPhase, 1);
 }
@@ -201,10 +201,10 @@ TEST(RobotLinkRelease, SendsReleaseOnceTenSecondsAfterTheLastExecuteOnTheRobot) 
   EXPECT_EQ(p.Sent(), "");
 
   p.S().PendingManeuver = FaceEast;
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   p.form.Advance(9000);
   p.S().PendingManeuver = FaceNorth;
-  p.core.run.ExecuteStepButtonClick();  // restarts the countdown
+  p.core.run.ExecuteStep();  // restarts the countdown
   EXPECT_EQ(p.Sent(), "rl");
   p.form.Advance(9999);
   EXPECT_EQ(p.Sent(), "");
@@ -232,16 +232,16 @@ class PortForm : public MemoryForm {
   bool openFails_, rtsFails_;
 };
 
-class RobotLinkFormCreate : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
+class RobotLinkOpenPort : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
 
-TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
+TEST_P(RobotLinkOpenPort, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   const auto [openFails, rtsFails] = GetParam();
   PortForm form(openFails, rtsFails);
   Core core(form.ports());
   form.Attach(&core);
   core.Construct(1);
   form.Printed.clear();
-  ASSERT_NO_THROW(core.robot.FormCreate());
+  ASSERT_NO_THROW(core.Open());
   const bool fails = openFails || rtsFails;
   if (fails)
     EXPECT_EQ(form.Printed, std::vector<std::string>{"notice: Port COM1 pre pripojenie robota nie je k dispozícii"});
@@ -252,11 +252,11 @@ TEST_P(RobotLinkFormCreate, AnUnavailablePortIsReportedAndTheProgramRunsOn) {
   if (fails) {
     EXPECT_EQ(core.robot.LinkStatusLine(), "Robot: port COM1 nie je k dispozícii");
   }
-  core.robot.FormClose();
+  core.Close();
   EXPECT_FALSE(form.opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, RobotLinkFormCreate, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Failures, RobotLinkOpenPort, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param) ? "open_fails" : "opens") +
                                   (std::get<1>(info.param) ? "_rts_fails" : "_rts_set");

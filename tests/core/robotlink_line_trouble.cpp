@@ -53,7 +53,7 @@ TEST_P(RobotLinkNowhere, TheFirstStepSaysSoAndEveryStepStopsTheRun) {
   p.form.Printed.clear();
   p.core.robot.ReopenPort("");
   p.S().PendingManeuver = 101;
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{NoRobotText});
 }
 
@@ -64,7 +64,7 @@ TEST(RobotLinkNowhere, AnOpenLineAndTheReleaseSayNothing) {
   RealityProgram p;
   p.form.Advance(10000);  // the release goes out at start, also with no robot
   p.S().PendingManeuver = 101;
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   EXPECT_EQ(p.Sent(), "uf");
   EXPECT_EQ(p.Notices(), std::vector<std::string>{});
 
@@ -91,13 +91,13 @@ TEST_P(RobotLinkReplyTimeLimit, OnlySilenceAfterAStepCommandIsReported) {
   const AfterCommand c = GetParam();
   RealityProgram p;
   p.Place({5, 5}, North, 101, 0);
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   p.form.Advance(2000);
   if (!c.chunk.empty()) p.form.Receive(c.chunk);
   p.form.Advance(1000);
   if (c.pendingAfterwards) {
     p.S().PendingManeuver = c.pendingAfterwards;
-    p.core.run.ExecuteStepButtonClick();
+    p.core.run.ExecuteStep();
   }
   p.form.Printed.clear();
   p.form.Advance(11999);
@@ -120,7 +120,7 @@ TEST(RobotLinkReplyTimeLimit, EachStepCommandWaitsAnewAndTheLimitCanBeChosen) {
   RealityProgram p;
   p.core.robot.SetReplyTimeLimit(30000);
   p.Place({5, 5}, North, 105, 0);
-  p.core.run.ExecuteStepButtonClick();
+  p.core.run.ExecuteStep();
   p.form.Advance(20000);
   p.form.Receive("\xEE");  // "g" goes out now and is awaited from now on
   EXPECT_EQ(p.Sent(), "fug");
@@ -173,7 +173,7 @@ TEST(RobotLinkFlood, TheNewestBytesAreKept) {
   RealityProgram p;
   p.Place({5, 5}, North, 101, 0);
   // While the model is selected the bytes wait; of a flood only the newest.
-  p.form.SetChecked(Ctl::RealityRadioButton, false);
+  p.core.settings.SetChecked(Ctl::RealityRadioButton, false);
   p.form.Receive(std::string(100000, '\x55') + "\xEE");
   EXPECT_EQ(p.form.WaitingBytes().size(), static_cast<size_t>(MaxWaitingBytes));
   EXPECT_EQ(p.form.WaitingBytes().back(), '\xEE');

@@ -182,7 +182,7 @@ TEST(RobotLinkReplies, ForwardThenLeftFromFiveFiveFacingNorth) {
   for (const bool secondBlocked : {false, true}) {
     RealityProgram p;
     p.Place({5, 5}, North, 105, 0);
-    p.core.run.ExecuteStepButtonClick();
+    p.core.run.ExecuteStep();
     EXPECT_EQ(p.Sent(), "f");
     EXPECT_EQ(p.S().LinkPhase, 1);
 
@@ -277,8 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RobotLinkReplies, BytesStayUnreadWhileTheModelIsSelected) {
   RealityProgram p;
-  p.form.SetChecked(Ctl::RealityRadioButton, false);
-  p.form.SetChecked(Ctl::SimulateRadioButton, true);
+  p.core.settings.SetChecked(Ctl::RealityRadioButton, false);
+  p.core.settings.SetChecked(Ctl::SimulateRadioButton, true);
   p.Place({5, 5}, North, 101, 0);
   p.form.MemoAdd("older line");
   const std::vector<std::string> memo = p.form.Memo();
@@ -295,17 +295,17 @@ TEST(RobotLinkReplies, TheChunkIsWhatThePortHandsOverNotWhatWasAnnounced) {
   RealityProgram p;
   p.Place({5, 5}, North, 101, 0);
   p.form.Receive("");  // nothing waiting: no event
-  p.core.robot.ComPort1RxChar(0);
-  p.core.robot.ComPort1RxChar(-3);
+  p.core.robot.ReceiveBytes(0);
+  p.core.robot.ReceiveBytes(-3);
   EXPECT_EQ(p.S().StepCount, 0);
   EXPECT_EQ(p.S().PendingManeuver, 101);
   EXPECT_EQ(p.form.Memo(), std::vector<std::string>{Executed});  // nothing arrived, nothing unexpected
 
   // Announced three, one arrived.
-  p.form.SetChecked(Ctl::RealityRadioButton, false);
+  p.core.settings.SetChecked(Ctl::RealityRadioButton, false);
   p.form.Receive(EE);
-  p.form.SetChecked(Ctl::RealityRadioButton, true);
-  p.core.robot.ComPort1RxChar(3);
+  p.core.settings.SetChecked(Ctl::RealityRadioButton, true);
+  p.core.robot.ReceiveBytes(3);
   EXPECT_EQ(p.S().Robot, (Cell{5, 6}));
   EXPECT_EQ(p.S().StepCount, 1);
 }

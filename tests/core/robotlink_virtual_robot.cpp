@@ -142,7 +142,7 @@ TEST(RobotLinkVirtualRobot, TheProgramAndTheRobotAgreeAfterEveryManeuver) {
   for (int round = 0; round < 300; ++round) {
     const int maneuver = maneuvers[rng() % maneuvers.size()];
     p.S().PendingManeuver = maneuver;
-    p.core.run.ExecuteStepButtonClick();
+    p.core.run.ExecuteStep();
     p.form.DeliverReplies();
     ASSERT_EQ(p.S().Robot, robot.Position()) << "round " << round << " maneuver " << maneuver;
     ASSERT_EQ(p.S().Heading, robot.Heading()) << "round " << round << " maneuver " << maneuver;

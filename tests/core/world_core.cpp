@@ -41,8 +41,8 @@ TEST(Startup, ResetRunOnTheEmptyMaze) {
 TEST(Startup, ResetKeepsThePendingManeuverAndTakesTheOldGoalAsTemporaryGoal) {
   Program p;
   p.S().PendingManeuver = 105;
-  p.form.SetText(Ctl::XDestinationEdit, "5");
-  p.form.SetText(Ctl::YDestinationEdit, "7");
+  p.core.EditField(Ctl::XDestinationEdit, "5");
+  p.core.EditField(Ctl::YDestinationEdit, "7");
   p.core.run.InitializeRun();
   EXPECT_EQ(p.S().PendingManeuver, 105);
   EXPECT_EQ(p.S().TemporaryGoal, (Cell{11, 11}));
@@ -79,7 +79,7 @@ TEST(MazeFile, EmptyMazeIs393BytesAndLoadsBack) {
   Program p;
   const std::string path = TempPath("empty.blu");
   p.form.QueueDialogAnswer(path);
-  p.core.maze.SaveArrayModelButtonClick();
+  p.core.maze.SaveMazeToFile();
   const std::string bytes = Slurp(path);
   ASSERT_EQ(bytes.size(), 393u);
   EXPECT_EQ(bytes.substr(0, 31), "bludisk 1\r\nXCiel 11 YCiel 11 \r\n");
@@ -88,7 +88,7 @@ TEST(MazeFile, EmptyMazeIs393BytesAndLoadsBack) {
   const Grid before = p.S().WorldGrid;
   p.S().WorldGrid[5][5] = Obstacle;
   p.form.QueueDialogAnswer(path);
-  p.core.maze.LoadArrayModelButtonClick();
+  p.core.maze.LoadMazeFromFile();
   EXPECT_EQ(p.S().WorldGrid, before);
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
 }
@@ -114,7 +114,7 @@ TEST_P(MazeLoading, ReadsWhatItCan) {
   std::ofstream(path, std::ios::binary) << c.contents;
   p.form.QueueDialogAnswer(path);
   p.S().StepCount = 7;
-  p.core.maze.LoadArrayModelButtonClick();
+  p.core.maze.LoadMazeFromFile();
   EXPECT_EQ(p.S().StepCount, c.resetsRun ? 0 : 7);
   EXPECT_EQ(p.S().Goal, c.goal);
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), std::to_string(c.goal.x));
@@ -227,14 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MazeFile, MissingFileStillResetsAndCancelChangesNothing) {
   Program p;
   p.S().StepCount = 3;
-  p.core.maze.LoadArrayModelButtonClick();  // no answer queued: cancelled
+  p.core.maze.LoadMazeFromFile();  // no answer queued: cancelled
   EXPECT_EQ(p.S().StepCount, 3);
   p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
-  p.core.maze.LoadArrayModelButtonClick();
+  p.core.maze.LoadMazeFromFile();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Nepodarilo sa otvoriť súbor"});
   EXPECT_EQ(p.S().StepCount, 0);
   p.form.QueueDialogAnswer("/nonexistent/folder/x.blu");
-  p.core.maze.SaveArrayModelButtonClick();
+  p.core.maze.SaveMazeToFile();
   EXPECT_EQ(p.Notices().size(), 2u);
 }
 
@@ -259,7 +259,7 @@ TEST(Reachability, AfterStandingOnTheGoalItIsReached) {
   p.S().PendingManeuver = MoveNorth;
   p.core.execution.ExecuteInModel();
   ASSERT_EQ(p.S().Robot, (Cell{11, 11}));
-  p.core.maze.TestArrayModelClick();
+  p.core.maze.TestMaze();
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Bludisko má riešenie"});
 }
 
@@ -291,36 +291,36 @@ TEST(Editing, GenerateFortyObstaclesNeverOnStartOrGoal) {
 
 TEST(Editing, MouseOnCellsGoalStartAndRing) {
   Program p;
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Right, 40, 40);
+  p.core.maze.PressOnMaze(MouseButton::Right, 40, 40);
   EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "2");
   EXPECT_EQ(p.form.Text(Ctl::YDestinationEdit), "10");
   EXPECT_EQ(p.S().RobotMap[2][10], Unmapped);
 
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 40, 40);  // the goal cell
+  p.core.maze.PressOnMaze(MouseButton::Left, 40, 40);  // the goal cell
   EXPECT_EQ(p.Notices().back(), "Nemožno umiestniť prekážku na pozíciu ceľa.");
   EXPECT_EQ(p.S().WorldGrid[2][10], Free);
 
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Right, 10, 340);  // (1, 1)
+  p.core.maze.PressOnMaze(MouseButton::Right, 10, 340);  // (1, 1)
   EXPECT_EQ(p.Notices().back(), "Pozor na tomto mieste je východisková pozícia robota.");
   EXPECT_EQ(p.S().Goal, (Cell{2, 10}));
 
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 2, 2);  // the ring
+  p.core.maze.PressOnMaze(MouseButton::Left, 2, 2);  // the ring
   EXPECT_EQ(p.S().WorldGrid[0][12], Obstacle);
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 359, 200);
+  p.core.maze.PressOnMaze(MouseButton::Left, 359, 200);
   EXPECT_EQ(p.S().WorldGrid[12][5], Obstacle);
 
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Left, 10, 340);  // the start cell toggles
+  p.core.maze.PressOnMaze(MouseButton::Left, 10, 340);  // the start cell toggles
   EXPECT_EQ(p.S().WorldGrid[1][1], Obstacle);
-  p.core.maze.ArrayModelImageMouseDown(MouseButton::Middle, 100, 100);
+  p.core.maze.PressOnMaze(MouseButton::Middle, 100, 100);
   EXPECT_EQ(p.S().WorldGrid[3][8], Free);
 }
 
 TEST(Editing, FieldsKeyFilterAndLimits) {
   Program p;
-  p.form.SetText(Ctl::ObstacleAmmountEdit, "50");
+  p.core.EditField(Ctl::ObstacleAmmountEdit, "50");
   int key = 13;
-  p.core.maze.ObstacleAmmountEditKeyPress(key);
+  p.core.maze.ObstacleCountKey(key);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{"Príliš veľa prekážok."});
   EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "40");
   int obstacles = 0;
@@ -330,41 +330,41 @@ TEST(Editing, FieldsKeyFilterAndLimits) {
 
   for (int typed : {225, int('a'), int(' '), int('-')}) {
     key = typed;
-    p.core.maze.XDestinationEditKeyPress(key);
+    p.core.maze.GoalXKey(key);
     EXPECT_EQ(key, 0);
   }
   for (int typed : {int('7'), 8}) {
     key = typed;
-    p.core.maze.XDestinationEditKeyPress(key);
+    p.core.maze.GoalXKey(key);
     EXPECT_EQ(key, typed);
   }
 
-  p.form.SetText(Ctl::XDestinationEdit, "");
-  p.form.SetText(Ctl::YDestinationEdit, "4");
-  p.core.maze.XDestinationEditExit();
+  p.core.EditField(Ctl::XDestinationEdit, "");
+  p.core.EditField(Ctl::YDestinationEdit, "4");
+  p.core.maze.GoalXLeft();
   EXPECT_EQ(p.Notices().back(), "Cieľ mimo rozsah.");
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
   EXPECT_EQ(p.S().Goal, (Cell{11, 4}));
 
-  p.form.SetText(Ctl::ObstacleAmmountEdit, "007");
+  p.core.EditField(Ctl::ObstacleAmmountEdit, "007");
   key = '1';
-  p.core.maze.ObstacleAmmountEditKeyPress(key);
+  p.core.maze.ObstacleCountKey(key);
   EXPECT_EQ(p.form.Text(Ctl::ObstacleAmmountEdit), "7");
 
-  p.form.SetText(Ctl::YDestinationEdit, "x1");
+  p.core.EditField(Ctl::YDestinationEdit, "x1");
   key = '1';
-  EXPECT_THROW(p.core.maze.YDestinationEditKeyPress(key), PlatformError);
+  EXPECT_THROW(p.core.maze.GoalYKey(key), PlatformError);
 }
 
 TEST(Editing, FieldsThatNameNoGoalGiveWayToTheGoalInForce) {
   Program p;
-  p.form.SetText(Ctl::XDestinationEdit, "1");
-  p.form.SetText(Ctl::YDestinationEdit, "1");
-  p.core.views.DrawWorldMap();
+  p.core.EditField(Ctl::XDestinationEdit, "1");
+  p.core.EditField(Ctl::YDestinationEdit, "1");
+  p.core.maps.DrawWorldMap();
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
   EXPECT_EQ(p.S().RobotMap[1][1], Free);
-  p.form.SetText(Ctl::XDestinationEdit, "500");
-  p.core.views.DrawWorldMap();
+  p.core.EditField(Ctl::XDestinationEdit, "500");
+  p.core.maps.DrawWorldMap();
   EXPECT_EQ(p.S().Goal, (Cell{11, 11}));
   EXPECT_EQ(p.form.Text(Ctl::XDestinationEdit), "11");
 }
@@ -462,10 +462,10 @@ TEST(Genotype, LoadShowsBangForGenesOutsideTheCatalogueAndResetsTheRun) {
   const std::string path = TempPath("genes.pop");
   std::ofstream(path) << "0 1 2";
   p.S().StepCount = 5;
-  p.core.knowledge.LoadGenotypeButtonClick();  // cancelled
+  p.core.knowledge.LoadGenotypeFromFile();  // cancelled
   EXPECT_EQ(p.S().StepCount, 5);
   p.form.QueueDialogAnswer(path);
-  p.core.knowledge.LoadGenotypeButtonClick();
+  p.core.knowledge.LoadGenotypeFromFile();
   EXPECT_EQ(p.S().StepCount, 0);
   EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 1), "0");
   EXPECT_EQ(p.form.Cell(Ctl::GenotypeGrid, 1, 2), "!");
@@ -496,7 +496,7 @@ TEST_P(GenotypeLoading, TakesAWholeOrPartialGenotypeAndRefusesTheRest) {
   std::ofstream(path, std::ios::binary) << c.contents;
   p.S().StepCount = 7;
   p.form.QueueDialogAnswer(path);
-  p.core.knowledge.LoadGenotypeButtonClick();
+  p.core.knowledge.LoadGenotypeFromFile();
   for (int s = 0; s < 32; ++s)
     EXPECT_EQ(p.S().Genotype[s], s < c.loaded ? 100 + s : DefaultGenotype[s]) << "gene " << s;
   EXPECT_EQ(p.S().StepCount, c.loaded > 0 ? 0 : 7) << "a refused file leaves the run";

@@ -1103,10 +1103,10 @@ void MainWindowTests::fastRunShowsWhatTheModelRunShows() {
   HeadlessProgram model(TOBRIK_PICTURES);
   model.form.Print = [](const std::string&) {};
   model.Start(4, false);
-  model.form.SetText(Ctl::ObstacleAmmountEdit, "30");
+  model.core.EditField(Ctl::ObstacleAmmountEdit, "30");
   model.core.Click(Ctl::GenerateModelButton);
   model.core.Click(static_cast<Ctl>(method));
-  model.form.SetTrackPosition(5000);
+  model.core.MoveTrack(5000);
   model.core.Click(Ctl::AutoStepCheckBox);
   model.core.Click(Ctl::SuggestStep);
   while (model.form.Checked(Ctl::AutoStepCheckBox)) model.form.Advance(1000);
