@@ -18,6 +18,8 @@
 #   sides alike.
 # - TIME=cpu (the default) compares the CPU time of the benchmark's thread, which other programs on a
 #   shared machine disturb much less than the wall clock; TIME=real compares the wall clock.
+# - STAT=median (the default) compares the medians over the rounds; STAT=best the best (least) time
+#   of each side, which a loaded machine disturbs least of all.
 #   ROUNDS=9 MIN_TIME=1 scripts/bench-compare.sh d2ff5be 'WithPictures|DrawRobotMap'
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +33,11 @@ filter=${2:-.}
 rounds=${ROUNDS:-5}
 min_time=${MIN_TIME:-0.5}
 jobs=${JOBS:-2}
+stat=${STAT:-median}
+case $stat in
+  median | best) ;;
+  *) echo "error: STAT is median or best" >&2; exit 2 ;;
+esac
 case ${TIME:-cpu} in
   cpu) time_field=cpu_time ;;
   real) time_field=real_time ;;
@@ -79,10 +86,11 @@ for ((round = 1; round <= rounds; ++round)); do
   done
 done
 
-python3 - "$results" "$rounds" "$time_field" <<'EOF'
+python3 - "$results" "$rounds" "$time_field" "$stat" <<'EOF'
 import json, statistics, sys
 
-folder, rounds, field = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+folder, rounds, field, stat = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+pick = statistics.median if stat == "median" else min
 scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 times = {"base": {}, "current": {}}
 order = []
@@ -107,13 +115,13 @@ def show(ns):
 
 rows = []
 for name in order:
-    base = statistics.median(times["base"][name]) if name in times["base"] else None
-    current = statistics.median(times["current"][name]) if name in times["current"] else None
+    base = pick(times["base"][name]) if name in times["base"] else None
+    current = pick(times["current"][name]) if name in times["current"] else None
     ratio = f"{current / base:.2f}" if base and current else "-"
     rows.append((name, show(base), show(current), ratio))
-header = ("benchmark", "base (median)", "current (median)", "current / base")
+header = ("benchmark", f"base ({stat})", f"current ({stat})", "current / base")
 widths = [max(len(row[i]) for row in rows + [header]) for i in range(4)]
-print(f"{field.replace('_', ' ')}, medians of {rounds} interleaved rounds")
+print(f"{field.replace('_', ' ')}, {'medians' if stat == 'median' else 'best'} of {rounds} interleaved rounds")
 for row in [header] + rows:
     print(row[0].ljust(widths[0]), *(cell.rjust(w) for cell, w in zip(row[1:], widths[1:])), sep="  ")
 EOF
