@@ -462,7 +462,13 @@ void TForm1::ConnectHandlers() {
     const Ctl c = static_cast<Ctl>(i);
     const Kind kind = Info(c).kind;
     if (kind != Kind::Button && kind != Kind::Radio && kind != Kind::Check && kind != Kind::MenuItem) continue;
-    const auto handler = [this, c] { Click(c); };
+    // A check box only changes a setting: it leaves a step looked at in the replay where it is.
+    const auto handler = [this, c, kind] {
+      if (kind == Kind::Check)
+        core_.Click(c);
+      else
+        Click(c);
+    };
     if (QAction* action = Action(c))
       connect(action, &QAction::triggered, this, handler);
     else if (auto* button = qobject_cast<QAbstractButton*>(Widget(c)))
