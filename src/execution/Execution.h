@@ -11,6 +11,7 @@
 namespace tobrik {
 
 class Knowledge;
+struct Maneuver;
 class StepHistory;
 class MapViews;
 class RunControl;
@@ -56,6 +57,7 @@ class Execution {
   Host& host() { return host_; }
   void SingleMove(int direction);
   void TwoLegMove(int d1, int d2);
+  void CarryOut(const Maneuver& maneuver);
 
   SharedState& S;
   Controls& controls_;
