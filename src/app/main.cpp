@@ -17,6 +17,7 @@
 #include "ui/TForm7.h"
 #include "ui/Translations.h"
 #include "world/DataFolder.h"
+#include "world/Version.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   }
   tobrik::InstallQtTranslations(application);
   QApplication::setApplicationName(tobrik::ApplicationTitle);
-  QApplication::setApplicationVersion(QStringLiteral("4.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(tobrik::ProgramVersion));
   // Under Wayland the desktop matches the window to its desktop entry (and icon) by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral("sk.tobrik.Tobrik"));
   // Real numbers are written by the logic with the decimal separator of the user's locale, while

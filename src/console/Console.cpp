@@ -6,10 +6,12 @@
 #include <span>
 #include <sstream>
 #include <string_view>
+#include <variant>
 
 #include "advisor/Strategies.h"
 #include "knowledge/Genotype.h"
 #include "robotlink/VirtualRobot.h"
+#include "world/RunFieldTable.h"
 
 namespace tobrik {
 namespace {
@@ -274,80 +276,63 @@ void Console::SeedAgain(const Words& words, const std::string&) {
 
 void Console::Poke(const Words& words, const std::string&) {
   SharedState& s = core_.S;
-  const std::string& field = words[1];
+  const std::string& name = words[1];
+  const RunField* field = RunFieldNamed(name);
+  if (!field) throw ConsoleError("pole '" + name + "' neexistuje");
   auto need = [&](size_t n) {
     if (words.size() != n)
-      throw ConsoleError("použitie: poke " + field + (n == 5 ? " X Y HODNOTA" : n == 4 ? " X Y" : " HODNOTA"));
+      throw ConsoleError("použitie: poke " + name + (n == 5 ? " X Y HODNOTA" : n == 4 ? " X Y" : " HODNOTA"));
   };
   auto value = [&](size_t i, long long low = INT32_MIN, long long high = INT32_MAX) {
     return static_cast<int32_t>(Number(words[i], low, high));
   };
-  auto cell = [&](Cell& c, bool allowNone) {
-    need(4);
-    const int x = value(2), y = value(3);
-    if (!(InGrid(x, y) || (allowNone && Cell{x, y} == NoTemporaryGoal)))
-      throw ConsoleError("políčko " + std::to_string(x) + " " + std::to_string(y) + " je mimo mriežky");
-    c = {x, y};
-  };
-  // A field that only holds what a run can give it: within low..high.
-  auto ranged = [&](int32_t& f, long long low, long long high) {
+  // A field of one number or flag, set to the value within low..high.
+  auto number = [&](long long low, long long high) {
     need(3);
-    f = value(2, low, high);
+    const int32_t v = value(2, low, high);
+    if (const auto* flag = std::get_if<uint8_t RunFields::*>(&field->member))
+      s.*(*flag) = static_cast<uint8_t>(v);
+    else
+      s.*std::get<int32_t RunFields::*>(field->member) = v;
   };
-  auto flag = [&](uint8_t& f) {
-    need(3);
-    f = static_cast<uint8_t>(value(2, 0, 1));
-  };
-  const long long recoveries = static_cast<long long>(RadioGroupOf(Ctl::RecoveryMethod0).size());
-  const long long metrics = static_cast<long long>(RadioGroupOf(Ctl::Metrics1).size());
-  if (field == "Robot")
-    cell(s.Robot, false);
-  else if (field == "Goal")
-    cell(s.Goal, false);
-  else if (field == "TemporaryGoal")
-    cell(s.TemporaryGoal, true);
-  else if (field == "Heading")
-    ranged(s.Heading, North, West);
-  else if (field == "PendingManeuver")  // any integer: a gene read from a file suggests 100 + gene
-    ranged(s.PendingManeuver, INT32_MIN, INT32_MAX);
-  else if (field == "StepCount")
-    ranged(s.StepCount, 0, LastHistorySlot);
-  else if (field == "CycleWindowLength")
-    ranged(s.CycleWindowLength, 0, s.StepCount);
-  else if (field == "SituationHistoryCount")
-    ranged(s.SituationHistoryCount, 0, HistorySlots);
-  else if (field == "TemporaryGoalCount")
-    ranged(s.TemporaryGoalCount, 0, INT32_MAX);
-  else if (field == "GeneModificationCount")
-    ranged(s.GeneModificationCount, 0, INT32_MAX);
-  else if (field == "PrimaryMethod") {
-    need(3);
-    const int32_t method = value(2);
-    if (!StrategyOf(method)) throw ConsoleError("'" + words[2] + "' nie je číslo žiadnej metódy");
-    s.PrimaryMethod = method;
-  } else if (field == "RecoveryMethod")
-    ranged(s.RecoveryMethod, 0, recoveries - 1);
-  else if (field == "Metrics")
-    ranged(s.Metrics, 1, metrics);
-  else if (field == "CycleDetected")
-    flag(s.CycleDetected);
-  else if (field == "StepExecuted")
-    flag(s.StepExecuted);
-  else if (field == "TemporaryGoalActive")
-    flag(s.TemporaryGoalActive);
-  else if (field == "LinkPhase")
-    ranged(s.LinkPhase, 0, 2);
-  else if (field == "RobotMap" || field == "WorldGrid") {
-    need(5);
-    const int32_t x = value(2, 0, 12), y = value(3, 0, 12), code = value(4);
-    if (code != Unmapped && code != Free && code != Obstacle && code != VirtualObstacle)
-      throw ConsoleError("'" + words[4] + "' nie je kód políčka (0, 1, 2 alebo 12)");
-    (field == "RobotMap" ? s.RobotMap : s.WorldGrid)[x][y] = code;
-  } else if (field == "Genotype") {
-    need(4);
-    s.Genotype[value(2, 0, 31)] = value(3);
-  } else {
-    throw ConsoleError("pole '" + field + "' neexistuje");
+  switch (field->range) {
+    case FieldRange::Cell:
+    case FieldRange::CellOrNone: {
+      need(4);
+      const int x = value(2), y = value(3);
+      if (!(InGrid(x, y) || (field->range == FieldRange::CellOrNone && Cell{x, y} == NoTemporaryGoal)))
+        throw ConsoleError("políčko " + std::to_string(x) + " " + std::to_string(y) + " je mimo mriežky");
+      s.*std::get<Cell RunFields::*>(field->member) = {x, y};
+      break;
+    }
+    case FieldRange::Number: number(field->low, field->high); break;
+    case FieldRange::UpToStepCount: number(field->low, s.StepCount); break;
+    case FieldRange::Choice:
+      number(field->low, field->low + static_cast<long long>(RadioGroupOf(field->choices).size()) - 1);
+      break;
+    case FieldRange::Method: {
+      need(3);
+      const int32_t method = value(2);
+      if (!StrategyOf(method)) throw ConsoleError("'" + words[2] + "' nie je číslo žiadnej metódy");
+      s.*std::get<int32_t RunFields::*>(field->member) = method;
+      break;
+    }
+    case FieldRange::MapCode: {
+      need(5);
+      const int32_t x = value(2, 0, 12), y = value(3, 0, 12), code = value(4);
+      if (code != Unmapped && code != Free && code != Obstacle && code != VirtualObstacle)
+        throw ConsoleError("'" + words[4] + "' nie je kód políčka (0, 1, 2 alebo 12)");
+      (s.*std::get<Grid SharedState::*>(field->member))[x][y] = code;
+      break;
+    }
+    case FieldRange::Gene: {
+      need(4);
+      auto& genes = s.*std::get<std::array<int32_t, 32> SharedState::*>(field->member);
+      // The value is read before the index, as the assignment evaluates them: a line wrong in both
+      // reports the value.
+      genes[value(2, 0, 31)] = value(3);
+      break;
+    }
   }
 }
 
@@ -364,25 +349,20 @@ void Console::View(const Words& words, const std::string&) {
 
 void Console::State(const Words&, const std::string&) {
   const StepView* view = core_.history.Shown();
-  const RunFields s = view ? view->fields : FieldsOf(core_.S);
-  auto cell = [](Cell c) { return std::to_string(c.x) + "," + std::to_string(c.y); };
-  PrintLine("Robot " + cell(s.Robot));
-  PrintLine("Heading " + std::to_string(s.Heading));
-  PrintLine("Goal " + cell(s.Goal));
-  PrintLine("TemporaryGoal " + cell(s.TemporaryGoal));
-  PrintLine("PendingManeuver " + std::to_string(s.PendingManeuver));
-  PrintLine("StepCount " + std::to_string(s.StepCount));
-  PrintLine("CycleWindowLength " + std::to_string(s.CycleWindowLength));
-  PrintLine("SituationHistoryCount " + std::to_string(s.SituationHistoryCount));
-  PrintLine("TemporaryGoalCount " + std::to_string(s.TemporaryGoalCount));
-  PrintLine("GeneModificationCount " + std::to_string(s.GeneModificationCount));
-  PrintLine("PrimaryMethod " + std::to_string(s.PrimaryMethod));
-  PrintLine("RecoveryMethod " + std::to_string(s.RecoveryMethod));
-  PrintLine("Metrics " + std::to_string(s.Metrics));
-  PrintLine("CycleDetected " + Flag(s.CycleDetected));
-  PrintLine("StepExecuted " + Flag(s.StepExecuted));
-  PrintLine("TemporaryGoalActive " + Flag(s.TemporaryGoalActive));
-  PrintLine("LinkPhase " + std::to_string(s.LinkPhase));
+  const RunFields& s = view ? view->fields : core_.S;
+  for (const RunField& field : RunFieldTable) {
+    if (!field.InRunFields()) continue;
+    std::string text;
+    if (const auto* cell = std::get_if<Cell RunFields::*>(&field.member)) {
+      const Cell c = s.*(*cell);
+      text = std::to_string(c.x) + "," + std::to_string(c.y);
+    } else if (const auto* number = std::get_if<int32_t RunFields::*>(&field.member)) {
+      text = std::to_string(s.*(*number));
+    } else {
+      text = Flag(s.*std::get<uint8_t RunFields::*>(field.member));
+    }
+    PrintLine(std::string(field.name) + " " + text);
+  }
 }
 
 void Console::MemoLines(const Words&, const std::string&) {

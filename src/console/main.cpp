@@ -14,6 +14,7 @@
 #include "console/Console.h"
 #include "console/Options.h"
 #include "world/DataFolder.h"
+#include "world/Version.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         std::cout << Usage << tobrik::Console::CommandSummary() << UsageEnd;
         return 0;
       } else if (arg == "--version") {
-        std::cout << "tobrik-cli 4.0\n";
+        std::cout << "tobrik-cli " << tobrik::ProgramVersion << "\n";
         return 0;
       } else if (arg == "--seed") {
         const std::string text = value();

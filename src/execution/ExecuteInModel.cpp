@@ -1,6 +1,7 @@
 // Carrying the pending maneuver out against the true maze.
 #include "execution/Execution.h"
 #include "knowledge/Knowledge.h"
+#include "knowledge/Maneuvers.h"
 
 namespace tobrik {
 namespace {
@@ -58,6 +59,21 @@ void Execution::ForwardThenRight() { TwoLegMove(S.Heading, TurnedRight(S.Heading
 void Execution::BackThenLeft() { TwoLegMove(Reversed(S.Heading), TurnedLeft(S.Heading)); }
 void Execution::BackThenRight() { TwoLegMove(Reversed(S.Heading), TurnedRight(S.Heading)); }
 
+// A maneuver of the catalogue: the first leg's turn, then the mover of its legs, one cell forward
+// or backward, or two when a second leg turns to the left or right.
+void Execution::CarryOut(const Maneuver& maneuver) {
+  if (maneuver.turn > 0)
+    TurnRight();
+  else if (maneuver.turn < 0)
+    TurnLeft();
+  if (maneuver.thenTurn == 0)
+    maneuver.backward ? StepBack() : StepForward();
+  else if (maneuver.backward)
+    maneuver.thenTurn < 0 ? BackThenLeft() : BackThenRight();
+  else
+    maneuver.thenTurn < 0 ? ForwardThenLeft() : ForwardThenRight();
+}
+
 int Execution::ExecuteInModel() {
   if (S.PendingManeuver == NoManeuver) {
     events_.StopAutoStepping();
@@ -84,23 +100,8 @@ int Execution::ExecuteInModel() {
       StepForward();
     }
   } else if (headingValid) {
-    // clang-format off
-    switch (p) {
-      case 101: StepForward(); break;
-      case 102: TurnRight(); StepForward(); break;
-      case 103: TurnLeft(); StepForward(); break;
-      case 104: StepBack(); break;
-      case 105: ForwardThenLeft(); break;
-      case 106: ForwardThenRight(); break;
-      case 107: TurnLeft(); ForwardThenRight(); break;
-      case 108: TurnRight(); ForwardThenLeft(); break;
-      case 109: TurnLeft(); ForwardThenLeft(); break;
-      case 110: TurnRight(); ForwardThenRight(); break;
-      case 111: BackThenLeft(); break;
-      case 112: BackThenRight(); break;
-      default: break;  // NoMove, NoDirection and out-of-catalogue values move nothing
-    }
-    // clang-format on
+    // NoMove, NoDirection and out-of-catalogue values move nothing.
+    if (const Maneuver* maneuver = CatalogueManeuver(p)) CarryOut(*maneuver);
   }
   try {
     maps_.DrawRobotMap();

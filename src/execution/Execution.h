@@ -14,6 +14,7 @@
 namespace tobrik {
 
 class Knowledge;
+struct Maneuver;
 class StepHistory;
 
 // The status group's texts for the robot on cell robot: the distance to the goal as it is shown, and
@@ -56,6 +57,7 @@ class Execution {
   Host& host() { return host_; }
   void SingleMove(int direction);
   void TwoLegMove(int d1, int d2);
+  void CarryOut(const Maneuver& maneuver);
 
   SharedState& S;
   Settings& settings_;

@@ -2,26 +2,6 @@
 
 namespace tobrik {
 
-RunFields FieldsOf(const SharedState& s) {
-  return {s.Robot,
-          s.Heading,
-          s.Goal,
-          s.TemporaryGoal,
-          s.PendingManeuver,
-          s.StepCount,
-          s.CycleWindowLength,
-          s.SituationHistoryCount,
-          s.TemporaryGoalCount,
-          s.GeneModificationCount,
-          s.PrimaryMethod,
-          s.RecoveryMethod,
-          s.Metrics,
-          s.CycleDetected,
-          s.StepExecuted,
-          s.TemporaryGoalActive,
-          s.LinkPhase};
-}
-
 void StepHistory::Clear() {
   steps_.clear();
   viewed_.reset();
@@ -29,7 +9,7 @@ void StepHistory::Clear() {
 
 void StepHistory::Record(const SharedState& s, std::vector<std::string> memo) {
   StepView view;
-  view.fields = FieldsOf(s);
+  view.fields = s;  // the run's fields, without its grids and histories
   view.robotMap = s.RobotMap;
   const GenotypeRows genes{s.Genotype, s.GeneStats};
   // Every record after step 0 is one more row of the step log.

@@ -14,28 +14,6 @@
 
 namespace tobrik {
 
-// The fields of the run that the console's state query prints, in its order.
-struct RunFields {
-  Cell Robot{};
-  int32_t Heading = 0;
-  Cell Goal{};
-  Cell TemporaryGoal{};
-  int32_t PendingManeuver = 0;
-  int32_t StepCount = 0;
-  int32_t CycleWindowLength = 0;
-  int32_t SituationHistoryCount = 0;
-  int32_t TemporaryGoalCount = 0;
-  int32_t GeneModificationCount = 0;
-  int32_t PrimaryMethod = 0;
-  int32_t RecoveryMethod = 0;
-  int32_t Metrics = 0;
-  uint8_t CycleDetected = 0;
-  uint8_t StepExecuted = 0;
-  uint8_t TemporaryGoalActive = 0;
-  int32_t LinkPhase = 0;
-};
-RunFields FieldsOf(const SharedState& s);
-
 // The knowledge base as its grid shows it.
 struct GenotypeRows {
   std::array<int32_t, 32> genotype{};
@@ -43,9 +21,10 @@ struct GenotypeRows {
   friend bool operator==(const GenotypeRows&, const GenotypeRows&) = default;
 };
 
-// One step as it stood: the run's fields, the robot's map, the explanation of the suggestion that
-// led to the step, the knowledge base, and how many rows the step log had. Memo and genotype are
-// shared with the step before when they did not change, so a long run stays small.
+// One step as it stood: the run's fields (RunFields: every field that is one cell, number or flag),
+// the robot's map, the explanation of the suggestion that led to the step, the knowledge base, and
+// how many rows the step log had. Memo and genotype are shared with the step before when they did
+// not change, so a long run stays small.
 struct StepView {
   RunFields fields;
   Grid robotMap{};

@@ -1,32 +1,12 @@
-// Situation codes and the maneuver catalogue.
+// Situation codes, and the texts of the maneuver catalogue (knowledge/Maneuvers.h).
 #include "knowledge/Situation.h"
 
 #include <array>
 
 #include "knowledge/Knowledge.h"
+#include "knowledge/Maneuvers.h"
 
 namespace tobrik {
-namespace {
-struct CatalogueEntry {
-  const char* code;
-  const char* description;
-};
-
-constexpr std::array<CatalogueEntry, 12> Catalogue = {{
-    {"F", "krok vpred"},
-    {"R", "otočenie doprava a krok vpred"},
-    {"L", "otočenie doľava a krok vpred"},
-    {"B", "krok vzad"},
-    {"FL", "krok vpred, otočenie doľava a krok vpred"},
-    {"FR", "krok vpred, otočenie doprava a krok vpred"},
-    {"LF", "otočenie doľava, krok vpred, otočenie doprava a krok vpred"},
-    {"RF", "otočenie doprava, krok vpred, otočenie doľava a krok vpred"},
-    {"LB", "otočenie doľava, krok vpred, otočenie doľava a krok vpred"},
-    {"RB", "otočenie doprava, krok vpred, otočenie doprava a krok vpred"},
-    {"BL", "krok vzad, otočenie doľava a krok vpred"},
-    {"BR", "krok vzad, otočenie doprava a krok vpred"},
-}};
-}  // namespace
 
 std::array<SensedCell, 5> SensedCells(Cell c, int heading) {
   const int x = c.x, y = c.y;
@@ -39,10 +19,13 @@ std::array<SensedCell, 5> SensedCells(Cell c, int heading) {
   }
 }
 
-std::string ManeuverCode(int n) { return n >= 1 && n <= 12 ? Catalogue[n - 1].code : "!"; }
+std::string ManeuverCode(int n) {
+  return n >= 1 && n <= static_cast<int>(ManeuverCatalogue.size()) ? std::string(ManeuverCatalogue[n - 1].code) : "!";
+}
 
 std::string ManeuverDescription(int p) {
-  return p >= 101 && p <= 112 ? Catalogue[p - 101].description : "_out of code_ no such a movement";
+  const Maneuver* m = CatalogueManeuver(p);
+  return m ? std::string(m->description) : "_out of code_ no such a movement";
 }
 
 int SituationCode(const Grid& map, Cell c, int heading) {

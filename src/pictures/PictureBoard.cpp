@@ -134,6 +134,11 @@ void PictureBoard::DrawTile(Ctl mapView, Tile tile, int x, int y) {
 
 Cell PictureBoard::CellAt(int X, int Y) const {
   // The cells begin 5 pixels from the view's left and top edges; the margin counts as the ring.
+  // On purpose this is not the exact inverse of CellLeft and CellTop: it measures from pixel 6, so
+  // the first pixel column of each cell from column 2 on belongs to its western neighbour, the first
+  // pixel row of each cell from row 10 down to its northern neighbour, and the pixel just beyond the
+  // last column and row to column 11 and row 1. Scripts and recorded clicks rely on this mapping;
+  // tests/core/pictures_geometry.cpp pins both directions.
   int x = (X - 6) / 32 + 1;
   int y = 11 - (Y - 6) / 32;
   if (X < 5) x = 0;

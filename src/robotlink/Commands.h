@@ -4,9 +4,11 @@
 // virtual robot and the tests share these tables.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "knowledge/Maneuvers.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -102,29 +104,34 @@ constexpr std::optional<MoveCommand> MoveCommandFor(int heading, int direction) 
   }
 }
 
+// The command byte that carries out one leg of a maneuver: a quarter turn (1 to the right, -1 to
+// the left, 0 none), then one step forward or backward; 0 when no command does that.
+constexpr char LegCommand(int turn, bool backward) {
+  for (const char command : {CommandForward, CommandBackward, CommandLeftForward, CommandRightForward}) {
+    const auto motion = MotionOf(command);
+    if (motion->turn == turn && motion->steps && motion->backward == backward) return command;
+  }
+  return 0;
+}
+
 struct ManeuverCommands {
   char first = 0;
   char second = 0;  // 0 for the one-command maneuvers 101..104
 };
 
-// The commands of a catalogue maneuver, PendingManeuver 101..112; they do not depend on the heading.
+// The commands of a catalogue maneuver, PendingManeuver 101..112, one for each leg of its entry in
+// knowledge/Maneuvers.h; they do not depend on the heading.
 constexpr std::optional<ManeuverCommands> ManeuverCommandsFor(int pendingManeuver) {
-  switch (pendingManeuver) {
-    case 101: return ManeuverCommands{'f', 0};    // F
-    case 102: return ManeuverCommands{'h', 0};    // R
-    case 103: return ManeuverCommands{'g', 0};    // L
-    case 104: return ManeuverCommands{'b', 0};    // B
-    case 105: return ManeuverCommands{'f', 'g'};  // FL
-    case 106: return ManeuverCommands{'f', 'h'};  // FR
-    case 107: return ManeuverCommands{'g', 'h'};  // LF
-    case 108: return ManeuverCommands{'h', 'g'};  // RF
-    case 109: return ManeuverCommands{'g', 'g'};  // LB
-    case 110: return ManeuverCommands{'h', 'h'};  // RB
-    case 111: return ManeuverCommands{'b', 'g'};  // BL
-    case 112: return ManeuverCommands{'b', 'h'};  // BR
-    default: return std::nullopt;
-  }
+  const Maneuver* maneuver = CatalogueManeuver(pendingManeuver);
+  if (!maneuver) return std::nullopt;
+  return ManeuverCommands{LegCommand(maneuver->turn, maneuver->backward),
+                          maneuver->thenTurn != 0 ? LegCommand(maneuver->thenTurn, false) : char{0}};
 }
+
+// Every leg of every catalogue maneuver is a single command of the robot.
+static_assert(std::ranges::all_of(ManeuverCatalogue, [](const Maneuver& m) {
+  return LegCommand(m.turn, m.backward) != 0 && (m.thenTurn == 0 || LegCommand(m.thenTurn, false) != 0);
+}));
 
 // ---- the reply the program waits for ------------------------------------------------------------
 // What a reply means while a maneuver is in progress: the cell the robot stepped to or was blocked

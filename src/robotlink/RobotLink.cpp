@@ -15,7 +15,10 @@ namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
 constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
-bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
+bool IsTwoCommandManeuver(int pendingManeuver) {
+  const auto commands = ManeuverCommandsFor(pendingManeuver);
+  return commands && commands->second != 0;
+}
 }  // namespace
 
 void RobotLink::ClosePort() { serial().SerialClose(); }

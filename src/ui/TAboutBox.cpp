@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "world/Version.h"
+
 namespace tobrik {
 
 TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent)
@@ -40,15 +42,17 @@ TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent)
   ProductName = new QLabel(QStringLiteral("Tobrik"), inner);
   ProductName->setFont(big);
   ProductName->setGeometry(87, 15, 180, 18);
-  Version = new QLabel(QStringLiteral("4.0"), inner);
+  Version = new QLabel(QString::fromLatin1(ProgramVersion), inner);
   Version->setGeometry(87, 39, 180, 14);
   Copyright = new QLabel(QStringLiteral("Vývojový tím projektu Tobrik"), inner);
   Copyright->setGeometry(7, 79, 265, 14);
   Years = new QLabel(QStringLiteral("2026"), inner);
   Years->setGeometry(7, 97, 265, 14);
   // What a user may do with the program, where a contact address would go stale.
-  Comments = new QLabel(
-      QStringLiteral("Verzia 4.0. Slobodný softvér pod licenciou MIT: smiete ho používať, upravovať a šíriť."), inner);
+  Comments =
+      new QLabel(QStringLiteral("Verzia %1. Slobodný softvér pod licenciou MIT: smiete ho používať, upravovať a šíriť.")
+                     .arg(QString::fromLatin1(ProgramVersion)),
+                 inner);
   Comments->setWordWrap(true);
   Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Comments->setGeometry(7, 115, 265, 38);

@@ -51,31 +51,39 @@ constexpr Cell NoTemporaryGoal{99, 99};
 
 using Grid = std::array<std::array<int32_t, GridSize>, GridSize>;  // indexed [x][y]
 
-struct SharedState {
-  Grid WorldGrid{};
-  Grid RobotMap{};
-  Cell TemporaryGoal{};
-  Cell Goal{};
+// The fields of the run that are one cell, one number or one flag, in the order the console's state
+// query prints them: the record the replay keeps of every step (StepHistory), and the part of the
+// run that world/RunFieldTable.h names for the console. A new field of that kind belongs here and
+// needs a row there (a static_assert checks that every field has one).
+struct RunFields {
   Cell Robot{};
   int32_t Heading = 0;
+  Cell Goal{};
+  Cell TemporaryGoal{};
   int32_t PendingManeuver = 0;
-  std::array<int32_t, 32> Genotype{};
-  std::array<int32_t, 32> GeneStats{};
-  std::array<float, HistorySlots> DistanceHistory{};
-  std::array<int32_t, HistorySlots> PositionHistory{};
-  std::array<int32_t, HistorySlots> SituationHistory{};
   int32_t StepCount = 0;
   int32_t CycleWindowLength = 0;
   int32_t SituationHistoryCount = 0;
   int32_t TemporaryGoalCount = 0;
   int32_t GeneModificationCount = 0;
-  int32_t RecoveryMethod = 1;
   int32_t PrimaryMethod = 1;
+  int32_t RecoveryMethod = 1;
   int32_t Metrics = 2;
   uint8_t CycleDetected = 0;
   uint8_t StepExecuted = 1;
   uint8_t TemporaryGoalActive = 0;
   int32_t LinkPhase = 0;
+};
+
+// The whole run: its fields above, the two maps, the knowledge base and the histories.
+struct SharedState : RunFields {
+  Grid WorldGrid{};
+  Grid RobotMap{};
+  std::array<int32_t, 32> Genotype{};
+  std::array<int32_t, 32> GeneStats{};
+  std::array<float, HistorySlots> DistanceHistory{};
+  std::array<int32_t, HistorySlots> PositionHistory{};
+  std::array<int32_t, HistorySlots> SituationHistory{};
 };
 
 // Cell number used by the step log and the cycle detection: row first.
