@@ -7,7 +7,12 @@
 // the next one suggested. A turn in place is a step that adds no row to the step log, a two-cell
 // maneuver one that adds two. It prints the steps made per second of wall time, the rows the log
 // gained per second, and the CPU time per step (getrusage, the whole process), the figure that
-// matters on a machine shared with other work.
+// matters on a machine shared with other work. And what a step's period is made of beyond the
+// model's interval of 1 ms, averaged over the steps: "late", from the time the step was due to the
+// start of its handler (the event loop's wake-up, and whatever the window was doing then: drawing a
+// frame, mostly), and "restart", from the start of the handler to the point where the logic restarts
+// the timer (the step's execution and the request for the next one). The period is their sum with
+// the interval: 1e6 / (steps / s) µs.
 //
 // Run by hand, never by ctest (see the README, "Measured"):
 //   QT_QPA_PLATFORM=offscreen build/bin/tobrik_window_benchmark
@@ -24,9 +29,11 @@
 #include <QSlider>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -61,6 +68,10 @@ double CpuSeconds() {
 struct Result {
   int steps = 0, rows = 0;
   double wall = 0, cpu = 0;
+  // The two parts of a step's period beyond the interval, averaged over the steps: from the due time
+  // to the handler (waking up), and from the handler to the restart of the countdown in it. With the
+  // interval they add up to the period: 1e6 / (steps / s) µs.
+  double lateUs = 0, toRestartUs = 0;
   double StepsPerSecond() const { return wall > 0 ? steps / wall : 0; }
   double RowsPerSecond() const { return wall > 0 ? rows / wall : 0; }
   double CpuMicrosecondsPerStep() const { return steps > 0 ? cpu * 1e6 / steps : 0; }
@@ -87,9 +98,18 @@ Result Run(const Configuration& configuration, int steps) {
   int ticks = 0;
   ClassicTimer& timer = form.TimerOf(Timer::AutoStepTimer);
   const std::function<void()> step = timer.OnTimer;
+  std::vector<double> late, toRestart;
+  late.reserve(static_cast<size_t>(steps));
+  toRestart.reserve(static_cast<size_t>(steps));
+  ClassicTimer::Clock::time_point due{};  // what the last step's restart made due
   timer.OnTimer = [&] {
+    using namespace std::chrono;
+    const auto start = ClassicTimer::Clock::now();
+    if (ticks > 0) late.push_back(duration<double, std::micro>(start - due).count());
     ++ticks;
     step();
+    due = timer.Due();
+    toRestart.push_back(duration<double, std::micro>(due - milliseconds(timer.Interval()) - start).count());
   };
   QElapsedTimer wall;
   const double cpu = CpuSeconds();
@@ -101,6 +121,12 @@ Result Run(const Configuration& configuration, int steps) {
   result.cpu = CpuSeconds() - cpu;
   result.steps = ticks;
   result.rows = core.S.StepCount;
+  const auto mean = [](const std::vector<double>& values) {
+    return values.empty() ? 0.0
+                          : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+  };
+  result.lateUs = mean(late);
+  result.toRestartUs = mean(toRestart);
   if (result.steps < steps)
     std::fprintf(stderr, "%s: the run stopped after %d steps\n", configuration.name, result.steps);
   return result;
@@ -131,19 +157,20 @@ int main(int argc, char** argv) {
 
   std::printf("platform %s, %d steps at the fastest speed, best of %d rounds\n",
               qPrintable(QGuiApplication::platformName()), steps, rounds);
-  std::printf("%-12s %12s %12s %14s\n", "method", "steps / s", "log rows / s", "CPU µs / step");
+  std::printf("%-12s %12s %12s %14s %12s %12s\n", "method", "steps / s", "log rows / s", "CPU µs / step", "late µs",
+              "restart µs");
   for (const Configuration& configuration : Configurations) {
     if (!only.empty() && only != configuration.name) continue;
     Result best;
     for (int round = 0; round < rounds; ++round) {
       const Result result = Run(configuration, steps);
       if (verbose)
-        std::printf("  %-10s %12.0f %12.0f %14.0f\n", configuration.name, result.StepsPerSecond(),
-                    result.RowsPerSecond(), result.CpuMicrosecondsPerStep());
+        std::printf("  %-10s %12.0f %12.0f %14.0f %12.0f %12.0f\n", configuration.name, result.StepsPerSecond(),
+                    result.RowsPerSecond(), result.CpuMicrosecondsPerStep(), result.lateUs, result.toRestartUs);
       if (round == 0 || result.StepsPerSecond() > best.StepsPerSecond()) best = result;
     }
-    std::printf("%-12s %12.0f %12.0f %14.0f\n", configuration.name, best.StepsPerSecond(), best.RowsPerSecond(),
-                best.CpuMicrosecondsPerStep());
+    std::printf("%-12s %12.0f %12.0f %14.0f %12.0f %12.0f\n", configuration.name, best.StepsPerSecond(),
+                best.RowsPerSecond(), best.CpuMicrosecondsPerStep(), best.lateUs, best.toRestartUs);
   }
   return 0;
 }

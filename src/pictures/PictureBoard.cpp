@@ -37,12 +37,18 @@ int PictureBoard::Index(Ctl image) {
 void PictureBoard::Load(Ctl image, const std::string& file) {
   slot(image).picture = cache_.Picture(file);
   slot(image).changed = true;
+  ForgetTiles(image);
 }
 
 void PictureBoard::Draw(Ctl image, const std::string& file, int x, int y) {
   const QImage& tile = cache_.Picture(file);
-  QImage& picture = slot(image).picture;
-  slot(image).changed = true;
+  Paste(slot(image), tile, x, y);
+  ForgetTiles(image);
+}
+
+void PictureBoard::Paste(Slot& s, const QImage& tile, int x, int y) {
+  QImage& picture = s.picture;
+  s.changed = true;
   if (tile.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32) {
     QPainter painter(&picture);
     painter.drawImage(x, y, tile);
@@ -67,6 +73,7 @@ void PictureBoard::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
   if (!enabled_) return;
   Slot& s = slot(image);
   s.changed = true;
+  ForgetTiles(image);
   QPainter painter(&s.picture);
   painter.fillRect(x1, y1, x2 - x1, y2 - y1, Qt::white);
   painter.setPen(QColor::fromRgb(s.penColor));
@@ -86,6 +93,7 @@ void PictureBoard::LineTo(Ctl image, int x, int y) {
     return;
   }
   s.changed = true;
+  ForgetTiles(image);
   QPainter painter(&s.picture);
   painter.setPen(QPen(QColor::fromRgb(s.penColor), 0));
   painter.drawLine(s.pen, QPoint(x, y));
@@ -127,8 +135,34 @@ void PictureBoard::ClearMap(Ctl mapView) {
   tiles_[TileRow(mapView)].fill('.');
 }
 
+qint64* PictureBoard::ShownTile(Ctl mapView, int x, int y) {
+  if (x < 0 || x > 12 || y < 0 || y > 12) return nullptr;
+  return &shownTiles_[TileRow(mapView)][static_cast<size_t>(y * 13 + x)];
+}
+
+void PictureBoard::ForgetTiles(Ctl image) {
+  if (image == Ctl::ArrayImage || image == Ctl::ArrayModelImage) shownTiles_[TileRow(image)].fill(0);
+}
+
 void PictureBoard::DrawTile(Ctl mapView, Tile tile, int x, int y) {
-  if (enabled_) Draw(mapView, TileFile(tile), CellLeft(x), CellTop(y));
+  if (enabled_) {
+    // The file is looked up at every tile, as without the record of the cells: a file replaced is
+    // shown, and one gone raises its error, at the same draw as before.
+    const QImage& picture = cache_.Picture(TileFile(tile));
+    qint64* shown = ShownTile(mapView, x, y);
+    // A tile of exactly a cell's size, copied whole, covers its cell and nothing else; anything else
+    // (a picture file of another size or format) is drawn as it comes and makes the cells unknown.
+    const bool wholeCell = shown && picture.width() == 32 && picture.height() == 32 &&
+                           picture.format() == QImage::Format_RGB32 &&
+                           slot(mapView).picture.format() == QImage::Format_RGB32;
+    if (!wholeCell) {
+      Paste(slot(mapView), picture, CellLeft(x), CellTop(y));
+      ForgetTiles(mapView);
+    } else if (*shown != picture.cacheKey()) {
+      Paste(slot(mapView), picture, CellLeft(x), CellTop(y));
+      *shown = picture.cacheKey();
+    }
+  }
   if (InInterior(x, y)) tiles_[TileRow(mapView)][(11 - y) * 11 + (x - 1)] = static_cast<char>(tile);
 }
 

@@ -71,12 +71,25 @@ class PictureBoard : public Canvas {
     bool changed = true;
   };
   static int Index(Ctl image);
+  // Copies a picture onto an image's picture at (x, y), clipped to it.
+  static void Paste(Slot& s, const QImage& tile, int x, int y);
+  // The key of the tile picture that cell (x, y) of a map view shows, or nullptr when the cell lies
+  // outside the 13 x 13 cells of the view.
+  qint64* ShownTile(Ctl mapView, int x, int y);
+  // Forgets what the cells of an image show, when something else has drawn on it.
+  void ForgetTiles(Ctl image);
   Slot& slot(Ctl image) { return slots_[Index(image)]; }
   const Slot& slot(Ctl image) const { return slots_[Index(image)]; }
 
   std::string folder_;
   std::array<Slot, 5> slots_;
   std::array<std::array<char, 11 * 11>, 2> tiles_{};  // ArrayImage, ArrayModelImage
+  // What each of the 13 x 13 cells of a map view's picture shows (ArrayImage, ArrayModelImage): the
+  // QImage::cacheKey() of the tile picture last copied over it whole, 0 when it shows anything else.
+  // A tile drawn again on a cell that shows it already, from the same picture, would copy the same
+  // pixels over themselves: the robot's map is drawn whole at every step, and almost all of it is
+  // left as it was. A picture file read anew (replaced) is a new picture with a new key.
+  std::array<std::array<qint64, 13 * 13>, 2> shownTiles_{};
   QPoint robotPosition_;
   bool enabled_ = true;
   mutable PictureCache cache_;  // reading a picture keeps it: a const board still reads its folder

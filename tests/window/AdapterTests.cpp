@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <vector>
 
 #include "ui/ClassicTimer.h"
 #include "ui/CommandLine.h"
@@ -28,6 +30,7 @@ class AdapterTests : public QObject {
   void timerWithIntervalZeroNeverFires();
   void timerCountdownRestartsOnNewIntervalAndOnEnabling();
   void disabledTimerStopsFiring();
+  void timerNeverFiresBeforeItsDueTime();
   void fileDialogFiltersAndAnswers();
   void serialLineMovesBytesBothWays();
   void serialLineThatCannotOpen();
@@ -104,6 +107,50 @@ void AdapterTests::disabledTimerStopsFiring() {
   QVERIFY(!timer.Counting());
   QTest::qWait(50);
   QCOMPARE(fired, 1);
+}
+
+void AdapterTests::timerNeverFiresBeforeItsDueTime() {
+  // The timer wakes up ahead of its due time by the lateness of its wake-ups; the handler still never
+  // runs before the interval has passed since the restart, nor a periodic firing before its turn.
+  using Clock = ClassicTimer::Clock;
+  ClassicTimer timer;
+  Clock::time_point restarted;
+  std::vector<double> early;  // µs by which a firing came before its due time (none, or negative)
+  int fired = 0;
+  bool restartInHandler = true;
+  timer.OnTimer = [&] {
+    const Clock::time_point now = Clock::now();
+    const auto due = restarted + std::chrono::milliseconds(timer.Interval()) * (restartInHandler ? 1 : fired + 1);
+    if (now < due) early.push_back(std::chrono::duration<double, std::micro>(due - now).count());
+    ++fired;
+    if (restartInHandler) {
+      // As the automatic run does: the countdown restarts in the middle of the handler.
+      restarted = Clock::now();
+      timer.SetInterval(1);
+    }
+  };
+  restarted = Clock::now();
+  timer.SetInterval(1);
+  timer.SetEnabled(true);
+  QTRY_VERIFY_WITH_TIMEOUT(fired >= 400, 20000);
+  QVERIFY2(early.empty(), qPrintable(QStringLiteral("%1 early firings, the first %2 µs early")
+                                         .arg(early.size())
+                                         .arg(early.empty() ? 0 : early.front())));
+  // It has measured its wake-ups and sets the timerfd ahead of the due time, by at most a quarter of
+  // the interval.
+#ifdef Q_OS_LINUX
+  QVERIFY(timer.Lead() > std::chrono::nanoseconds(0));
+#endif
+  QVERIFY(timer.Lead() <= std::chrono::microseconds(250));
+
+  // Left running on its own: every firing on the schedule of the restart, none before its turn.
+  restartInHandler = false;
+  fired = 0;
+  restarted = Clock::now();
+  timer.SetInterval(2);
+  QTRY_VERIFY_WITH_TIMEOUT(fired >= 100, 20000);
+  timer.SetEnabled(false);
+  QVERIFY2(early.empty(), qPrintable(QStringLiteral("%1 early periodic firings").arg(early.size())));
 }
 
 void AdapterTests::fileDialogFiltersAndAnswers() {
