@@ -9,13 +9,13 @@ namespace {
 // clang-format off
 const std::array<Strategy, 4> Table = {{
     {0, Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::SuggestNextStepRandomButton,
-     [](Advisor& advisor) { advisor.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false},
+     [](Advisor& advisor) { advisor.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false, true},
     {1, Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::SuggestNextStepGeneticButton,
-     [](Advisor& advisor) { advisor.SuggestNextStepGeneticButtonClick(); }, "genotype", RecoveryChoice::Any, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepGeneticButtonClick(); }, "genotype", RecoveryChoice::Any, true, true},
     {2, Ctl::PrimaryMethod2, Ctl::Pohybvsmeregradientu1, Ctl::SuggestNextStepGradientButton,
-     [](Advisor& advisor) { advisor.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true, false},
     {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
-     [](Advisor& advisor) { advisor.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true},
+     [](Advisor& advisor) { advisor.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true, true},
 }};
 // clang-format on
 }  // namespace
@@ -26,6 +26,11 @@ const Strategy* StrategyOf(int method) {
   for (const Strategy& s : Table)
     if (s.method == method) return &s;
   return nullptr;
+}
+
+bool LogsSituation(int method) {
+  const Strategy* strategy = StrategyOf(method);
+  return !strategy || strategy->logsSituation;
 }
 
 }  // namespace tobrik

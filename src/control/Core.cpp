@@ -1,6 +1,8 @@
 // The parts wired to one another, and the start-up of the program's logic.
 #include "control/Core.h"
 
+#include "advisor/Strategies.h"
+
 namespace tobrik {
 
 Core::Core(Ports ports)
@@ -8,7 +10,8 @@ Core::Core(Ports ports)
       maze(S, ports.controls, ports.canvas, ports.host, random, views, run),
       knowledge(S, ports.controls, ports.host, random, views, run),
       advisor(S, ports.controls, ports.host, random, format, knowledge, views, run, window),
-      execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window),
+      execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window,
+                LogsSituation),
       run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot, knowledge,
           views, window),
       robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, run,

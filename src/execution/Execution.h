@@ -21,10 +21,15 @@ class WindowActions;
 std::string DistanceText(Cell robot, Cell goal, const DecimalFormat& format);
 std::string MinStepsText(Cell robot, Cell goal);
 
+// Whether the step log's situation column shows situations under a method: the strategy table
+// answers it from the floor above, each method in its row.
+using LogsSituationOf = bool (*)(int method);
+
 class Execution {
  public:
   Execution(SharedState& state, Controls& controls, Canvas& canvas, Host& host, const DecimalFormat& format,
-            StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+            StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window,
+            LogsSituationOf logsSituation)
       : S(state),
         controls_(controls),
         canvas_(canvas),
@@ -34,7 +39,8 @@ class Execution {
         knowledge_(knowledge),
         views_(views),
         run_(run),
-        window_(window) {}
+        window_(window),
+        logsSituation_(logsSituation) {}
 
   int ExecuteInModel();
   void TurnLeft();
@@ -67,6 +73,7 @@ class Execution {
   MapViews& views_;
   RunControl& run_;
   WindowActions& window_;
+  LogsSituationOf logsSituation_;
 };
 
 }  // namespace tobrik

@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AdvisorHelpers.h"
+#include "advisor/Strategies.h"
 
 namespace tobrik::test {
 namespace {
@@ -44,7 +46,13 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::Values(0, 1, 2, 3),
+std::vector<int> Methods() {
+  std::vector<int> methods;
+  for (const Strategy& s : Strategies()) methods.push_back(s.method);
+  return methods;
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::ValuesIn(Methods()),
                          [](const auto& info) { return "method_" + std::to_string(info.param); });
 
 TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
