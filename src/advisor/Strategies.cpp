@@ -1,13 +1,12 @@
 #include "advisor/Strategies.h"
 
-#include <array>
-
 #include "advisor/Advisor.h"
 
 namespace tobrik {
 namespace {
+// method, radio button, menu item, hidden button, entry point, batch name, recovery, metrics, logs situations
 // clang-format off
-const std::array<Strategy, 4> Table = {{
+const Strategy Table[] = {
     {0, Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::SuggestNextStepRandomButton,
      [](Advisor& advisor) { advisor.SuggestNextStepRandomButtonClick(); }, "random", RecoveryChoice::Hidden, false, true},
     {1, Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::SuggestNextStepGeneticButton,
@@ -16,7 +15,7 @@ const std::array<Strategy, 4> Table = {{
      [](Advisor& advisor) { advisor.SuggestNextStepGradientButtonClick(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true, false},
     {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
      [](Advisor& advisor) { advisor.SuggestNextStepTemporaryButtonClick(); }, "temporary", RecoveryChoice::Hidden, true, true},
-}};
+};
 // clang-format on
 }  // namespace
 

@@ -181,9 +181,10 @@ class OddStates : public ::testing::TestWithParam<OddState> {};
 TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
   const OddState& c = GetParam();
   // Each recovery method goes with one metric: together they cover both lists.
-  for (int method = 0; method <= 3; ++method)
+  for (const Strategy& strategy : Strategies())
     for (int recovery = 0; recovery <= 3; ++recovery)
       for (int flags = 0; flags < 4; ++flags) {
+        const int method = strategy.method;
         SCOPED_TRACE("method " + std::to_string(method) + " recovery " + std::to_string(recovery) + " flags " +
                      std::to_string(flags));
         Program p;
