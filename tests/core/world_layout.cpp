@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
 namespace tobrik::test {
 namespace {
 
-TEST(WindowLayout, TheMethodsOfTodayKeepEveryPlace) {
-  const WindowLayout layout;
-  ASSERT_EQ(layout.Methods(), 4);
+TEST(WindowLayout, FourMethodsKeepEveryPlaceOfTheControlTable) {
+  const WindowLayout layout(4);
+  // A method added after the four of today has a row of its own below them.
+  const auto methods = RadioGroupOf(Ctl::PrimaryMethod0);
+  const auto added = methods.size() > 4 ? methods.subspan(4) : std::span<const Ctl>();
   for (int i = 0; i < ControlCount; ++i) {
     const ControlInfo& info = Info(static_cast<Ctl>(i));
+    if (std::ranges::find(added, info.id) != added.end()) continue;
     EXPECT_EQ(layout.Place(info.id), (Rect{info.left, info.top, info.width, info.height})) << info.name;
   }
   EXPECT_EQ(layout.ReplayBanner(), (Rect{232, 694, 553, 24}));
