@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
@@ -73,8 +74,15 @@ void StepInModel(benchmark::State& state, bool pictures) {
   }
 }
 
+// Every method of the strategy table.
+std::vector<int64_t> Methods() {
+  std::vector<int64_t> methods;
+  for (const Strategy& s : Strategies()) methods.push_back(s.method);
+  return methods;
+}
+
 void BM_StepInModel(benchmark::State& state) { StepInModel(state, false); }
-BENCHMARK(BM_StepInModel)->ArgNames({"method", "detectors"})->ArgsProduct({{0, 1, 2, 3}, {0, 1}});
+BENCHMARK(BM_StepInModel)->ArgNames({"method", "detectors"})->ArgsProduct({Methods(), {0, 1}});
 
 // The same with the pictures composed as the window composes them.
 void BM_StepInModelWithPictures(benchmark::State& state) { StepInModel(state, true); }

@@ -1,22 +1,21 @@
 #include "advisor/Strategies.h"
 
-#include <array>
-
 #include "advisor/Advisor.h"
 
 namespace tobrik {
 namespace {
+// method, radio button, menu item, hidden button, entry point, batch name, recovery, metrics, logs situations
 // clang-format off
-const std::array<Strategy, 4> Table = {{
+const Strategy Table[] = {
     {0, Ctl::PrimaryMethod0, Ctl::Nhodnpohybopilec1, Ctl::SuggestNextStepRandomButton,
-     [](Advisor& advisor) { advisor.SuggestRandomWalkStep(); }, "random", RecoveryChoice::Hidden, false},
+     [](Advisor& advisor) { advisor.SuggestRandomWalkStep(); }, "random", RecoveryChoice::Hidden, false, true},
     {1, Ctl::PrimaryMethod1, Ctl::Znalostitypugenotyp1, Ctl::SuggestNextStepGeneticButton,
-     [](Advisor& advisor) { advisor.SuggestGenotypeStep(); }, "genotype", RecoveryChoice::Any, true},
+     [](Advisor& advisor) { advisor.SuggestGenotypeStep(); }, "genotype", RecoveryChoice::Any, true, true},
     {2, Ctl::PrimaryMethod2, Ctl::Pohybvsmeregradientu1, Ctl::SuggestNextStepGradientButton,
-     [](Advisor& advisor) { advisor.SuggestGradientStep(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true},
+     [](Advisor& advisor) { advisor.SuggestGradientStep(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true, false},
     {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
-     [](Advisor& advisor) { advisor.SuggestTemporaryGoalStep(); }, "temporary", RecoveryChoice::Hidden, true},
-}};
+     [](Advisor& advisor) { advisor.SuggestTemporaryGoalStep(); }, "temporary", RecoveryChoice::Hidden, true, true},
+};
 // clang-format on
 }  // namespace
 
@@ -26,6 +25,11 @@ const Strategy* StrategyOf(int method) {
   for (const Strategy& s : Table)
     if (s.method == method) return &s;
   return nullptr;
+}
+
+bool LogsSituation(int method) {
+  const Strategy* strategy = StrategyOf(method);
+  return !strategy || strategy->logsSituation;
 }
 
 }  // namespace tobrik

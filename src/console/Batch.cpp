@@ -35,7 +35,8 @@
 namespace tobrik::batch {
 namespace {
 
-constexpr const char* Usage = R"(Použitie: tobrik-cli --batch [VOĽBY]
+// The usage text around the names of the configurations' parts, which the tables give.
+constexpr const char* UsageHead = R"(Použitie: tobrik-cli --batch [VOĽBY]
 
 Porovnanie konfigurácií poradcu na mnohých náhodných bludiskách. Pre každý počet
 prekážok vygeneruje bludiská generátorom programu (každé s vlastným semienkom),
@@ -47,17 +48,8 @@ Voľby:
   --mazes N            počet bludísk pre každý počet prekážok (predvolené 40)
   --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 0..119 (predvolené 0,10,20,30,40)
   --config KONF        konfigurácia METÓDA/ZOTAVENIE/METRIKA/DETEKTORY; dá sa opakovať
-                         METÓDA     random | genotype | gradient | temporary   (alebo 0..3)
-                         ZOTAVENIE  none | rotation | random | temporary       (alebo 0..3)
-                         METRIKA    robot | goal | middle | random             (alebo 1..4)
-                         DETEKTORY  detectors-on | detectors-off
-                       predvolené: random/none/robot/detectors-on,
-                         genotype/rotation/robot/detectors-on,
-                         genotype/temporary/robot/detectors-on,
-                         gradient/temporary/robot/detectors-on,
-                         temporary/none/robot/detectors-on,
-                         temporary/none/goal/detectors-on
-  --goal X,Y           cieľ (predvolený 11,11)
+)";
+constexpr const char* UsageTail = R"(  --goal X,Y           cieľ (predvolený 11,11)
   --seed N             semienko dávky (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
   --threads N          počet vlákien (predvolený: počet jadier)
   --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
@@ -735,6 +727,33 @@ void WriteCsv(std::ostream& out, const Comparison& comparison) {
 
 // ---- the batch ----------------------------------------------------------------------------------
 
+namespace {
+// A line of the usage text that names the choices of a part of a configuration, and their numbers.
+std::string ChoicesLine(std::string_view label, const std::vector<std::string_view>& names, int first) {
+  constexpr size_t NumbersColumn = 43;  // where "(alebo" starts, counted from the first name
+  std::string choices;
+  for (std::string_view name : names) choices += (choices.empty() ? "" : " | ") + std::string(name);
+  choices.append(choices.size() < NumbersColumn ? NumbersColumn - choices.size() : 1, ' ');
+  return std::string(25, ' ') + std::string(label) + choices + "(alebo " + std::to_string(first) + ".." +
+         std::to_string(first + static_cast<int>(names.size()) - 1) + ")\n";
+}
+}  // namespace
+
+std::string UsageText() {
+  std::vector<std::string_view> methods;
+  for (const Strategy& s : Strategies()) methods.push_back(s.batchName);
+  std::string text = UsageHead;
+  text += ChoicesLine("METÓDA     ", methods, Strategies().front().method);
+  text += ChoicesLine("ZOTAVENIE  ", {RecoveryNames.begin(), RecoveryNames.end()}, 0);
+  text += ChoicesLine("METRIKA    ", {MetricNames.begin(), MetricNames.end()}, 1);
+  text += std::string(25, ' ') + "DETEKTORY  detectors-on | detectors-off\n";
+  const std::vector<Config> defaults = DefaultConfigs();
+  for (size_t i = 0; i < defaults.size(); ++i)
+    text += (i == 0 ? std::string(23, ' ') + "predvolené: " : std::string(25, ' ')) + defaults[i].Name() +
+            (i + 1 < defaults.size() ? ",\n" : "\n");
+  return text + UsageTail;
+}
+
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CliOptions cli;
   try {
@@ -744,7 +763,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 2;
   }
   if (cli.help) {
-    out << Usage;
+    out << UsageText();
     return 0;
   }
   // A name that cannot be written is reported before the runs, not after them.

@@ -28,7 +28,7 @@ namespace tobrik::batch {
 
 // One configuration of the advisor: the three method selections and the two dead-end detectors.
 struct Config {
-  int method = 1;    // PrimaryMethod 0..3
+  int method = 1;    // PrimaryMethod: a method of the strategy table
   int recovery = 1;  // RecoveryMethod 0..3
   int metric = 1;    // Metrics 1..4
   bool detectors = true;
@@ -90,6 +90,9 @@ struct Options {
 
 // The six configurations compared when none is named.
 std::vector<Config> DefaultConfigs();
+
+// What tobrik-cli --batch --help prints; the names of the methods come from the strategy table.
+std::string UsageText();
 
 // "0,10,20": obstacle counts 0..119, each kept once in the order given; nullopt when a part is none.
 std::optional<std::vector<int>> ParseObstacles(std::string_view list);

@@ -1,6 +1,8 @@
 // The parts wired to one another, and the start-up of the program's logic.
 #include "control/Core.h"
 
+#include "advisor/Strategies.h"
+
 namespace tobrik {
 
 Core::Core(Ports ports)
@@ -10,7 +12,8 @@ Core::Core(Ports ports)
       maze(S, settings, ports.canvas, ports.host, random, maps, *this),
       knowledge(S, ports.controls, ports.host, random, *this),
       advisor(S, settings, ports.controls, ports.host, random, format, knowledge, maps, *this),
-      execution(S, settings, ports.controls, ports.canvas, ports.host, format, history, knowledge, maps, *this),
+      execution(S, settings, ports.controls, ports.canvas, ports.host, format, history, knowledge, maps, *this,
+                LogsSituation),
       run(S, settings, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot,
           knowledge, maps, window),
       robot(S, settings, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, maps,

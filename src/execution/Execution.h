@@ -22,10 +22,15 @@ class StepHistory;
 std::string DistanceText(Cell robot, Cell goal, const DecimalFormat& format);
 std::string MinStepsText(Cell robot, Cell goal);
 
+// Whether the step log's situation column shows situations under a method: the strategy table
+// answers it from the floor above, each method in its row.
+using LogsSituationOf = bool (*)(int method);
+
 class Execution {
  public:
   Execution(SharedState& state, Settings& settings, Controls& controls, Canvas& canvas, Host& host,
-            const DecimalFormat& format, StepHistory& history, Knowledge& knowledge, Maps& maps, RunEvents& events)
+            const DecimalFormat& format, StepHistory& history, Knowledge& knowledge, Maps& maps, RunEvents& events,
+            LogsSituationOf logsSituation)
       : S(state),
         settings_(settings),
         controls_(controls),
@@ -35,7 +40,8 @@ class Execution {
         history_(history),
         knowledge_(knowledge),
         maps_(maps),
-        events_(events) {}
+        events_(events),
+        logsSituation_(logsSituation) {}
 
   int ExecuteInModel();
   void TurnLeft();
@@ -69,6 +75,7 @@ class Execution {
   Knowledge& knowledge_;
   Maps& maps_;
   RunEvents& events_;
+  LogsSituationOf logsSituation_;
 };
 
 }  // namespace tobrik

@@ -40,11 +40,13 @@ void Execution::RecordStep() {
   LogRow row;
   row.cells[0] = std::to_string(S.StepCount);
   row.cells[1] = std::to_string(S.PositionHistory[S.StepCount]);
-  if (S.TemporaryGoalActive == 0 && S.PrimaryMethod != 2 && exact > 1) {
+  // The situation column as the method's row of the strategy table says.
+  const bool logsSituation = logsSituation_(S.PrimaryMethod);
+  if (S.TemporaryGoalActive == 0 && logsSituation && exact > 1) {
     // Before the advisor has counted any situation in this run there is none to show.
     row.cells[2] = S.SituationHistoryCount > 0 ? std::to_string(S.SituationHistory[S.SituationHistoryCount - 1])
                                                : std::string("---");
-  } else if (S.TemporaryGoalActive == 1 || S.PrimaryMethod == 2) {
+  } else if (S.TemporaryGoalActive == 1 || !logsSituation) {
     row.cells[2] = "---";
   }
   if (exact > 1) row.cells[3] = format_.FormatReal(RoundUpToHundredths(S.DistanceHistory[S.StepCount]));

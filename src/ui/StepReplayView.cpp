@@ -8,6 +8,7 @@
 #include "knowledge/Genotype.h"
 #include "ui/TForm1.h"
 #include "views/StepPicture.h"
+#include "world/WindowLayout.h"
 
 namespace tobrik {
 namespace {
@@ -19,9 +20,12 @@ constexpr int GraphOrigin = 5;  // the graph's step 0 lies 5 pixels from its lef
 StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
     : QObject(&form), form_(form), pictureFolder_(pictureFolder) {
   QWidget* client = form.centralWidget();
+  // Under the method groups, across them; the button beside it.
+  const WindowLayout layout;
+  const Rect banner = layout.ReplayBanner(), back = layout.ReplayBack();
   banner_ = new QLabel(client);
   banner_->setObjectName(QStringLiteral("StepReplayBanner"));
-  banner_->setGeometry(232, 694, 553, 24);
+  banner_->setGeometry(banner.left, banner.top, banner.width, banner.height);
   banner_->setAutoFillBackground(true);
   QPalette palette = banner_->palette();
   palette.setColor(QPalette::Window, QColor(0xff, 0xf2, 0xa8));
@@ -30,7 +34,7 @@ StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
   back_ = new QPushButton(QStringLiteral("Späť na beh"), client);
   back_->setObjectName(QStringLiteral("StepReplayBack"));
   back_->setAutoDefault(false);
-  back_->setGeometry(792, 694, 113, 24);
+  back_->setGeometry(back.left, back.top, back.width, back.height);
   connect(back_, &QPushButton::clicked, this, &StepReplayView::BackToLive);
   marker_ = new QFrame(form.Widget(Ctl::ProgressGraphImage));
   marker_->setObjectName(QStringLiteral("StepReplayMarker"));

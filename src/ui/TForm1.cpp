@@ -43,6 +43,7 @@
 #include "ui/TCompareForm.h"
 #include "ui/TPortDialog.h"
 #include "world/DataFolder.h"
+#include "world/WindowLayout.h"
 
 namespace tobrik {
 namespace {
@@ -206,7 +207,8 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   // The client area has a fixed size; the menu bar comes on top of it.
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
-  client->setFixedSize(975, 736);
+  const WindowLayout layout;
+  client->setFixedSize(layout.ClientWidth(), layout.ClientHeight());
   QPalette palette = client->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   client->setPalette(palette);
@@ -260,6 +262,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildControls() {
   QWidget* client = centralWidget();
+  const WindowLayout layout;
   for (int i = 0; i < ControlCount; ++i) {
     const Ctl c = static_cast<Ctl>(i);
     const ControlInfo& info = Info(c);
@@ -370,15 +373,16 @@ void TForm1::BuildControls() {
       case Kind::MenuItem: break;
     }
     widget->setObjectName(Utf8(info.name));
-    if (info.width > 0 && info.height > 0) {
-      widget->setGeometry(info.left, info.top, info.width, info.height);
+    const Rect place = layout.Place(c);
+    if (place.width > 0 && place.height > 0) {
+      widget->setGeometry(place.left, place.top, place.width, place.height);
       // The indicator of a radio button or check box takes a few pixels more here than the captions
       // were sized for; the control grows to the right rather than cutting its caption.
-      if ((info.kind == Kind::Radio || info.kind == Kind::Check) && widget->sizeHint().width() > info.width)
-        widget->resize(widget->sizeHint().width(), info.height);
+      if ((info.kind == Kind::Radio || info.kind == Kind::Check) && widget->sizeHint().width() > place.width)
+        widget->resize(widget->sizeHint().width(), place.height);
     } else {
       widget->adjustSize();
-      widget->move(info.left, info.top);
+      widget->move(place.left, place.top);
     }
     widgets_[i] = widget;
     visible_[i] = info.visible;

@@ -27,6 +27,9 @@ enum class Kind {
 // X(name, kind, parent, left, top, width, height, caption, visible, checked)
 // Positions inside a group box are relative to it; a width or height of 0 means the control's natural size.
 // Menus and menu items use the parent column for their menu and list in display order.
+// The rows of PrimaryMethodGroup (a radio button for each method, then the check boxes), the height of
+// the groups in its row and what lies under them follow the number of methods (WindowLayout.h); the
+// places written here are those of four methods.
 // clang-format off
 #define TOBRIK_CONTROLS(X)                                                                                       \
   X(ProgressGraphImage, Image, None, 0, 8, 225, 105, "", true, false)                                            \

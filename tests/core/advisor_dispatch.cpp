@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "AdvisorHelpers.h"
+#include "advisor/Strategies.h"
 
 namespace tobrik::test {
 namespace {
@@ -44,7 +46,13 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::Values(0, 1, 2, 3),
+std::vector<int> Methods() {
+  std::vector<int> methods;
+  for (const Strategy& s : Strategies()) methods.push_back(s.method);
+  return methods;
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, EveryStrategy, ::testing::ValuesIn(Methods()),
                          [](const auto& info) { return "method_" + std::to_string(info.param); });
 
 TEST(Dispatch, OnlyTheSelectedStrategyRunsAfterTheMapRefresh) {
@@ -173,9 +181,10 @@ class OddStates : public ::testing::TestWithParam<OddState> {};
 TEST_P(OddStates, EveryStrategyAndRecoveryStaysWithinItsArrays) {
   const OddState& c = GetParam();
   // Each recovery method goes with one metric: together they cover both lists.
-  for (int method = 0; method <= 3; ++method)
+  for (const Strategy& strategy : Strategies())
     for (int recovery = 0; recovery <= 3; ++recovery)
       for (int flags = 0; flags < 4; ++flags) {
+        const int method = strategy.method;
         SCOPED_TRACE("method " + std::to_string(method) + " recovery " + std::to_string(recovery) + " flags " +
                      std::to_string(flags));
         Program p;

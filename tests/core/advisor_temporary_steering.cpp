@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AdvisorHelpers.h"
+#include "advisor/Strategies.h"
 
 namespace tobrik::test {
 namespace {
@@ -13,13 +14,10 @@ namespace {
 const std::string OneStepFromTemporaryGoal =
     "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa.";
 
+// The method's name in the batch, as the strategy table gives it.
 std::string MethodName(int method) {
-  switch (method) {
-    case 1: return "genotype";
-    case 2: return "gradient";
-    case 3: return "temporary";
-    default: return "method_" + std::to_string(method);
-  }
+  const Strategy* strategy = StrategyOf(method);
+  return strategy ? strategy->batchName : "method_" + std::to_string(method);
 }
 
 // Robot at (5, 5) facing north on a fresh map, steering to an active temporary goal.

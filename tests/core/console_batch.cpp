@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "AdvisorHelpers.h"
+#include "advisor/Strategies.h"
 #include "console/Batch.h"
 #include "console/Program.h"
 
@@ -87,9 +88,12 @@ TEST(BatchConfig, NamesAndNumbersReadBackAsNames) {
   const auto byNumber = ParseConfig("0/2/4/on");
   ASSERT_TRUE(byNumber);
   EXPECT_EQ(byNumber->Name(), "random/random/random/detectors-on");
-  for (const char* bad : {"", "genotype", "genotype/rotation/robot", "genotype/rotation/robot/yes", "4/0/1/on",
-                          "1/0/0/on", "1/0/5/on", "genotype/rotation/robot/on/extra", "1/0/1x/on"})
-    EXPECT_FALSE(ParseConfig(bad)) << bad;
+  std::vector<std::string> bad = {
+      "",         "genotype", "genotype/rotation/robot",          "genotype/rotation/robot/yes",
+      "1/0/0/on", "1/0/5/on", "genotype/rotation/robot/on/extra", "1/0/1x/on"};
+  // The first number past the strategy table's methods names none.
+  bad.push_back(std::to_string(Strategies().size()) + "/0/1/on");
+  for (const std::string& text : bad) EXPECT_FALSE(ParseConfig(text)) << text;
 }
 
 TEST(BatchRun, RunsUntilTheRunStopsAndSaysWhy) {

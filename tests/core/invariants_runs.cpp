@@ -8,6 +8,7 @@
 #include <random>
 
 #include "AdvisorHelpers.h"
+#include "advisor/Strategies.h"
 
 namespace tobrik::test {
 namespace {
@@ -50,7 +51,6 @@ void ExpectSound(const Program& p, const std::string& where) {
 class InvariantRuns : public ::testing::TestWithParam<RunConfig> {};
 
 TEST_P(InvariantRuns, EveryTickLeavesASoundRunAndEveryRunStops) {
-  static constexpr Ctl methods[] = {Ctl::PrimaryMethod0, Ctl::PrimaryMethod1, Ctl::PrimaryMethod2, Ctl::PrimaryMethod3};
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2,
                                        Ctl::RecoveryMethod3};
   static constexpr Ctl metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
@@ -67,7 +67,7 @@ TEST_P(InvariantRuns, EveryTickLeavesASoundRunAndEveryRunStops) {
     p.core.EditField(Ctl::YDestinationEdit, std::to_string(goal.y));
     p.core.EditField(Ctl::ObstacleAmmountEdit, std::to_string(rng() % 46));
     p.core.Click(Ctl::GenerateModelButton);
-    p.core.Click(methods[config.method]);
+    p.core.Click(StrategyOf(config.method)->radioButton);
     p.core.Click(recoveries[config.recovery]);
     p.core.Click(metrics[config.metric - 1]);
     if (maze % 2) {
@@ -117,13 +117,26 @@ TEST(InvariantRunsAnyGenotype, EveryRunStops) {
   }
 }
 
+// Every method of the strategy table, with the recoveries it may run under: none for a method
+// without recovery; every one; or "Nepoužívať", "Voľba dočasného cieľa" and "Rotácia génov", which
+// may be left selected from another method and which the method turns into the temporary goal.
+// Every metric where the metric is read: under the temporary-goal recovery, or by a method without
+// recovery that has a metric.
 std::vector<RunConfig> Configs() {
-  std::vector<RunConfig> configs = {{0, 0, 1}};
-  for (int recovery = 0; recovery <= 3; ++recovery) configs.push_back({1, recovery, 1});
-  for (int metric = 2; metric <= 4; ++metric) configs.push_back({1, 3, metric});
-  for (int recovery : {0, 1, 3})
-    for (int metric = 1; metric <= (recovery == 3 ? 4 : 1); ++metric) configs.push_back({2, recovery, metric});
-  for (int metric = 1; metric <= 4; ++metric) configs.push_back({3, 0, metric});
+  std::vector<RunConfig> configs;
+  for (const Strategy& s : Strategies()) {
+    std::vector<int> recoveries;
+    switch (s.recovery) {
+      case RecoveryChoice::Hidden: recoveries = {0}; break;
+      case RecoveryChoice::Any: recoveries = {0, 1, 2, 3}; break;
+      case RecoveryChoice::TemporaryGoalOnly: recoveries = {0, 1, 3}; break;
+    }
+    // Under every recovery with the first metric first, then the other metrics where they count.
+    for (int recovery : recoveries) configs.push_back({s.method, recovery, 1});
+    for (int recovery : recoveries)
+      if (s.metrics && (recovery == 3 || s.recovery == RecoveryChoice::Hidden))
+        for (int metric = 2; metric <= 4; ++metric) configs.push_back({s.method, recovery, metric});
+  }
   return configs;
 }
 
