@@ -3,6 +3,7 @@
 // request uses is public here: the run state, the ports it writes to and the parts it asks.
 #pragma once
 
+#include "world/Explanation.h"
 #include "world/Numbers.h"
 #include "world/Ports.h"
 #include "world/SharedState.h"
@@ -17,12 +18,13 @@ class WindowActions;
 class Advisor {
  public:
   Advisor(SharedState& state, Controls& controls, Host& host, Randomizer& random, const DecimalFormat& format,
-          Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+          Explanation& explanation, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
       : S(state),
         controls_(controls),
         host_(host),
         random_(random),
         format_(format),
+        explanation_(explanation),
         knowledge_(knowledge),
         views_(views),
         run_(run),
@@ -56,6 +58,7 @@ class Advisor {
   Host& host() { return host_; }
   int Random(int n) { return random_.Random(n); }
   const DecimalFormat& format() const { return format_; }
+  Explanation& explanation() { return explanation_; }
   Knowledge& knowledge() { return knowledge_; }
   const Knowledge& knowledge() const { return knowledge_; }
   MapViews& views() { return views_; }
@@ -67,6 +70,7 @@ class Advisor {
   Host& host_;
   Randomizer& random_;
   const DecimalFormat& format_;
+  Explanation& explanation_;
   Knowledge& knowledge_;
   MapViews& views_;
   RunControl& run_;

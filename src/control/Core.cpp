@@ -1,18 +1,22 @@
 // The parts wired to one another, and the start-up of the program's logic.
 #include "control/Core.h"
 
+#include "control/Words.h"
+
 namespace tobrik {
 
 Core::Core(Ports ports)
-    : views(S, ports.controls, ports.canvas, maze),
+    : explanation(ports.controls, format, &SlovakWords),
+      views(S, ports.controls, ports.canvas, maze),
       maze(S, ports.controls, ports.canvas, ports.host, random, views, run),
       knowledge(S, ports.controls, ports.host, random, views, run),
-      advisor(S, ports.controls, ports.host, random, format, knowledge, views, run, window),
-      execution(S, ports.controls, ports.canvas, ports.host, format, history, knowledge, views, run, window),
-      run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, execution, advisor, robot, knowledge,
-          views, window),
-      robot(S, ports.controls, ports.clock, ports.serial, ports.host, advisor, execution, knowledge, views, run,
-            window),
+      advisor(S, ports.controls, ports.host, random, format, explanation, knowledge, views, run, window),
+      execution(S, ports.controls, ports.canvas, ports.host, format, explanation, history, knowledge, views, run,
+                window),
+      run(S, ports.controls, ports.canvas, ports.clock, ports.host, history, explanation, execution, advisor, robot,
+          knowledge, views, window),
+      robot(S, ports.controls, ports.clock, ports.serial, ports.host, explanation, advisor, execution, knowledge, views,
+            run, window),
       window(S, ports.controls, ports.canvas, ports.host, maze, knowledge, advisor, run, execution),
       ports_(ports) {}
 

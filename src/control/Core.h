@@ -14,6 +14,7 @@
 #include "robotlink/RobotLink.h"
 #include "views/MapViews.h"
 #include "control/WindowActions.h"
+#include "world/Explanation.h"
 #include "world/Maze.h"
 #include "world/Numbers.h"
 #include "world/Ports.h"
@@ -30,7 +31,8 @@ class Core {
   SharedState S;
   Randomizer random;
   DecimalFormat format;
-  StepHistory history;  // every step of the run as it stood, for replay
+  StepHistory history;      // every step of the run as it stood, for replay
+  Explanation explanation;  // the memo's lines as messages, mirrored to it in words
 
   MapViews views;
   Maze maze;

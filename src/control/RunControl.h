@@ -7,6 +7,7 @@
 namespace tobrik {
 
 class Advisor;
+class Explanation;
 class Execution;
 class Knowledge;
 class MapViews;
@@ -17,14 +18,15 @@ class WindowActions;
 class RunControl {
  public:
   RunControl(SharedState& state, Controls& controls, Canvas& canvas, Clock& clock, Host& host, StepHistory& history,
-             Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge, MapViews& views,
-             WindowActions& window)
+             Explanation& explanation, Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge,
+             MapViews& views, WindowActions& window)
       : S(state),
         controls_(controls),
         canvas_(canvas),
         clock_(clock),
         host_(host),
         history_(history),
+        explanation_(explanation),
         execution_(execution),
         advisor_(advisor),
         robot_(robot),
@@ -58,6 +60,7 @@ class RunControl {
   Clock& clock_;
   Host& host_;
   StepHistory& history_;
+  Explanation& explanation_;
   Execution& execution_;
   Advisor& advisor_;
   RobotLink& robot_;

@@ -4,6 +4,7 @@
 #include "knowledge/Knowledge.h"
 #include "views/MapViews.h"
 #include "control/WindowActions.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 namespace {
@@ -116,8 +117,8 @@ int Execution::ExecuteInModel() {
     S.PendingManeuver = NoManeuver;
     throw;
   }
-  controls().MemoClear();
-  controls().MemoAdd("Navrhovaný krok bol vykonaný");
+  explanation_.Clear();
+  explanation_.Add(Message{MessageId::StepExecuted});
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
   if (!startedOnGoal && S.Robot == S.Goal) window_.AnnounceGoalInTestMode();

@@ -10,6 +10,7 @@
 
 namespace tobrik {
 
+class Explanation;
 class Knowledge;
 class StepHistory;
 class MapViews;
@@ -24,12 +25,14 @@ std::string MinStepsText(Cell robot, Cell goal);
 class Execution {
  public:
   Execution(SharedState& state, Controls& controls, Canvas& canvas, Host& host, const DecimalFormat& format,
-            StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+            Explanation& explanation, StepHistory& history, Knowledge& knowledge, MapViews& views, RunControl& run,
+            WindowActions& window)
       : S(state),
         controls_(controls),
         canvas_(canvas),
         host_(host),
         format_(format),
+        explanation_(explanation),
         history_(history),
         knowledge_(knowledge),
         views_(views),
@@ -62,6 +65,7 @@ class Execution {
   Canvas& canvas_;
   Host& host_;
   const DecimalFormat& format_;
+  Explanation& explanation_;
   StepHistory& history_;
   Knowledge& knowledge_;
   MapViews& views_;

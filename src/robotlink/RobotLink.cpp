@@ -12,11 +12,11 @@
 #include "robotlink/Commands.h"
 #include "views/MapViews.h"
 #include "control/WindowActions.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
-constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
 bool IsTwoCommandManeuver(int pendingManeuver) { return pendingManeuver >= 105 && pendingManeuver <= 112; }
 }  // namespace
@@ -63,8 +63,8 @@ void RobotLink::OnReplyAlarm() {
   // Stopped before the notice: the box lets the timers through while it is open.
   run_.StopAutoStepping();
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
-  const Message silent = msg::NoReplyFromRobot(CommandText(Link.awaitedCommand), (replyTimeLimit_ + 999) / 1000);
-  controls().MemoAdd(silent.text);
+  const Message silent = msg::NoReplyFromRobot(Link.awaitedCommand, (replyTimeLimit_ + 999) / 1000);
+  explanation_.Add(silent);
   host().Notify(silent);
 }
 
@@ -182,10 +182,10 @@ void RobotLink::ComPort1RxChar(int count) {
   views_.DrawRobotMap();
   execution_.UpdateRobotStatus();
   views_.DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
-  controls().MemoClear();
-  controls().MemoAdd(StepDone);
+  explanation_.Clear();
+  explanation_.Add(Message{MessageId::StepExecuted});
   // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
-  if (!chunk.empty() && !step) controls().MemoAdd(UnexpectedReplyLine(chunk));
+  if (!chunk.empty() && !step) explanation_.Add(Message{MessageId::UnexpectedReply, {}, chunk});
   S.StepExecuted = 1;
   if (reachedGoal) window_.AnnounceGoalInTestMode();
 }

@@ -11,6 +11,7 @@
 namespace tobrik {
 
 class Advisor;
+class Explanation;
 class Execution;
 class Knowledge;
 class MapViews;
@@ -19,13 +20,15 @@ class WindowActions;
 
 class RobotLink {
  public:
-  RobotLink(SharedState& state, Controls& controls, Clock& clock, SerialLine& serial, Host& host, Advisor& advisor,
-            Execution& execution, Knowledge& knowledge, MapViews& views, RunControl& run, WindowActions& window)
+  RobotLink(SharedState& state, Controls& controls, Clock& clock, SerialLine& serial, Host& host,
+            Explanation& explanation, Advisor& advisor, Execution& execution, Knowledge& knowledge, MapViews& views,
+            RunControl& run, WindowActions& window)
       : S(state),
         controls_(controls),
         clock_(clock),
         serial_(serial),
         host_(host),
+        explanation_(explanation),
         advisor_(advisor),
         execution_(execution),
         knowledge_(knowledge),
@@ -78,6 +81,7 @@ class RobotLink {
   Clock& clock_;
   SerialLine& serial_;
   Host& host_;
+  Explanation& explanation_;
   Advisor& advisor_;
   Execution& execution_;
   Knowledge& knowledge_;

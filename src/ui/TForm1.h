@@ -89,7 +89,6 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int TrackPosition() const override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
-  std::vector<std::string> MemoLines() const override;
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int pixels) override;
@@ -267,6 +266,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void WriteText(Ctl c, const std::string& text);
   // The live run's explanation (the memo's lines, or what they are at the next FlushDisplay).
   std::vector<std::string> WidgetMemo() const { return liveMemo_; }
+  // The memo's lines as it reads now (the step looked at while a step is replayed).
+  std::vector<std::string> MemoLines() const;
   // Shows lines in the memo, leaving the live run's explanation as it is.
   void WriteMemo(const std::vector<std::string>& lines);
   // The live run's explanation becomes the lines, and the memo shows them.

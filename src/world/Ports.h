@@ -62,10 +62,9 @@ class Controls {
   virtual bool Visible(Ctl c) const = 0;
   virtual void SetVisible(Ctl c, bool visible) = 0;
   virtual int TrackPosition() const = 0;  // AutoStepSpeedTrack
-  // ExplanationMemo
+  // ExplanationMemo: written only, from the core's explanation (world/Explanation.h), never read back
   virtual void MemoClear() = 0;
   virtual void MemoAdd(const std::string& line) = 0;
-  virtual std::vector<std::string> MemoLines() const = 0;
   // LogListView
   virtual void LogClear() = 0;
   virtual void LogAdd(const LogRow& row) = 0;
