@@ -3,6 +3,7 @@
 // request uses is public here: the run state, the ports it writes to and the parts it asks.
 #pragma once
 
+#include "world/Explanation.h"
 #include "world/Maps.h"
 #include "world/Numbers.h"
 #include "world/Ports.h"
@@ -17,13 +18,14 @@ class Knowledge;
 class Advisor {
  public:
   Advisor(SharedState& state, const Settings& settings, Controls& controls, Host& host, Randomizer& random,
-          const DecimalFormat& format, Knowledge& knowledge, Maps& maps, RunEvents& events)
+          const DecimalFormat& format, Explanation& explanation, Knowledge& knowledge, Maps& maps, RunEvents& events)
       : S(state),
         settings_(settings),
         controls_(controls),
         host_(host),
         random_(random),
         format_(format),
+        explanation_(explanation),
         knowledge_(knowledge),
         maps_(maps),
         events_(events) {}
@@ -56,6 +58,7 @@ class Advisor {
   Host& host() { return host_; }
   int Random(int n) { return random_.Random(n); }
   const DecimalFormat& format() const { return format_; }
+  Explanation& explanation() { return explanation_; }
   Knowledge& knowledge() { return knowledge_; }
   const Knowledge& knowledge() const { return knowledge_; }
   const Settings& settings() const { return settings_; }
@@ -69,6 +72,7 @@ class Advisor {
   Host& host_;
   Randomizer& random_;
   const DecimalFormat& format_;
+  Explanation& explanation_;
   Knowledge& knowledge_;
   Maps& maps_;
   RunEvents& events_;

@@ -40,8 +40,8 @@ void RunDeadEndDetectors(Advisor& advisor) {
 bool StopAtGoal(Advisor& advisor) {
   if (!(advisor.S.Robot == advisor.S.Goal)) return false;
   advisor.events().StopAutoStepping();
-  advisor.controls().MemoClear();
-  advisor.controls().MemoAdd(text::RobotOnGoal);
+  advisor.explanation().Clear();
+  advisor.explanation().Add(Message{MessageId::ExplainRobotOnGoal});
   advisor.host().Notify(msg::RobotReachedGoal);
   return true;
 }
@@ -65,10 +65,12 @@ void ReportStepLimit(Advisor& advisor) {
   advisor.host().Notify(msg::StepLimit);
 }
 
-void AddHeadingSentence(Advisor& advisor) { AddDirectionSentence(advisor, text::HeadingSentences, advisor.S.Heading); }
+void AddHeadingSentence(Advisor& advisor) {
+  AddDirectionSentence(advisor, MessageId::HeadingSentence, advisor.S.Heading);
+}
 
-void AddDirectionSentence(Advisor& advisor, const char* const (&sentences)[4], int direction) {
-  if (direction >= 1 && direction <= 4) advisor.controls().MemoAdd(sentences[direction - 1]);
+void AddDirectionSentence(Advisor& advisor, MessageId sentence, int direction) {
+  if (direction >= 1 && direction <= 4) advisor.explanation().Add(Message{sentence, {direction}});
 }
 
 }  // namespace advisor

@@ -85,33 +85,30 @@ int LastSituation(const Advisor& advisor) {
 // Turn toward the best direction, or use the knowledge base when the robot already faces it.
 void KnowledgeStep(Advisor& advisor, Cell target, bool temporary) {
   SharedState& s = advisor.S;
-  Controls& form = advisor.controls();
-  form.MemoClear();
+  advisor.explanation().Clear();
   AddHeadingSentence(advisor);
   const int code = advisor.knowledge().ComputeSituationCode(s.Robot.x, s.Robot.y);
-  form.MemoAdd(text::InSituation + std::to_string(code));
+  advisor.explanation().Add(Message{MessageId::InSituation, {code}});
   const int d = advisor.BestDirection(target.x, target.y);
   if (d >= 1 && d <= 4) {
     const float distance = static_cast<float>(CellDistance(Neighbour(s.Robot, d), target));
     if (temporary)
-      form.MemoAdd(text::BestDirectionToTemporaryGoal[d - 1] + CellText(target) + text::WouldDropTo +
-                   advisor.format().ShownDistance(distance));
+      advisor.explanation().Add(Message{MessageId::BestDirectionToTemporaryGoal, {d, target, DistanceValue{distance}}});
     else
-      form.MemoAdd(text::BestDirectionToGoal[d - 1] + advisor.format().ShownDistance(distance));
+      advisor.explanation().Add(Message{MessageId::BestDirectionToGoal, {d, DistanceValue{distance}}});
   }
   if (d == s.Heading) {
     // A gene from a file may be any integer; the maneuver number wraps as a 32-bit integer would.
     const int gene = s.Genotype[code];
     s.PendingManeuver = static_cast<int32_t>(100LL + gene);
-    form.MemoAdd(text::UseKnowledge + std::to_string(s.PendingManeuver) + " - " +
-                 ManeuverDescription(s.PendingManeuver));
+    advisor.explanation().Add(Message{MessageId::UseKnowledge, {s.PendingManeuver}});
     if (gene < 1 || gene > 12) {
       // Such a maneuver moves nothing, so an automatic run would suggest it again at every tick.
       advisor.events().StopAutoStepping();
       advisor.host().Notify(msg::GeneNotAManeuver(code, gene));
     }
   } else {
-    form.MemoAdd(text::TurnFirst);
+    advisor.explanation().Add(Message{MessageId::TurnFirst});
     s.PendingManeuver = d;
   }
 }
@@ -120,7 +117,7 @@ void KnowledgeStep(Advisor& advisor, Cell target, bool temporary) {
 void RewriteGene(Advisor& advisor, bool atRandom) {
   SharedState& s = advisor.S;
   const int g = LastSituation(advisor);
-  advisor.controls().MemoAdd((atRandom ? text::RandomizingGene : text::RotatingGene) + std::to_string(g));
+  advisor.explanation().Add(Message{atRandom ? MessageId::RandomizingGene : MessageId::RotatingGene, {g}});
   s.Genotype[g] = atRandom ? advisor.RandomGene() : advisor.RotateGene(g);
   Increment(s.GeneModificationCount);
   advisor.controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
@@ -187,10 +184,10 @@ void Advisor::SuggestGenotypeStep() {
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);
   if (toGoal == 1) {
-    controls().MemoAdd(text::OneStepFromGoal);
+    explanation().Add(Message{MessageId::OneStepFromGoal});
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
   } else if (S.CycleDetected) {
-    controls().MemoAdd(text::CycleOccurred);
+    explanation().Add(Message{MessageId::CycleOccurred});
     RecoverFromCycle(*this);
   } else if (toGoal > 1) {
     S.PendingManeuver = NoManeuver;

@@ -32,7 +32,7 @@ void Advisor::SuggestGradientStep() {
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   ReportEnclosedRobot(*this);
-  controls().MemoClear();
+  explanation().Clear();
   ReportStepLimit(*this);
   events().ArmAutoStepTimers();
   const Cell robot = S.Robot;
@@ -45,17 +45,17 @@ void Advisor::SuggestGradientStep() {
         painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
         AddHeadingSentence(*this);
         S.PendingManeuver = GradientDirection(robot.x, robot.y);
-        AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
+        AddDirectionSentence(*this, MessageId::GradientDirection, S.PendingManeuver - 10);
       }))
     return;
 
   // Toward the goal.
   const double toGoal = CellDistance(robot, S.Goal);
   if (toGoal == 1) {
-    controls().MemoAdd(text::OneStepFromGoal);
+    explanation().Add(Message{MessageId::OneStepFromGoal});
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
   } else if (S.CycleDetected) {
-    controls().MemoAdd(text::CycleOccurred);
+    explanation().Add(Message{MessageId::CycleOccurred});
     switch (S.RecoveryMethod) {
       case 0:
         events().StopAutoStepping();
@@ -65,7 +65,7 @@ void Advisor::SuggestGradientStep() {
       case 2:
         // The gene methods need a genotype; the temporary goal takes over for good.
         S.RecoveryMethod = 3;
-        controls().MemoAdd(text::GeneMethodsUnusable);
+        explanation().Add(Message{MessageId::GeneMethodsUnusable});
         events().SelectTemporaryGoalRecovery();
         EnterTemporaryGoalMode(*this);
         break;
@@ -74,10 +74,10 @@ void Advisor::SuggestGradientStep() {
     }
   } else if (toGoal > 1 && !S.TemporaryGoalActive) {
     painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
-    controls().MemoClear();
+    explanation().Clear();
     AddHeadingSentence(*this);
     S.PendingManeuver = GradientDirection(robot.x, robot.y);
-    AddDirectionSentence(*this, text::GradientDirections, S.PendingManeuver - 10);
+    AddDirectionSentence(*this, MessageId::GradientDirection, S.PendingManeuver - 10);
   }
 }
 

@@ -14,7 +14,7 @@ bool Open(const SharedState& s, int direction) { return MapCode(s, Neighbour(s.R
 
 void Advisor::SuggestRandomWalkStep() {
   RunDeadEndDetectors(*this);
-  controls().MemoClear();
+  explanation().Clear();
   if (StopAtGoal(*this)) return;
   if (ReportEnclosedRobot(*this)) return;
   ReportStepLimit(*this);
@@ -28,7 +28,7 @@ void Advisor::SuggestRandomWalkStep() {
     if (Open(S, d)) chosen = d;
   if (chosen == 0) return;  // unreachable: the robot is not enclosed
   S.PendingManeuver = 10 + chosen;
-  AddDirectionSentence(*this, text::RandomDirections, chosen);
+  AddDirectionSentence(*this, MessageId::RandomDirection, chosen);
 }
 
 }  // namespace tobrik

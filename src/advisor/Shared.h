@@ -1,6 +1,6 @@
-// What the step advisor's strategies share: the map and distance look-ups, the common opening of a
-// request, and every text the advisor writes into the explanation (its message boxes are in
-// world/Messages.h).
+// What the step advisor's strategies share: the map and distance look-ups and the common opening of a
+// request. The sentences the advisor writes into the explanation and its message boxes are messages
+// (world/Messages.h); their words are in the catalogue.
 #pragma once
 
 #include <cmath>
@@ -16,66 +16,8 @@ namespace tobrik::advisor {
 
 // ---- texts ---------------------------------------------------------------------------------------
 namespace text {
-// The common opening and the cycle reaction.
-inline constexpr const char* RobotOnGoal = "Robot sa nachádza v cieli";
-inline constexpr const char* CycleOccurred = "Došlo k zacykleniu.";
-inline constexpr const char* OneStepFromGoal = "Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa.";
-inline constexpr const char* OneStepFromTemporaryGoal =
-    "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa.";
-inline constexpr const char* HeadingSentences[4] = {"Robot je orientovaný na sever", "Robot je orientovaný na východ",
-                                                    "Robot je orientovaný na juh", "Robot je orientovaný na západ"};
-
-// Temporary goals.
-inline constexpr const char* SubstituteGoal = "Je zvolený náhradný cieľ ";
-inline constexpr const char* NewTemporaryGoal = "Nastavujem nový dočasný cieľ ";
-inline constexpr const char* NoSolutionHere = "Toto bludisko nemá riešenie";
-inline constexpr const char* ReachedTemporaryGoal = "Robot dorazil do dočasného cieľa.";
-inline constexpr const char* BasicSubstituteGoal = "Je zvolený základný náhradný cieľ ";
-inline constexpr const char* SubstituteGoalTaken = "Náhradný cieľ bol obsadený, je zvolený základný náhradný cieľ ";
-inline constexpr const char* NewSubstituteGoal = "Je zvolený nový náhradný cieľ ";
-
-// The genotype strategy.
-inline constexpr const char* InSituation = "Robot sa nachádza v situácii ";
-inline constexpr const char* BestDirectionToGoal[4] = {
-    "Najlepšie by bolo dostať sa na sever, vzdialenosť by tak klesla na ",
-    "Najlepšie by bolo dostať sa na východ, vzdialenosť by tak klesla na ",
-    "Najlepšie by bolo dostať sa na juh, vzdialenosť by tak klesla na ",
-    "Najlepšie by bolo dostať sa na západ, vzdialenosť by tak klesla na "};
-inline constexpr const char* BestDirectionToTemporaryGoal[4] = {
-    "Najlepšie by bolo dostať sa na sever, vzdialenosť (do dočasného cieľa ",
-    "Najlepšie by bolo dostať sa na východ, vzdialenosť (do dočasného cieľa ",
-    "Najlepšie by bolo dostať sa na juh, vzdialenosť (do dočasného cieľa ",
-    "Najlepšie by bolo dostať sa na západ, vzdialenosť (do dočasného cieľa "};
-inline constexpr const char* WouldDropTo = ") by tak klesla na ";
-inline constexpr const char* UseKnowledge = "Na základe bázy znalostí sa ukazuje vhodné použiť manéver č.";
-inline constexpr const char* TurnFirst =
-    "Keďže robot nie je orientovaný týmto smerom, navrhujem sa otočiť do tohto smeru, aby bolo možné použiť "
-    "databázu znalostí";
-inline constexpr const char* RotatingGene =
-    "Rotáciou modifikujem genetickú informáciu v znalostnej báze na géne číslo ";
-inline constexpr const char* RandomizingGene =
-    "Náhodne modifikujem genetickú informáciu v znalostnej báze na géne číslo ";
+// The count beside "Genotyp bol modifikovaný".
 inline constexpr const char* Times = " krát";
-
-// The gradient strategy: the south and west sentences end with two periods.
-inline constexpr const char* GeneMethodsUnusable =
-    "Nemožno použiť metódu Rotácie génov, automaticky volím metódu dočasného cieľa.";
-inline constexpr const char* GradientDirections[4] = {
-    "Navrhujem ísť na sever, takto sa priblížim k cieľu najviac ako je to možné.",
-    "Navrhujem ísť na východ, takto sa priblížim k cieľu najviac ako je to možné.",
-    "Navrhujem ísť na juh, takto sa priblížim k cieľu najviac ako je to možné..",
-    "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."};
-
-// The temporary-goal strategy.
-inline constexpr const char* TemporaryGoalDirections[4] = {
-    "Navrhujem ísť na sever, takto sa najviac priblížim k dočasnému cieľu.",
-    "Navrhujem ísť na východ, takto sa najviac priblížim k dočasnému cieľu.",
-    "Navrhujem ísť na juh, takto sa najviac priblížim k dočasnému cieľu.",
-    "Navrhujem ísť na západ, takto sa najviac priblížim k dočasnému cieľu."};
-
-// The random walk: no final period.
-inline constexpr const char* RandomDirections[4] = {"Navrhujem ísť na sever", "Navrhujem ísť na východ",
-                                                    "Navrhujem ísť na juh", "Navrhujem ísť na západ"};
 }  // namespace text
 
 // ---- map and distances ---------------------------------------------------------------------------
@@ -113,8 +55,8 @@ bool ReportEnclosedRobot(Advisor& advisor);
 void ReportStepLimit(Advisor& advisor);
 // The heading sentence, or nothing for a heading outside 1..4.
 void AddHeadingSentence(Advisor& advisor);
-// Adds a sentence chosen by direction 1..4 (north, east, south, west); nothing for any other value.
-void AddDirectionSentence(Advisor& advisor, const char* const (&sentences)[4], int direction);
+// Adds the sentence of direction 1..4 (north, east, south, west); nothing for any other value.
+void AddDirectionSentence(Advisor& advisor, MessageId sentence, int direction);
 
 // ---- temporary goals shared by the genotype and the gradient strategies -------------------------
 

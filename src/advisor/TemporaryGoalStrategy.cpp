@@ -15,78 +15,78 @@ bool TemporaryGoalBlocked(const SharedState& s) {
 void Advisor::SuggestTemporaryGoalStep() {
   if (S.StepCount == 0) {
     ChooseTemporaryGoal();
-    controls().MemoAdd(text::BasicSubstituteGoal + CellText(S.TemporaryGoal));
+    explanation().Add(Message{MessageId::BasicSubstituteGoal, {S.TemporaryGoal}});
   }
   if (TemporaryGoalBlocked(S)) {
     ChooseTemporaryGoal();
-    controls().MemoAdd(text::SubstituteGoalTaken + CellText(S.TemporaryGoal));
+    explanation().Add(Message{MessageId::SubstituteGoalTaken, {S.TemporaryGoal}});
   }
   S.TemporaryGoalActive = 1;
   RunDeadEndDetectors(*this);
   if (StopAtGoal(*this)) return;
   const Cell robot = S.Robot;
   if (CellDistance(robot, S.Goal) == 1) {
-    controls().MemoAdd(text::OneStepFromGoal);
+    explanation().Add(Message{MessageId::OneStepFromGoal});
     StepIntoAdjacentTarget(S.Goal.x, S.Goal.y);
     return;
   }
   ReportEnclosedRobot(*this);
-  controls().MemoClear();
+  explanation().Clear();
   ReportStepLimit(*this);
   events().ArmAutoStepTimers();
 
   // Arrival: the next temporary goal is chosen at once.
   if (robot == S.TemporaryGoal) {
-    controls().MemoClear();
-    controls().MemoAdd(text::ReachedTemporaryGoal);
+    explanation().Clear();
+    explanation().Add(Message{MessageId::ReachedTemporaryGoal});
     S.TemporaryGoalCount = 0;
     S.PendingManeuver = NoMove;
     ChooseTemporaryGoal();
     S.CycleDetected = 0;
-    controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+    explanation().Add(Message{MessageId::SubstituteGoal, {S.TemporaryGoal}});
     return;
   }
 
   if (S.CycleDetected) {
     if (CellDistance(robot, S.TemporaryGoal) != 1) {
-      controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+      explanation().Add(Message{MessageId::SubstituteGoal, {S.TemporaryGoal}});
       ChooseTemporaryGoal();
-      controls().MemoAdd(text::NewSubstituteGoal + CellText(S.TemporaryGoal));
+      explanation().Add(Message{MessageId::NewSubstituteGoal, {S.TemporaryGoal}});
       Increment(S.TemporaryGoalCount);
       S.CycleDetected = 0;
       if (S.TemporaryGoal == NoTemporaryGoal) {
-        controls().MemoAdd(text::NoSolutionHere);
+        explanation().Add(Message{MessageId::NoSolutionHere});
         events().StopAutoStepping();
         host().Notify(msg::NoTemporaryGoalInMaze);
       } else {
-        controls().MemoAdd(text::NewTemporaryGoal + CellText(S.TemporaryGoal));
+        explanation().Add(Message{MessageId::NewTemporaryGoal, {S.TemporaryGoal}});
       }
       S.PendingManeuver = NoMove;
     } else {
       // CycleDetected stays raised until the arrival.
-      controls().MemoAdd(text::OneStepFromTemporaryGoal);
+      explanation().Add(Message{MessageId::OneStepFromTemporaryGoal});
       StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     }
     return;
   }
 
-  controls().MemoClear();
+  explanation().Clear();
   if (S.TemporaryGoal == NoTemporaryGoal) {
-    controls().MemoAdd(text::NoSolutionHere);
+    explanation().Add(Message{MessageId::NoSolutionHere});
     events().StopAutoStepping();
     host().Notify(msg::NoTemporaryGoalInMaze);
     return;
   }
-  controls().MemoAdd(text::SubstituteGoal + CellText(S.TemporaryGoal));
+  explanation().Add(Message{MessageId::SubstituteGoal, {S.TemporaryGoal}});
   if (CellDistance(robot, S.TemporaryGoal) == 1) {
-    controls().MemoAdd(text::OneStepFromTemporaryGoal);
+    explanation().Add(Message{MessageId::OneStepFromTemporaryGoal});
     StepIntoAdjacentTarget(S.TemporaryGoal.x, S.TemporaryGoal.y);
     return;
   }
   painter().DrawSituationPicture(knowledge().ComputeSituationCode(robot.x, robot.y));
   AddHeadingSentence(*this);
   S.PendingManeuver = GradientDirection(robot.x, robot.y);  // toward the temporary goal: the flag is raised
-  AddDirectionSentence(*this, text::TemporaryGoalDirections, S.PendingManeuver - 10);
+  AddDirectionSentence(*this, MessageId::TemporaryGoalDirection, S.PendingManeuver - 10);
 }
 
 }  // namespace tobrik

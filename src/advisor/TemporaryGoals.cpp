@@ -159,10 +159,10 @@ void SteerToChosenTemporaryGoal(Advisor& advisor) {
   s.TemporaryGoalActive = 1;
   s.CycleDetected = 0;
   if (s.TemporaryGoal == NoTemporaryGoal) {
-    advisor.controls().MemoAdd(text::NoSolutionHere);
+    advisor.explanation().Add(Message{MessageId::NoSolutionHere});
     advisor.events().StopAutoStepping();
   } else {
-    advisor.controls().MemoAdd(text::NewTemporaryGoal + CellText(s.TemporaryGoal));
+    advisor.explanation().Add(Message{MessageId::NewTemporaryGoal, {s.TemporaryGoal}});
   }
   s.PendingManeuver = NoMove;
 }
@@ -176,12 +176,12 @@ void EnterTemporaryGoalMode(Advisor& advisor) {
 void ReactToCycleWhileSteering(Advisor& advisor) {
   SharedState& s = advisor.S;
   if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
-    advisor.controls().MemoAdd(text::OneStepFromTemporaryGoal);
+    advisor.explanation().Add(Message{MessageId::OneStepFromTemporaryGoal});
     advisor.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
     s.TemporaryGoalActive = 0;
     return;
   }
-  advisor.controls().MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
+  advisor.explanation().Add(Message{MessageId::SubstituteGoal, {s.TemporaryGoal}});
   advisor.ChooseTemporaryGoal();
   Increment(s.TemporaryGoalCount);
   SteerToChosenTemporaryGoal(advisor);
@@ -189,20 +189,19 @@ void ReactToCycleWhileSteering(Advisor& advisor) {
 
 bool SteerToTemporaryGoal(Advisor& advisor, const std::function<void()>& approach) {
   SharedState& s = advisor.S;
-  Controls& form = advisor.controls();
-  form.MemoClear();
+  advisor.explanation().Clear();
   if (s.TemporaryGoal == NoTemporaryGoal) {
-    form.MemoAdd(text::NoSolutionHere);
+    advisor.explanation().Add(Message{MessageId::NoSolutionHere});
     advisor.events().StopAutoStepping();
     return false;
   }
-  form.MemoAdd(text::SubstituteGoal + CellText(s.TemporaryGoal));
+  advisor.explanation().Add(Message{MessageId::SubstituteGoal, {s.TemporaryGoal}});
   if (CellDistance(s.Robot, s.TemporaryGoal) == 1) {
-    form.MemoAdd(text::OneStepFromTemporaryGoal);
+    advisor.explanation().Add(Message{MessageId::OneStepFromTemporaryGoal});
     advisor.StepIntoAdjacentTarget(s.TemporaryGoal.x, s.TemporaryGoal.y);
   } else if (s.Robot == s.TemporaryGoal) {
-    form.MemoClear();
-    form.MemoAdd(text::ReachedTemporaryGoal);
+    advisor.explanation().Clear();
+    advisor.explanation().Add(Message{MessageId::ReachedTemporaryGoal});
     s.TemporaryGoalCount = 0;
     s.PendingManeuver = NoMove;
     s.TemporaryGoalActive = 0;

@@ -544,8 +544,7 @@ void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal) {
   GenerateMaze(core, maze.obstacles, goal);
   SelectConfig(core, config);
   // The memo as the program shows it at its start; the previous run's last lines would not fit.
-  core.controls().MemoClear();
-  core.controls().MemoAdd(std::string(Info(Ctl::ExplanationMemo).caption));
+  core.explanation.Restart();
 }
 
 // ---- the comparison -----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "advisor/Strategies.h"
+#include "control/Words.h"
 #include "knowledge/Genotype.h"
 #include "robotlink/VirtualRobot.h"
 #include "world/RunFieldTable.h"
@@ -367,7 +368,9 @@ void Console::State(const Words&, const std::string&) {
 
 void Console::MemoLines(const Words&, const std::string&) {
   const StepView* view = core_.history.Shown();
-  for (const auto& line : view ? *view->memo : form_.Memo()) PrintLine("memo: " + line);
+  // The explanation of the step looked at, or the live one, in words.
+  for (const Message& line : view ? *view->memo : core_.explanation.Lines())
+    PrintLine("memo: " + SlovakWords(line, core_.format));
 }
 
 void Console::LogRows(const Words&, const std::string&) {

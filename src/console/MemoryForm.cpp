@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "control/Core.h"
+#include "control/Words.h"
 
 namespace tobrik {
 MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder) {
@@ -118,7 +119,7 @@ void MemoryForm::Advance(long long ms) {
 
 void MemoryForm::Notify(const Message& message) {
   Notices.push_back(message);
-  Emit("notice: " + message.text);
+  Emit("notice: " + SlovakWords(message, core_ ? core_->format : DecimalFormat{}));
 }
 void MemoryForm::NotifyError(const std::string&, const Message& message) { Notify(message); }
 

@@ -43,7 +43,6 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   void SetVisible(Ctl c, bool visible) override;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
-  std::vector<std::string> MemoLines() const override { return memo_; }
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int) override {}
@@ -97,6 +96,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   void DeliverReplies();
 
   const std::vector<std::string>& Memo() const { return memo_; }
+  std::vector<std::string> MemoLines() const { return memo_; }
   const std::vector<LogRow>& Log() const { return log_; }
   std::string Cell(Ctl grid, int column, int row) const;
   // For ArrayImage or ArrayModelImage: 11 rows, north first, of the last tile drawn on each interior

@@ -16,6 +16,7 @@
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
 #include "views/MapViews.h"
+#include "world/Explanation.h"
 #include "world/Maps.h"
 #include "world/Maze.h"
 #include "world/Numbers.h"
@@ -36,7 +37,8 @@ class Core : private RunEvents {
   Settings settings;  // what the user chose; the controls show it
   Randomizer random;
   DecimalFormat format;
-  StepHistory history;  // every step of the run as it stood, for replay
+  StepHistory history;      // every step of the run as it stood, for replay
+  Explanation explanation;  // the memo's lines as messages, mirrored to it in words
 
   MapViews views;
   Maps maps;

@@ -10,6 +10,7 @@
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
 #include "control/WindowActions.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 
@@ -48,7 +49,7 @@ void RunControl::InitializeRun() {
   canvas().ClearSituation();
   // A new run: its history starts with this step 0, and the view is live.
   history_.Clear();
-  history_.Record(S, controls().MemoLines());
+  history_.Record(S, explanation_.Lines());
 }
 
 void RunControl::ExecuteStep() {

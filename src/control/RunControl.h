@@ -9,6 +9,7 @@
 namespace tobrik {
 
 class Advisor;
+class Explanation;
 class Execution;
 class Knowledge;
 class RobotLink;
@@ -18,8 +19,8 @@ class WindowActions;
 class RunControl {
  public:
   RunControl(SharedState& state, Settings& settings, Controls& controls, Canvas& canvas, Clock& clock, Host& host,
-             StepHistory& history, Execution& execution, Advisor& advisor, RobotLink& robot, Knowledge& knowledge,
-             Maps& maps, WindowActions& window)
+             StepHistory& history, Explanation& explanation, Execution& execution, Advisor& advisor, RobotLink& robot,
+             Knowledge& knowledge, Maps& maps, WindowActions& window)
       : S(state),
         settings_(settings),
         controls_(controls),
@@ -27,6 +28,7 @@ class RunControl {
         clock_(clock),
         host_(host),
         history_(history),
+        explanation_(explanation),
         execution_(execution),
         advisor_(advisor),
         robot_(robot),
@@ -66,6 +68,7 @@ class RunControl {
   Clock& clock_;
   Host& host_;
   StepHistory& history_;
+  Explanation& explanation_;
   Execution& execution_;
   Advisor& advisor_;
   RobotLink& robot_;

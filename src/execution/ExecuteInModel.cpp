@@ -2,6 +2,7 @@
 #include "execution/Execution.h"
 #include "knowledge/Knowledge.h"
 #include "knowledge/Maneuvers.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 namespace {
@@ -114,8 +115,8 @@ int Execution::ExecuteInModel() {
     S.PendingManeuver = NoManeuver;
     throw;
   }
-  controls().MemoClear();
-  controls().MemoAdd("Navrhovaný krok bol vykonaný");
+  explanation_.Clear();
+  explanation_.Add(Message{MessageId::StepExecuted});
   S.StepExecuted = 1;
   S.PendingManeuver = NoManeuver;
   if (!startedOnGoal && S.Robot == S.Goal) events_.AnnounceGoalInTestMode();

@@ -13,6 +13,7 @@
 
 namespace tobrik {
 
+class Explanation;
 class Knowledge;
 struct Maneuver;
 class StepHistory;
@@ -29,14 +30,15 @@ using LogsSituationOf = bool (*)(int method);
 class Execution {
  public:
   Execution(SharedState& state, Settings& settings, Controls& controls, Canvas& canvas, Host& host,
-            const DecimalFormat& format, StepHistory& history, Knowledge& knowledge, Maps& maps, RunEvents& events,
-            LogsSituationOf logsSituation)
+            const DecimalFormat& format, Explanation& explanation, StepHistory& history, Knowledge& knowledge,
+            Maps& maps, RunEvents& events, LogsSituationOf logsSituation)
       : S(state),
         settings_(settings),
         controls_(controls),
         canvas_(canvas),
         host_(host),
         format_(format),
+        explanation_(explanation),
         history_(history),
         knowledge_(knowledge),
         maps_(maps),
@@ -71,6 +73,7 @@ class Execution {
   Canvas& canvas_;
   Host& host_;
   const DecimalFormat& format_;
+  Explanation& explanation_;
   StepHistory& history_;
   Knowledge& knowledge_;
   Maps& maps_;

@@ -7,7 +7,7 @@ void StepHistory::Clear() {
   viewed_.reset();
 }
 
-void StepHistory::Record(const SharedState& s, std::vector<std::string> memo) {
+void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo) {
   StepView view;
   view.fields = s;  // the run's fields, without its grids and histories
   view.robotMap = s.RobotMap;
@@ -17,7 +17,7 @@ void StepHistory::Record(const SharedState& s, std::vector<std::string> memo) {
   if (!steps_.empty() && *steps_.back().memo == memo)
     view.memo = steps_.back().memo;
   else
-    view.memo = std::make_shared<const std::vector<std::string>>(std::move(memo));
+    view.memo = std::make_shared<const std::vector<Message>>(memo);
   if (!steps_.empty() && *steps_.back().genes == genes)
     view.genes = steps_.back().genes;
   else
@@ -36,13 +36,13 @@ const StepView* StepHistory::Find(int step) const {
 
 size_t StepHistory::Bytes() const {
   size_t bytes = steps_.capacity() * sizeof(StepView);
-  const std::vector<std::string>* lastMemo = nullptr;
+  const std::vector<Message>* lastMemo = nullptr;
   const GenotypeRows* lastGenes = nullptr;
   for (const StepView& v : steps_) {
     if (v.memo.get() != lastMemo) {
       lastMemo = v.memo.get();
       bytes += sizeof(*lastMemo);
-      for (const auto& line : *lastMemo) bytes += sizeof(line) + line.capacity();
+      for (const Message& line : *lastMemo) bytes += sizeof(line) + line.text.capacity();
     }
     if (v.genes.get() != lastGenes) {
       lastGenes = v.genes.get();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "world/Messages.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -22,13 +23,13 @@ struct GenotypeRows {
 };
 
 // One step as it stood: the run's fields (RunFields: every field that is one cell, number or flag),
-// the robot's map, the explanation of the suggestion that led to the step, the knowledge base, and
-// how many rows the step log had. Memo and genotype are shared with the step before when they did
-// not change, so a long run stays small.
+// the robot's map, the explanation of the suggestion that led to the step (as messages: they become
+// words where the step is shown), the knowledge base, and how many rows the step log had. Explanation
+// and genotype are shared with the step before when they did not change, so a long run stays small.
 struct StepView {
   RunFields fields;
   Grid robotMap{};
-  std::shared_ptr<const std::vector<std::string>> memo;
+  std::shared_ptr<const std::vector<Message>> memo;
   std::shared_ptr<const GenotypeRows> genes;
   int logRows = 0;
 };
@@ -37,8 +38,8 @@ class StepHistory {
  public:
   // A new run: no steps.
   void Clear();
-  // The step just recorded (or step 0 after a reset), with the memo as it reads now.
-  void Record(const SharedState& s, std::vector<std::string> memo);
+  // The step just recorded (or step 0 after a reset), with the explanation as it stands now.
+  void Record(const SharedState& s, const std::vector<Message>& memo);
 
   // The view of step n: the last one recorded with that step count, or nullptr.
   const StepView* Find(int step) const;

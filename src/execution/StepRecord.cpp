@@ -5,6 +5,7 @@
 
 #include "execution/Execution.h"
 #include "execution/StepHistory.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 namespace {
@@ -53,7 +54,7 @@ void Execution::RecordStep() {
   controls().LogAdd(row);
   controls().LogScroll(10);
   DetectCycle();
-  history_.Record(S, controls().MemoLines());
+  history_.Record(S, explanation_.Lines());
 }
 
 void Execution::DetectCycle() {

@@ -23,8 +23,6 @@ constexpr const char* ReplyPrefix = "odpoveď ";
 constexpr const char* NotAccepted = "neprijatá odpoveď";
 constexpr const char* AwaitingPrefix = "čaká sa na odpoveď robota ";
 constexpr const char* SecondsSuffix = " s";
-constexpr const char* UnexpectedPrefix = "Robot poslal neočakávanú odpoveď ";
-constexpr const char* UnexpectedSuffix = ", jeho skutočná poloha nemusí zodpovedať mape.";
 constexpr const char* TotalPrefix = " … (spolu ";
 constexpr const char* TotalSuffix = " bajtov)";
 // A longer chunk shows only its first bytes.
@@ -121,10 +119,6 @@ std::string FormatLinkStatus(const LinkStatus& status, const std::string& portNa
     line += Separator + (AwaitingPrefix + std::to_string(seconds) + SecondsSuffix);
   }
   return line;
-}
-
-std::string UnexpectedReplyLine(const std::string& chunk) {
-  return UnexpectedPrefix + ShownBytes(chunk) + UnexpectedSuffix;
 }
 
 std::string HexBytes(const std::string& bytes) {

@@ -39,9 +39,6 @@ struct LinkStatus {
 // An empty port name is no robot at all: "Robot: bez robota, príkazy sa nikam neodosielajú".
 std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now);
 
-// The explanation line for a chunk that the reply machine did not take.
-std::string UnexpectedReplyLine(const std::string& chunk);
-
 // A command byte as the user reads it: "f (krok vpred)".
 std::string CommandText(char command);
 

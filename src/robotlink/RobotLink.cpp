@@ -9,11 +9,11 @@
 #include "execution/Execution.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/Commands.h"
+#include "world/Explanation.h"
 
 namespace tobrik {
 namespace {
 constexpr const char* LinkCaption = "Tobrik ROBOT";
-constexpr const char* StepDone = "Navrhovaný krok bol vykonaný";
 
 bool IsTwoCommandManeuver(int pendingManeuver) {
   const auto commands = ManeuverCommandsFor(pendingManeuver);
@@ -61,8 +61,8 @@ void RobotLink::OnReplyAlarm() {
   // Stopped before the notice: the box lets the timers through while it is open.
   events_.StopAutoStepping();
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
-  const Message silent = msg::NoReplyFromRobot(CommandText(Link.awaitedCommand), (replyTimeLimit_ + 999) / 1000);
-  controls().MemoAdd(silent.text);
+  const Message silent = msg::NoReplyFromRobot(Link.awaitedCommand, (replyTimeLimit_ + 999) / 1000);
+  explanation_.Add(silent);
   host().Notify(silent);
 }
 
@@ -180,10 +180,10 @@ void RobotLink::ReceiveBytes(int count) {
   maps_.DrawRobotMap();
   execution_.UpdateRobotStatus();
   maps_.painter().DrawSituationPicture(knowledge_.ComputeSituationCode(S.Robot.x, S.Robot.y));
-  controls().MemoClear();
-  controls().MemoAdd(StepDone);
+  explanation_.Clear();
+  explanation_.Add(Message{MessageId::StepExecuted});
   // A chunk the machine did not apply leaves the robot somewhere the map may not show; say so.
-  if (!chunk.empty() && !step) controls().MemoAdd(UnexpectedReplyLine(chunk));
+  if (!chunk.empty() && !step) explanation_.Add(Message{MessageId::UnexpectedReply, {}, chunk});
   S.StepExecuted = 1;
   if (reachedGoal) events_.AnnounceGoalInTestMode();
 }

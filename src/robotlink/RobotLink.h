@@ -14,19 +14,22 @@
 namespace tobrik {
 
 class Advisor;
+class Explanation;
 class Execution;
 class Knowledge;
 
 class RobotLink {
  public:
   RobotLink(SharedState& state, const Settings& settings, Controls& controls, Clock& clock, SerialLine& serial,
-            Host& host, Advisor& advisor, Execution& execution, Knowledge& knowledge, Maps& maps, RunEvents& events)
+            Host& host, Explanation& explanation, Advisor& advisor, Execution& execution, Knowledge& knowledge,
+            Maps& maps, RunEvents& events)
       : S(state),
         settings_(settings),
         controls_(controls),
         clock_(clock),
         serial_(serial),
         host_(host),
+        explanation_(explanation),
         advisor_(advisor),
         execution_(execution),
         knowledge_(knowledge),
@@ -83,6 +86,7 @@ class RobotLink {
   Clock& clock_;
   SerialLine& serial_;
   Host& host_;
+  Explanation& explanation_;
   Advisor& advisor_;
   Execution& execution_;
   Knowledge& knowledge_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "control/Words.h"
 #include "knowledge/Genotype.h"
 #include "ui/TForm1.h"
 #include "views/StepPicture.h"
@@ -92,7 +93,9 @@ void StepReplayView::Show(const StepView& step, int liveSteps, const DecimalForm
     form_.WriteText(Ctl::MinStepsLabel, texts.minSteps);
     form_.WriteText(Ctl::StepCounterLabel, texts.steps);
     form_.WriteText(Ctl::ModifyAmmountLabel, texts.modifications);
-    form_.WriteMemo(*step.memo);
+    std::vector<std::string> memo;
+    for (const Message& line : *step.memo) memo.push_back(SlovakWords(line, format));
+    form_.WriteMemo(memo);
     for (int row = 0; row < 4; ++row)
       for (int column = 0; column < 33; ++column)
         form_.WriteCell(Ctl::GenotypeGrid, column, row,

@@ -39,6 +39,7 @@
 
 #include "advisor/Strategies.h"
 #include "pictures/ImageFile.h"
+#include "control/Words.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
@@ -298,7 +299,7 @@ void TCompareForm::closeEvent(QCloseEvent* event) {
   // A comparison under way is cancelled, when the user agrees, with the window; the runs that finish
   // are shown when it is opened again.
   if (Running() && !progress_->cancel) {
-    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(msg::ComparisonStillRunning.text))) {
+    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::ComparisonStillRunning)))) {
       event->ignore();
       return;
     }
@@ -331,7 +332,7 @@ void TCompareForm::AddConfig(const batch::Config& chosen, bool tell) {
     if (ConfigList->item(i)->data(Qt::UserRole).toString() == name) {
       ConfigList->item(i)->setCheckState(Qt::Checked);
       ConfigList->setCurrentRow(i);
-      if (tell) Notify(Utf8(msg::ConfigAlreadyListed(Words(config).toStdString()).text));
+      if (tell) Notify(Utf8(SlovakWords(msg::ConfigAlreadyListed(Words(config).toStdString()))));
       return;
     }
   auto* item = new QListWidgetItem(Words(config), ConfigList);

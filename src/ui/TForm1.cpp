@@ -35,6 +35,7 @@
 
 #include <algorithm>
 
+#include "control/Words.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
@@ -626,7 +627,11 @@ void TForm1::ShowLivePictures() {
 }
 
 void TForm1::ShowStep(int step) {
+  // The rows that wait are written first, but they do not scroll the log: the row just chosen (this
+  // may run in the middle of the log's own handling of the mouse press) stays under the pointer.
+  choosingStep_ = true;
   FlushDisplay();
+  choosingStep_ = false;
   core_.history.View(step);
   SyncReplay();
 }
@@ -822,7 +827,7 @@ void TForm1::FlushLog() {
   logScrollPending_ = false;
   // The log follows its newest rows, except while a step of the run is looked at: its row stays
   // where the user chose it until the return to the live run.
-  if (replay_ && replay_->Showing())
+  if ((replay_ && replay_->Showing()) || choosingStep_)
     logScrollHeld_ = true;
   else
     log->scrollToBottom();
@@ -900,13 +905,13 @@ void TForm1::SetTimerInterval(Timer t, int milliseconds) { TimerOf(t).SetInterva
 void TForm1::Notify(const Message& message) {
   FlushDisplay();
   RefreshPictures();  // the box stands in front of what has been drawn so far
-  MessageBoxes::Show(this, ApplicationTitle, Utf8(message.text), MessageBoxes::Icon::None);
+  MessageBoxes::Show(this, ApplicationTitle, Utf8(SlovakWords(message, core_.format)), MessageBoxes::Icon::None);
 }
 
 void TForm1::NotifyError(const std::string& caption, const Message& message) {
   FlushDisplay();
   RefreshPictures();
-  MessageBoxes::Show(this, Utf8(caption), Utf8(message.text), MessageBoxes::Icon::Error);
+  MessageBoxes::Show(this, Utf8(caption), Utf8(SlovakWords(message, core_.format)), MessageBoxes::Icon::Error);
 }
 
 std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
@@ -990,7 +995,7 @@ void TForm1::CloseMainWindow() { close(); }
 void TForm1::FileWritten(const std::string& path) {
   // A name without a folder ("bludisko.bmp") lies in the current folder: the report names it whole.
   const QString full = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
-  const QString text = Utf8(msg::FileSaved(QFile::encodeName(full).toStdString()).text);
+  const QString text = Utf8(SlovakWords(msg::FileSaved(QFile::encodeName(full).toStdString()), core_.format));
   // A long path is shortened in its middle, leaving the robot line its room; the hint shows it whole.
   savedStatus_->setText(savedStatus_->fontMetrics().elidedText(text, Qt::ElideMiddle, 520));
   savedStatus_->setToolTip(text);

@@ -90,7 +90,6 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   int TrackPosition() const;
   void MemoClear() override;
   void MemoAdd(const std::string& line) override;
-  std::vector<std::string> MemoLines() const override;
   void LogClear() override;
   void LogAdd(const LogRow& row) override;
   void LogScroll(int pixels) override;
@@ -180,6 +179,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void WriteText(Ctl c, const std::string& text);
   // The live run's explanation (the memo's lines, or what they are at the next FlushDisplay).
   std::vector<std::string> WidgetMemo() const { return liveMemo_; }
+  // The memo's lines as it reads now (the step looked at while a step is replayed).
+  std::vector<std::string> MemoLines() const;
   // Shows lines in the memo, leaving the live run's explanation as it is.
   void WriteMemo(const std::vector<std::string>& lines);
   // The live run's explanation becomes the lines, and the memo shows them.
@@ -244,6 +245,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QList<QTreeWidgetItem*> pendingRows_;
   bool logScrollPending_ = false;
   bool logScrollHeld_ = false;  // the log did not follow its newest rows while a step was looked at
+  bool choosingStep_ = false;   // a row of the log is being chosen: it does not follow its newest rows
   // The genotype table's texts as shown (none: no item yet): a step rewrites all 132 cells, few of
   // which change.
   std::array<std::array<std::optional<std::string>, 33>, 4> genotypeCells_{};

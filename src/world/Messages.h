@@ -1,10 +1,16 @@
-// Every message box the program shows: an identifier beside its exact text, each text written once.
-// The logic hands a Message to the host; the batch comparison classifies why a run stopped by the
-// identifier, never by the text.
+// Every message box the program shows and every sentence of the explanation: an identifier with its
+// arguments. The logic hands a Message to the host or to the explanation; it becomes words only where
+// it is shown, through the catalogue of the program's language (control/Words.h). The batch
+// comparison classifies why a run stopped by the identifier, never by the words.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <variant>
+
+#include "world/SharedState.h"
 
 namespace tobrik {
 
@@ -51,12 +57,81 @@ enum class MessageId {
   // the comparison window
   ConfigAlreadyListed,
   ComparisonStillRunning,
+
+  // ---- the explanation (the memo "Vysvetľovací modul"): each of its sentences ----
+  // The memo as the program starts: its caption.
+  ExplanationCaption,
+  // The common opening of a request and the cycle reaction.
+  ExplainRobotOnGoal,
+  CycleOccurred,
+  OneStepFromGoal,
+  OneStepFromTemporaryGoal,
+  HeadingSentence,  // heading 1..4
+  // Temporary goals (a cell each, but NoSolutionHere and ReachedTemporaryGoal).
+  SubstituteGoal,
+  NewTemporaryGoal,
+  NoSolutionHere,
+  ReachedTemporaryGoal,
+  BasicSubstituteGoal,
+  SubstituteGoalTaken,
+  NewSubstituteGoal,
+  // The genotype strategy.
+  InSituation,                   // situation code
+  BestDirectionToGoal,           // direction 1..4, distance
+  BestDirectionToTemporaryGoal,  // direction 1..4, the temporary goal, distance
+  UseKnowledge,                  // maneuver number (101..112 name one of the catalogue)
+  TurnFirst,
+  RotatingGene,     // situation code
+  RandomizingGene,  // situation code
+  // The gradient, temporary-goal and random strategies: a direction 1..4 each.
+  GeneMethodsUnusable,
+  GradientDirection,
+  TemporaryGoalDirection,
+  RandomDirection,
+  // A step carried out, in the model or by the robot, and a reply the robot link did not apply (the
+  // reply's bytes as the message's free text).
+  StepExecuted,
+  UnexpectedReply,
 };
 
-struct Message {
-  MessageId id;
-  std::string text;
+// A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
+struct DistanceValue {
+  float value = 0;
+  friend bool operator==(const DistanceValue&, const DistanceValue&) = default;
 };
+
+// One argument of a message: a number, a distance, or a cell (an unused place holds monostate).
+using MessageArg = std::variant<std::monostate, int, DistanceValue, Cell>;
+
+// A message: what is said, with its numbers, cells and distances, and free text only for what the
+// program does not write itself (a path, a port name, the bytes of a reply, a configuration's words).
+struct Message {
+  Message() = default;
+  Message(MessageId what, std::array<MessageArg, 3> arguments = {}, std::string freeText = {})
+      : id(what), args(arguments), text(std::move(freeText)) {}
+
+  MessageId id{};
+  std::array<MessageArg, 3> args{};
+  std::string text;
+  friend bool operator==(const Message&, const Message&) = default;
+
+  // The integer argument at i (0 when it holds none), and the other kinds likewise.
+  int Int(size_t i) const {
+    const int* v = std::get_if<int>(&args[i]);
+    return v ? *v : 0;
+  }
+  float Real(size_t i) const {
+    const DistanceValue* v = std::get_if<DistanceValue>(&args[i]);
+    return v ? v->value : 0.0f;
+  }
+  Cell CellArg(size_t i) const {
+    const Cell* v = std::get_if<Cell>(&args[i]);
+    return v ? *v : Cell{};
+  }
+};
+
+// The identifiers in order, for whatever goes through all of them.
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::UnexpectedReply) + 1;
 
 // For the messages about files that are not what they claim: which file was being loaded,
 enum class LoadedFile { Maze, Genotype };
@@ -67,101 +142,87 @@ enum class FileKind { Folder, Fifo, Device, Other };
 enum class ReadStop { End, NotANumber, TooBig, TooLong, Cut };
 
 namespace msg {
-// Texts that more than one message shows.
-inline constexpr const char* NoSolution = "Bludisko nemá riešenie";
-inline constexpr const char* CannotOpen = "Nepodarilo sa otvoriť súbor";
+inline const Message TooManyObstacles{MessageId::TooManyObstacles};
+inline const Message GoalOutOfRange{MessageId::GoalOutOfRange};
+inline const Message ObstacleOnGoal{MessageId::ObstacleOnGoal};
+inline const Message GoalOnStart{MessageId::GoalOnStart};
+inline const Message RingCellRefused{MessageId::RingCellRefused};
+inline const Message CannotOpenFile{MessageId::CannotOpenFile};
+inline const Message BadGoalInFile{MessageId::BadGoalInFile};
+inline const Message GoalOnStartInFile{MessageId::GoalOnStartInFile};
+inline const Message MazeHasSolution{MessageId::MazeHasSolution};
+inline const Message MazeHasNoSolution{MessageId::MazeHasNoSolution};
 
-inline const Message TooManyObstacles{MessageId::TooManyObstacles, "Príliš veľa prekážok."};
-inline const Message GoalOutOfRange{MessageId::GoalOutOfRange, "Cieľ mimo rozsah."};
-inline const Message ObstacleOnGoal{MessageId::ObstacleOnGoal, "Nemožno umiestniť prekážku na pozíciu ceľa."};
-inline const Message GoalOnStart{MessageId::GoalOnStart, "Pozor na tomto mieste je východisková pozícia robota."};
-inline const Message RingCellRefused{MessageId::RingCellRefused, "Okraj bludiska je vždy prekážkou."};
-inline const Message CannotOpenFile{MessageId::CannotOpenFile, CannotOpen};
-inline const Message BadGoalInFile{MessageId::BadGoalInFile,
-                                   "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané."};
-inline const Message GoalOnStartInFile{
-    MessageId::GoalOnStartInFile,
-    "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané."};
-inline const Message MazeHasSolution{MessageId::MazeHasSolution, "Bludisko má riešenie"};
-inline const Message MazeHasNoSolution{MessageId::MazeHasNoSolution, NoSolution};
-
-inline const Message RobotReachedGoal{MessageId::RobotReachedGoal, "Robot dorazil do cieľa."};
-inline const Message RobotEnclosed{MessageId::RobotEnclosed, NoSolution};
-inline const Message StepLimit{
-    MessageId::StepLimit, "Robot nedorazil do cieľa ani po 500 krokoch, algoritmus je pravdepodobne príliš slabý."};
-inline const Message NoRecovery{MessageId::NoRecovery,
-                                "Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne."};
+inline const Message RobotReachedGoal{MessageId::RobotReachedGoal};
+inline const Message RobotEnclosed{MessageId::RobotEnclosed};
+inline const Message StepLimit{MessageId::StepLimit};
+inline const Message NoRecovery{MessageId::NoRecovery};
 // No frontier cell for a temporary goal (the temporary-goal choice), and a map on which the
-// temporary-goal strategy finds none (it has written "Toto bludisko nemá riešenie" first).
-inline const Message NoTemporaryGoal{MessageId::NoTemporaryGoal, "Nemá riešenie"};
-inline const Message NoTemporaryGoalInMaze{MessageId::NoTemporaryGoalInMaze, NoSolution};
+// temporary-goal strategy finds none (it has written NoSolutionHere into the explanation first).
+inline const Message NoTemporaryGoal{MessageId::NoTemporaryGoal};
+inline const Message NoTemporaryGoalInMaze{MessageId::NoTemporaryGoalInMaze};
 // A gene that names no maneuver of the catalogue (one read from a file may be any integer).
-inline Message GeneNotAManeuver(int situation, int gene) {
-  return {MessageId::GeneNotAManeuver, "Gén situácie " + std::to_string(situation) + " má hodnotu " +
-                                           std::to_string(gene) +
-                                           ", ktorá nie je číslom žiadneho manévru (1 až 12), robot by sa nepohol."};
-}
-inline const Message NothingSuggested{MessageId::NothingSuggested,
-                                      "Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu."};
-inline const Message HistoryFull{
-    MessageId::HistoryFull,
-    "Záznam krokov je plný (998 krokov), ďalší krok sa nezaznamená. Začnite nový beh tlačidlom Inicializácia."};
+inline Message GeneNotAManeuver(int situation, int gene) { return {MessageId::GeneNotAManeuver, {situation, gene}}; }
+inline const Message NothingSuggested{MessageId::NothingSuggested};
+inline const Message HistoryFull{MessageId::HistoryFull};
 
-inline const Message RobotOnGoal{MessageId::RobotOnGoal, "Robot sa nachádza v cieli."};
-// "Cieľ dosiahnutý po 34 krokoch, najkratšia cesta má 20 krokov." (the second half only when there
-// is a path in the true maze).
-Message GoalReachedInTestMode(int steps, int shortestPath);
-
-inline Message PortUnavailable(const std::string& port) {
-  return {MessageId::PortUnavailable, "Port " + port + " pre pripojenie robota nie je k dispozícii"};
+inline const Message RobotOnGoal{MessageId::RobotOnGoal};
+// The steps taken and the shortest path in the true maze (-1 when there is none): "Cieľ dosiahnutý po
+// 34 krokoch, najkratšia cesta má 20 krokov." (the second half only when there is a path).
+inline Message GoalReachedInTestMode(int steps, int shortestPath) {
+  return {MessageId::GoalReachedInTestMode, {steps, shortestPath}};
 }
+
+inline Message PortUnavailable(const std::string& port) { return {MessageId::PortUnavailable, {}, port}; }
 // The error of a file that could not be written.
 inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" + path + "\" sa nepodarilo zapísať"; }
-inline Message HelpFileMissing(const std::string& helpFile) {
-  return {MessageId::HelpFileMissing, "Súbor pomocníka \"" + helpFile + "\" sa nenašiel"};
-}
+inline Message HelpFileMissing(const std::string& helpFile) { return {MessageId::HelpFileMissing, {}, helpFile}; }
 
 // ---- the robot line: a step sent nowhere, a reply that did not come --------------------------------
-inline const Message NoRobotConnected{
-    MessageId::NoRobotConnected,
-    "Robot nie je pripojený, krok sa nikam neodoslal a automatické krokovanie sa zastavilo. Port robota "
-    "zvoľte v ponuke Súbor → Port robota…"};
-// command: the command whose reply was awaited as the user reads it, "f (krok vpred)".
-inline Message NoReplyFromRobot(const std::string& command, int seconds) {
-  return {MessageId::NoReplyFromRobot,
-          "Robot neodpovedal na príkaz " + command + " ani po " + std::to_string(seconds) +
-              " s, automatické krokovanie sa zastavilo. Reštartujte robota, stlačte \"Inicializácia\" a "
-              "začnite beh znova."};
+inline const Message NoRobotConnected{MessageId::NoRobotConnected};
+// command: the command byte whose reply was awaited, shown as the user reads it ("f (krok vpred)");
+// seconds: the time waited.
+inline Message NoReplyFromRobot(char command, int seconds) {
+  return {MessageId::NoReplyFromRobot, {static_cast<int>(static_cast<unsigned char>(command)), seconds}};
 }
 
 // Maze and genotype files that are not what they claim, and a genotype file that holds fewer genes
 // than 32. Each names the file as the saves' messages do; the refusals say what was not loaded.
 // "\"/tmp\" je priečinok, nie súbor, bludisko nebolo nahrané."
-Message NotARegularFile(const std::string& path, FileKind kind, LoadedFile file);
+inline Message NotARegularFile(const std::string& path, FileKind kind, LoadedFile file) {
+  return {MessageId::NotARegularFile, {static_cast<int>(kind), static_cast<int>(file)}, path};
+}
 // "Súbor \"x.pop\" je prázdny, genotyp nebol nahraný."
-Message EmptyFile(const std::string& path, LoadedFile file);
+inline Message EmptyFile(const std::string& path, LoadedFile file) {
+  return {MessageId::EmptyFile, {static_cast<int>(file)}, path};
+}
 // "Súbor \"x.blu\" nie je úplné bludisko: skončil sa pred políčkom 4,7, bludisko nebolo nahrané."
 // cell: the index of the cell where reading stopped (y * 13 + x in file order), or -1 for the header.
-Message MazeFileIncomplete(const std::string& path, int cell, ReadStop stop, std::size_t limit);
+inline Message MazeFileIncomplete(const std::string& path, int cell, ReadStop stop, std::size_t limit) {
+  return {MessageId::MazeFileIncomplete, {cell, static_cast<int>(stop), static_cast<int>(limit)}, path};
+}
 // "Súbor \"x.pop\" nie je súbor genotypu: gén situácie 5 nie je číslo, genotyp nebol nahraný."
-Message GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop stop, std::size_t limit);
+inline Message GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop stop, std::size_t limit) {
+  return {MessageId::GenotypeFileNotNumbers, {situation, static_cast<int>(stop), static_cast<int>(limit)}, path};
+}
 // "Súbor \"x.pop\" neobsahuje žiadny gén, genotyp nebol nahraný."
-Message GenotypeFileWithoutGenes(const std::string& path);
+inline Message GenotypeFileWithoutGenes(const std::string& path) {
+  return {MessageId::GenotypeFileWithoutGenes, {}, path};
+}
 // "Súbor \"x.pop\" obsahuje len 10 génov z 32: nahrali sa gény situácií 0 až 9, ostatné zostali bez zmeny."
-Message GenotypeFileShort(const std::string& path, int genes);
+inline Message GenotypeFileShort(const std::string& path, int genes) {
+  return {MessageId::GenotypeFileShort, {genes}, path};
+}
 
 // The status bar's report of a save (a maze, a genotype, an exported picture, the comparison's
 // files), with the file's full path.
-inline Message FileSaved(const std::string& path) { return {MessageId::FileSaved, "Súbor bol uložený: " + path}; }
+inline Message FileSaved(const std::string& path) { return {MessageId::FileSaved, {}, path}; }
 
 // ---- the comparison window ("Porovnanie metód"): its message boxes and status lines ----
 // A configuration added to the list a second time; words: the configuration as the list names it.
-inline Message ConfigAlreadyListed(const std::string& words) {
-  return {MessageId::ConfigAlreadyListed, "Konfigurácia „" + words + "“ už je v zozname."};
-}
+inline Message ConfigAlreadyListed(const std::string& words) { return {MessageId::ConfigAlreadyListed, {}, words}; }
 // The window closed while a comparison runs: a question, Áno cancels the comparison and closes.
-inline const Message ComparisonStillRunning{MessageId::ComparisonStillRunning,
-                                            "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?"};
+inline const Message ComparisonStillRunning{MessageId::ComparisonStillRunning};
 // The status line while the mazes are made: "Generujú sa bludiská: 120 z 200, uplynulo 3 s".
 inline std::string MakingMazes(size_t made, size_t wanted, const std::string& elapsed) {
   return "Generujú sa bludiská: " + std::to_string(made) + " z " + std::to_string(wanted) + ", uplynulo " + elapsed;

@@ -61,10 +61,9 @@ class Controls {
   // Radio buttons and check boxes. Setting a radio button does not touch the others of its group.
   virtual void SetChecked(Ctl c, bool checked) = 0;
   virtual void SetVisible(Ctl c, bool visible) = 0;
-  // ExplanationMemo
+  // ExplanationMemo: written only, from the core's explanation (world/Explanation.h), never read back
   virtual void MemoClear() = 0;
   virtual void MemoAdd(const std::string& line) = 0;
-  virtual std::vector<std::string> MemoLines() const = 0;
   // LogListView
   virtual void LogClear() = 0;
   virtual void LogAdd(const LogRow& row) = 0;

@@ -12,6 +12,7 @@
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "control/Core.h"
+#include "control/Words.h"
 
 namespace tobrik::test {
 
@@ -19,6 +20,13 @@ namespace tobrik::test {
 inline std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Messages in the words the program shows them (a recorded explanation, a message made in a test).
+inline std::vector<std::string> WordsOf(const std::vector<Message>& lines) {
+  std::vector<std::string> words;
+  for (const Message& line : lines) words.push_back(SlovakWords(line));
+  return words;
 }
 
 class Program : public HeadlessProgram {

@@ -7,6 +7,7 @@
 
 #include "advisor/Advisor.h"
 #include "knowledge/Knowledge.h"
+#include "world/Explanation.h"
 #include "world/Maps.h"
 
 namespace tobrik::test {
@@ -19,7 +20,6 @@ struct FakeControls : Controls {
   void SetVisible(Ctl, bool) override {}
   void MemoClear() override { memo.clear(); }
   void MemoAdd(const std::string& line) override { memo.push_back(line); }
-  std::vector<std::string> MemoLines() const override { return memo; }
   void LogClear() override {}
   void LogAdd(const LogRow&) override {}
   void LogScroll(int) override {}
@@ -73,9 +73,13 @@ struct LoneAdvisor : ::testing::Test {
   Settings settings{controls};
   Randomizer random;
   DecimalFormat format;
+  // The explanation's lines as their identifiers: no catalogue is needed to tell them apart.
+  Explanation explanation{controls, format, [](const Message& m, const DecimalFormat&) {
+                            return std::to_string(static_cast<int>(m.id));
+                          }};
   Knowledge knowledge{S, controls, host, random, recorder};
   Maps maps{S, settings, recorder};
-  Advisor advisor{S, settings, controls, host, random, format, knowledge, maps, recorder};
+  Advisor advisor{S, settings, controls, host, random, format, explanation, knowledge, maps, recorder};
 
   LoneAdvisor() {
     for (int x = 0; x < GridSize; ++x)
@@ -101,6 +105,9 @@ TEST_F(LoneAdvisor, GradientOnTheGoalStopsTheRunAndSaysSo) {
   advisor.RunSelectedStrategy();
   EXPECT_EQ(recorder.calls, std::vector<std::string>{"StopAutoStepping"});
   EXPECT_EQ(host.notices, std::vector<MessageId>{MessageId::RobotReachedGoal});
+  ASSERT_EQ(explanation.Lines().size(), 1u);
+  EXPECT_EQ(explanation.Lines()[0].id, MessageId::ExplainRobotOnGoal);
+  EXPECT_EQ(controls.memo, std::vector<std::string>{std::to_string(static_cast<int>(MessageId::ExplainRobotOnGoal))});
 }
 
 // A cycle under each recovery method: what the strategy asks of the run, and in which order.

@@ -357,10 +357,10 @@ TEST(Replay, StepZeroTheMemoOfTheSuggestionAndTheReset) {
   const StepView& zero = *p.core.history.Shown();
   EXPECT_EQ(zero.fields.Robot, (Cell{1, 1}));
   EXPECT_EQ(zero.fields.StepCount, 0);
-  EXPECT_EQ(*zero.memo, memoAtReset);
+  EXPECT_EQ(WordsOf(*zero.memo), memoAtReset);
   EXPECT_EQ(zero.logRows, 0);
   ASSERT_NE(p.core.history.Find(1), nullptr);
-  EXPECT_EQ(*p.core.history.Find(1)->memo, explanation);  // why step 1 was made
+  EXPECT_EQ(WordsOf(*p.core.history.Find(1)->memo), explanation);  // why step 1 was made
 
   // Out of range: refused, the view stays.
   EXPECT_FALSE(p.core.history.View(p.S().StepCount + 1));

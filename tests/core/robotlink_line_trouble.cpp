@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "RobotLinkFixture.h"
+#include "robotlink/Commands.h"
 #include "robotlink/LinkStatus.h"
 
 namespace tobrik::test {
 namespace {
 
-const std::string NoRobotText = msg::NoRobotConnected.text;
+const std::string NoRobotText = SlovakWords(msg::NoRobotConnected);
 
 int CountOf(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -103,7 +104,7 @@ TEST_P(RobotLinkReplyTimeLimit, OnlySilenceAfterAStepCommandIsReported) {
   p.form.Advance(11999);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{});
   p.form.Advance(60000);
-  const std::string text = msg::NoReplyFromRobot("f (krok vpred)", 15).text;
+  const std::string text = SlovakWords(msg::NoReplyFromRobot(CommandForward, 15));
   EXPECT_EQ(p.Notices(), c.silent ? std::vector<std::string>{text} : std::vector<std::string>{});
   EXPECT_EQ(CountOf(p.form.Memo(), text), c.silent ? 1 : 0);
 }
@@ -127,7 +128,7 @@ TEST(RobotLinkReplyTimeLimit, EachStepCommandWaitsAnewAndTheLimitCanBeChosen) {
   p.form.Advance(29999);
   EXPECT_EQ(p.Notices(), std::vector<std::string>{});
   p.form.Advance(1);
-  EXPECT_EQ(p.Notices(), std::vector<std::string>{msg::NoReplyFromRobot("g (otočenie vľavo a krok vpred)", 30).text});
+  EXPECT_EQ(p.Notices(), std::vector<std::string>{SlovakWords(msg::NoReplyFromRobot(CommandLeftForward, 30))});
   // The late reply is taken as ever.
   p.form.Receive("\xEE");
   EXPECT_EQ(p.S().Robot, (Cell{4, 6}));

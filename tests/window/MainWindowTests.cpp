@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "control/Words.h"
 #include "console/Program.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
@@ -978,7 +979,7 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
     PictureBoard expected(TOBRIK_PICTURES);
     DrawStep(*view, expected);
     QStringList memo;
-    for (const auto& line : *view->memo) memo.append(QString::fromStdString(line));
+    for (const Message& line : *view->memo) memo.append(QString::fromStdString(SlovakWords(line, form->core().format)));
     return shown(Ctl::ArrayImage) == expected.Picture(Ctl::ArrayImage).convertToFormat(QImage::Format_RGB32) &&
            shown(Ctl::SmallSituationImage) ==
                expected.Picture(Ctl::SmallSituationImage).convertToFormat(QImage::Format_RGB32) &&

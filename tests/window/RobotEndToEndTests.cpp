@@ -34,6 +34,7 @@
 #include <memory>
 #include <thread>
 
+#include "control/Words.h"
 #include "robotlink/Commands.h"
 #include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
@@ -91,7 +92,7 @@ const QString MissingPort = QStringLiteral("/nonexistent/tobrik-test-port");
 const QString NoRobotStatus = QStringLiteral("Robot: bez robota, príkazy sa nikam neodosielajú");
 
 QString Unavailable(const QString& port) {
-  return QString::fromStdString(msg::PortUnavailable(port.toStdString()).text);
+  return QString::fromStdString(SlovakWords(msg::PortUnavailable(port.toStdString())));
 }
 
 // tobrik-robot in the empty maze, with its terminal behind the link; it is stopped when this goes.
@@ -128,7 +129,7 @@ std::unique_ptr<TForm1> StartWindow(QStringList arguments) {
   return form;
 }
 
-const QString NoRobotText = QString::fromStdString(msg::NoRobotConnected.text);
+const QString NoRobotText = QString::fromStdString(SlovakWords(msg::NoRobotConnected));
 
 // An automatic run "V reále" with the gradient at the highest speed (a command 1 s after the suggestion).
 void StartAutomaticRun(TForm1& form) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "control/Words.h"
 #include "robotlink/VirtualRobot.h"
 #include "world/MazeFile.h"
 
@@ -166,7 +167,7 @@ tobrik::Grid LoadMaze(const std::string& path) {
   const tobrik::MazeFileLoad file = tobrik::LoadMazeFile(path);
   if (file.refusal && file.refusal->id == tobrik::MessageId::CannotOpenFile)
     Fail("nemožno otvoriť súbor bludiska " + path);
-  if (file.refusal) Fail(file.refusal->text);
+  if (file.refusal) Fail(tobrik::SlovakWords(*file.refusal));
   return file.world;
 }
 

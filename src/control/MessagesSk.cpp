@@ -1,0 +1,243 @@
+// The Slovak catalogue: every message box and every sentence of the explanation in the words the
+// program shows, irregular forms and double periods included. A second language is a second file like
+// this one with a function of the same shape.
+#include <string>
+
+#include "control/Words.h"
+#include "knowledge/Situation.h"
+#include "robotlink/LinkStatus.h"
+#include "world/Controls.h"
+
+namespace tobrik {
+namespace {
+// Texts that more than one message shows.
+constexpr const char* NoSolution = "Bludisko nemá riešenie";
+constexpr const char* CannotOpen = "Nepodarilo sa otvoriť súbor";
+
+// A sentence chosen by direction (or heading) 1..4: north, east, south, west; empty for any other.
+std::string ByDirection(const char* const (&sentences)[4], int direction) {
+  return direction >= 1 && direction <= 4 ? sentences[direction - 1] : "";
+}
+
+constexpr const char* HeadingSentences[4] = {"Robot je orientovaný na sever", "Robot je orientovaný na východ",
+                                             "Robot je orientovaný na juh", "Robot je orientovaný na západ"};
+constexpr const char* BestDirectionToGoal[4] = {"Najlepšie by bolo dostať sa na sever, vzdialenosť by tak klesla na ",
+                                                "Najlepšie by bolo dostať sa na východ, vzdialenosť by tak klesla na ",
+                                                "Najlepšie by bolo dostať sa na juh, vzdialenosť by tak klesla na ",
+                                                "Najlepšie by bolo dostať sa na západ, vzdialenosť by tak klesla na "};
+constexpr const char* BestDirectionToTemporaryGoal[4] = {
+    "Najlepšie by bolo dostať sa na sever, vzdialenosť (do dočasného cieľa ",
+    "Najlepšie by bolo dostať sa na východ, vzdialenosť (do dočasného cieľa ",
+    "Najlepšie by bolo dostať sa na juh, vzdialenosť (do dočasného cieľa ",
+    "Najlepšie by bolo dostať sa na západ, vzdialenosť (do dočasného cieľa "};
+constexpr const char* WouldDropTo = ") by tak klesla na ";
+// The gradient strategy: the south and west sentences end with two periods.
+constexpr const char* GradientDirections[4] = {
+    "Navrhujem ísť na sever, takto sa priblížim k cieľu najviac ako je to možné.",
+    "Navrhujem ísť na východ, takto sa priblížim k cieľu najviac ako je to možné.",
+    "Navrhujem ísť na juh, takto sa priblížim k cieľu najviac ako je to možné..",
+    "Navrhujem ísť na západ, takto sa priblížim k cieľu najviac ako je to možné.."};
+constexpr const char* TemporaryGoalDirections[4] = {
+    "Navrhujem ísť na sever, takto sa najviac priblížim k dočasnému cieľu.",
+    "Navrhujem ísť na východ, takto sa najviac priblížim k dočasnému cieľu.",
+    "Navrhujem ísť na juh, takto sa najviac priblížim k dočasnému cieľu.",
+    "Navrhujem ísť na západ, takto sa najviac priblížim k dočasnému cieľu."};
+// The random walk: no final period.
+constexpr const char* RandomDirections[4] = {"Navrhujem ísť na sever", "Navrhujem ísť na východ",
+                                             "Navrhujem ísť na juh", "Navrhujem ísť na západ"};
+
+// "po 1 kroku", "po 34 krokoch"
+std::string AfterSteps(int n) { return "po " + std::to_string(n) + (n == 1 ? " kroku" : " krokoch"); }
+// "1 krok", "3 kroky", "20 krokov"
+std::string Steps(int n) { return std::to_string(n) + (n == 1 ? " krok" : (n >= 2 && n <= 4) ? " kroky" : " krokov"); }
+// "1 gén", "3 gény", "10 génov"
+std::string Genes(int n) { return std::to_string(n) + (n == 1 ? " gén" : (n >= 2 && n <= 4) ? " gény" : " génov"); }
+
+// Maze and genotype files --------------------------------------------------------------------------
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string NotLoaded(LoadedFile file) {
+  return file == LoadedFile::Maze ? "bludisko nebolo nahrané." : "genotyp nebol nahraný.";
+}
+
+// The cell of file position k (rows from the south, each from the west) as x,y.
+std::string FileCellText(int k) { return std::to_string(k % 13) + "," + std::to_string(k / 13); }
+
+std::string NotARegularFile(const std::string& path, FileKind kind, LoadedFile file) {
+  std::string what;
+  switch (kind) {
+    case FileKind::Folder: what = " je priečinok, nie súbor, "; break;
+    case FileKind::Fifo: what = " je pomenovaná rúra (FIFO), nie súbor, "; break;
+    case FileKind::Device: what = " je zariadenie, nie súbor, "; break;
+    case FileKind::Other: what = " nie je obyčajný súbor, "; break;
+  }
+  return Quoted(path) + what + NotLoaded(file);
+}
+
+std::string MazeFileIncomplete(const std::string& path, int cell, ReadStop stop, int limit) {
+  const bool header = cell < 0;
+  std::string where;
+  switch (stop) {
+    case ReadStop::End:
+      where = header ? "skončil sa v hlavičke" : "skončil sa pred políčkom " + FileCellText(cell);
+      break;
+    case ReadStop::NotANumber:
+      where = header ? "v hlavičke je iný text namiesto čísla"
+                     : "na mieste políčka " + FileCellText(cell) + " nie je číslo";
+      break;
+    case ReadStop::TooBig:
+      where = header ? "v hlavičke je príliš veľké číslo"
+                     : "na mieste políčka " + FileCellText(cell) + " je príliš veľké číslo";
+      break;
+    case ReadStop::TooLong:
+      where = header ? "v hlavičke je príliš dlhé slovo"
+                     : "na mieste políčka " + FileCellText(cell) + " je príliš dlhé slovo";
+      break;
+    case ReadStop::Cut:
+      where = "čítanie sa zastavilo po " + std::to_string(limit) + " bajtoch " +
+              (header ? std::string("v hlavičke") : "pri políčku " + FileCellText(cell));
+      break;
+  }
+  return "Súbor " + Quoted(path) + " nie je úplné bludisko: " + where + ", " + NotLoaded(LoadedFile::Maze);
+}
+
+std::string GenotypeFileNotNumbers(const std::string& path, int situation, ReadStop stop, int limit) {
+  const std::string gene = "gén situácie " + std::to_string(situation);
+  std::string what;
+  switch (stop) {
+    case ReadStop::End: what = gene + " chýba"; break;
+    case ReadStop::NotANumber: what = gene + " nie je číslo"; break;
+    case ReadStop::TooBig: what = gene + " je príliš veľké číslo"; break;
+    case ReadStop::TooLong: what = gene + " je príliš dlhé slovo"; break;
+    case ReadStop::Cut:
+      what = "čítanie sa zastavilo po " + std::to_string(limit) + " bajtoch pri géne situácie " +
+             std::to_string(situation);
+      break;
+  }
+  return "Súbor " + Quoted(path) + " nie je súbor genotypu: " + what + ", " + NotLoaded(LoadedFile::Genotype);
+}
+
+std::string GenotypeFileShort(const std::string& path, int genes) {
+  const std::string loaded =
+      genes == 1 ? "nahral sa gén situácie 0" : "nahrali sa gény situácií 0 až " + std::to_string(genes - 1);
+  return "Súbor " + Quoted(path) + " obsahuje len " + Genes(genes) + " z 32: " + loaded +
+         ", ostatné zostali bez zmeny.";
+}
+
+std::string GoalReachedInTestMode(int steps, int shortestPath) {
+  std::string text = "Cieľ dosiahnutý " + AfterSteps(steps);
+  if (shortestPath >= 0) text += ", najkratšia cesta má " + Steps(shortestPath);
+  return text + ".";
+}
+}  // namespace
+
+std::string SlovakWords(const Message& m, const DecimalFormat& format) {
+  const auto path = [&m] { return m.text; };
+  switch (m.id) {
+    // the maze and its fields
+    case MessageId::TooManyObstacles: return "Príliš veľa prekážok.";
+    case MessageId::GoalOutOfRange: return "Cieľ mimo rozsah.";
+    case MessageId::ObstacleOnGoal: return "Nemožno umiestniť prekážku na pozíciu ceľa.";
+    case MessageId::GoalOnStart: return "Pozor na tomto mieste je východisková pozícia robota.";
+    case MessageId::RingCellRefused: return "Okraj bludiska je vždy prekážkou.";
+    case MessageId::CannotOpenFile: return CannotOpen;
+    case MessageId::BadGoalInFile: return "Súbor bludiska má cieľ mimo rozsah, bludisko nebolo nahrané.";
+    case MessageId::GoalOnStartInFile:
+      return "Súbor bludiska má cieľ na východiskovej pozícii robota (1, 1), bludisko nebolo nahrané.";
+    case MessageId::MazeHasSolution: return "Bludisko má riešenie";
+    case MessageId::MazeHasNoSolution: return NoSolution;
+    // a run and its stops
+    case MessageId::RobotReachedGoal: return "Robot dorazil do cieľa.";
+    case MessageId::RobotEnclosed: return NoSolution;
+    case MessageId::StepLimit:
+      return "Robot nedorazil do cieľa ani po 500 krokoch, algoritmus je pravdepodobne príliš slabý.";
+    case MessageId::NoRecovery: return "Nebola zvolená metóda zotavenia sa zo zacyklenia, algoritmus končí neúspešne.";
+    case MessageId::NoTemporaryGoal: return "Nemá riešenie";
+    case MessageId::NoTemporaryGoalInMaze: return NoSolution;
+    case MessageId::GeneNotAManeuver:
+      return "Gén situácie " + std::to_string(m.Int(0)) + " má hodnotu " + std::to_string(m.Int(1)) +
+             ", ktorá nie je číslom žiadneho manévru (1 až 12), robot by sa nepohol.";
+    case MessageId::NothingSuggested: return "Nebol navrhnutý ďalší krok. Nevykonám žiadnu zmenu.";
+    case MessageId::HistoryFull:
+      return "Záznam krokov je plný (998 krokov), ďalší krok sa nezaznamená. Začnite nový beh tlačidlom "
+             "Inicializácia.";
+    // the human test mode
+    case MessageId::RobotOnGoal: return "Robot sa nachádza v cieli.";
+    case MessageId::GoalReachedInTestMode: return GoalReachedInTestMode(m.Int(0), m.Int(1));
+    // the robot's port, help
+    case MessageId::PortUnavailable: return "Port " + path() + " pre pripojenie robota nie je k dispozícii";
+    case MessageId::HelpFileMissing: return "Súbor pomocníka \"" + path() + "\" sa nenašiel";
+    // the robot line
+    case MessageId::NoRobotConnected:
+      return "Robot nie je pripojený, krok sa nikam neodoslal a automatické krokovanie sa zastavilo. Port robota "
+             "zvoľte v ponuke Súbor → Port robota…";
+    case MessageId::NoReplyFromRobot:
+      return "Robot neodpovedal na príkaz " + CommandText(static_cast<char>(m.Int(0))) + " ani po " +
+             std::to_string(m.Int(1)) +
+             " s, automatické krokovanie sa zastavilo. Reštartujte robota, stlačte \"Inicializácia\" a "
+             "začnite beh znova.";
+    // files that are not what they claim
+    case MessageId::NotARegularFile:
+      return NotARegularFile(path(), static_cast<FileKind>(m.Int(0)), static_cast<LoadedFile>(m.Int(1)));
+    case MessageId::EmptyFile:
+      return "Súbor " + Quoted(path()) + " je prázdny, " + NotLoaded(static_cast<LoadedFile>(m.Int(0)));
+    case MessageId::MazeFileIncomplete:
+      return MazeFileIncomplete(path(), m.Int(0), static_cast<ReadStop>(m.Int(1)), m.Int(2));
+    case MessageId::GenotypeFileNotNumbers:
+      return GenotypeFileNotNumbers(path(), m.Int(0), static_cast<ReadStop>(m.Int(1)), m.Int(2));
+    case MessageId::GenotypeFileWithoutGenes:
+      return "Súbor " + Quoted(path()) + " neobsahuje žiadny gén, " + NotLoaded(LoadedFile::Genotype);
+    case MessageId::GenotypeFileShort: return GenotypeFileShort(path(), m.Int(0));
+    // the status bar
+    case MessageId::FileSaved: return "Súbor bol uložený: " + path();
+    // the comparison window
+    case MessageId::ConfigAlreadyListed: return "Konfigurácia „" + m.text + "“ už je v zozname.";
+    case MessageId::ComparisonStillRunning: return "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?";
+
+    // ---- the explanation ----
+    case MessageId::ExplanationCaption: return std::string(Info(Ctl::ExplanationMemo).caption);
+    case MessageId::ExplainRobotOnGoal: return "Robot sa nachádza v cieli";
+    case MessageId::CycleOccurred: return "Došlo k zacykleniu.";
+    case MessageId::OneStepFromGoal: return "Nachádzam sa jeden krok od cieľa, navrhujem vôsť do cieľa.";
+    case MessageId::OneStepFromTemporaryGoal:
+      return "Nachádzam sa jeden krok od dočasného cieľa, navrhujem vôsť do dočasného cieľa.";
+    case MessageId::HeadingSentence: return ByDirection(HeadingSentences, m.Int(0));
+    case MessageId::SubstituteGoal: return "Je zvolený náhradný cieľ " + CellText(m.CellArg(0));
+    case MessageId::NewTemporaryGoal: return "Nastavujem nový dočasný cieľ " + CellText(m.CellArg(0));
+    case MessageId::NoSolutionHere: return "Toto bludisko nemá riešenie";
+    case MessageId::ReachedTemporaryGoal: return "Robot dorazil do dočasného cieľa.";
+    case MessageId::BasicSubstituteGoal: return "Je zvolený základný náhradný cieľ " + CellText(m.CellArg(0));
+    case MessageId::SubstituteGoalTaken:
+      return "Náhradný cieľ bol obsadený, je zvolený základný náhradný cieľ " + CellText(m.CellArg(0));
+    case MessageId::NewSubstituteGoal: return "Je zvolený nový náhradný cieľ " + CellText(m.CellArg(0));
+    case MessageId::InSituation: return "Robot sa nachádza v situácii " + std::to_string(m.Int(0));
+    case MessageId::BestDirectionToGoal:
+      return ByDirection(BestDirectionToGoal, m.Int(0)) + format.ShownDistance(m.Real(1));
+    case MessageId::BestDirectionToTemporaryGoal:
+      return ByDirection(BestDirectionToTemporaryGoal, m.Int(0)) + CellText(m.CellArg(1)) + WouldDropTo +
+             format.ShownDistance(m.Real(2));
+    case MessageId::UseKnowledge:
+      return "Na základe bázy znalostí sa ukazuje vhodné použiť manéver č." + std::to_string(m.Int(0)) + " - " +
+             ManeuverDescription(m.Int(0));
+    case MessageId::TurnFirst:
+      return "Keďže robot nie je orientovaný týmto smerom, navrhujem sa otočiť do tohto smeru, aby bolo možné "
+             "použiť databázu znalostí";
+    case MessageId::RotatingGene:
+      return "Rotáciou modifikujem genetickú informáciu v znalostnej báze na géne číslo " + std::to_string(m.Int(0));
+    case MessageId::RandomizingGene:
+      return "Náhodne modifikujem genetickú informáciu v znalostnej báze na géne číslo " + std::to_string(m.Int(0));
+    case MessageId::GeneMethodsUnusable:
+      return "Nemožno použiť metódu Rotácie génov, automaticky volím metódu dočasného cieľa.";
+    case MessageId::GradientDirection: return ByDirection(GradientDirections, m.Int(0));
+    case MessageId::TemporaryGoalDirection: return ByDirection(TemporaryGoalDirections, m.Int(0));
+    case MessageId::RandomDirection: return ByDirection(RandomDirections, m.Int(0));
+    case MessageId::StepExecuted: return "Navrhovaný krok bol vykonaný";
+    case MessageId::UnexpectedReply:
+      return "Robot poslal neočakávanú odpoveď " + ShownBytes(m.text) +
+             ", jeho skutočná poloha nemusí zodpovedať mape.";
+  }
+  return {};
+}
+
+}  // namespace tobrik

@@ -1,0 +1,20 @@
+#include "world/Explanation.h"
+
+namespace tobrik {
+
+void Explanation::Clear() {
+  lines_.clear();
+  controls_.MemoClear();
+}
+
+void Explanation::Add(const Message& line) {
+  lines_.push_back(line);
+  controls_.MemoAdd(Words(line));
+}
+
+void Explanation::Restart() {
+  Clear();
+  Add(Message{MessageId::ExplanationCaption});
+}
+
+}  // namespace tobrik
