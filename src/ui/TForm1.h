@@ -1,7 +1,8 @@
 // The main window. It holds every control of the control table, the menu, the four timers, the
-// robot's serial line and the pictures, and implements the Form through which the logic reads and
-// writes them. Every event handler is a line that runs the core operation of the same name through
-// Guard, which shows a platform error in the error box and refreshes the pictures.
+// robot's serial line and the pictures, and implements the ports through which the logic shows what
+// it holds. What the person and the machine do (clicks, keys, the mouse, the timers, the serial line)
+// goes to the core's input as it is, through Guard, which shows a platform error in the error box and
+// refreshes the pictures.
 #pragma once
 
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 
 namespace tobrik {
 
-class MapViews : public MapPainter {
+class MapViews final : public MapPainter {
  public:
   MapViews(const SharedState& state, Controls& controls, Canvas& canvas)
       : S(state), controls_(controls), canvas_(canvas) {}
