@@ -90,7 +90,8 @@ Result Run(const Configuration& configuration, int steps) {
   form.Click(Ctl::GenerateModelButton);
   form.core().Click(configuration.method);
   static_cast<QSlider*>(form.Widget(Ctl::AutoStepSpeedTrack))->setValue(5000);
-  static_cast<QCheckBox*>(form.Widget(Ctl::AutoStepCheckBox))->setChecked(true);
+  // Ticked as a click does it: the run's settings are the core's, told by the click.
+  static_cast<QCheckBox*>(form.Widget(Ctl::AutoStepCheckBox))->click();
   QCoreApplication::processEvents();
 
   const Core& core = form.core();

@@ -35,6 +35,8 @@ int PictureBoard::Index(Ctl image) {
 }
 
 void PictureBoard::Load(Ctl image, const std::string& file) {
+  // The new picture covers the old one whole: lines still waiting on the old one are dropped.
+  slot(image).lines.clear();
   slot(image).picture = cache_.Picture(file);
   slot(image).changed = true;
   ForgetTiles(image);
@@ -47,6 +49,7 @@ void PictureBoard::Draw(Ctl image, const std::string& file, int x, int y) {
 }
 
 void PictureBoard::Paste(Slot& s, const QImage& tile, int x, int y) {
+  SettleSlot(s);
   QImage& picture = s.picture;
   s.changed = true;
   if (tile.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32) {
@@ -72,6 +75,7 @@ void PictureBoard::Rectangle(Ctl image, int x1, int y1, int x2, int y2) {
   // edges excluded.
   if (!enabled_) return;
   Slot& s = slot(image);
+  SettleSlot(s);
   s.changed = true;
   ForgetTiles(image);
   QPainter painter(&s.picture);
@@ -94,15 +98,30 @@ void PictureBoard::LineTo(Ctl image, int x, int y) {
   }
   s.changed = true;
   ForgetTiles(image);
-  QPainter painter(&s.picture);
-  painter.setPen(QPen(QColor::fromRgb(s.penColor), 0));
-  painter.drawLine(s.pen, QPoint(x, y));
+  s.lines.push_back({s.pen, QPoint(x, y), s.penColor});
   s.pen = QPoint(x, y);
+}
+
+void PictureBoard::SettleSlot(Slot& s) {
+  if (s.lines.empty()) return;
+  // Each line as drawn by a painter of its own: a cosmetic pen of its colour, no antialiasing, in
+  // the order they were asked for (a later line covers an earlier one where they cross).
+  QPainter painter(&s.picture);
+  uint32_t color = s.lines.front().color;
+  painter.setPen(QPen(QColor::fromRgb(color), 0));
+  for (const Line& line : s.lines) {
+    if (line.color != color) {
+      color = line.color;
+      painter.setPen(QPen(QColor::fromRgb(color), 0));
+    }
+    painter.drawLine(line.from, line.to);
+  }
+  s.lines.clear();
 }
 
 void PictureBoard::Save(Ctl image, const std::string& path) const {
   // Saved as the program's other files are: a write that fails leaves the old file whole.
-  if (SaveImage(slot(image).picture.convertToFormat(QImage::Format_RGB888), path, "BMP") != SaveResult::Saved)
+  if (SaveImage(Picture(image).convertToFormat(QImage::Format_RGB888), path, "BMP") != SaveResult::Saved)
     throw PlatformError(msg::FileNotWritten(path));
 }
 

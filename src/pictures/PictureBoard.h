@@ -48,7 +48,14 @@ class PictureBoard : public Canvas {
   // Writes the picture as a Windows bitmap; PlatformError when the file cannot be written.
   void Save(Ctl image, const std::string& path) const;
 
-  const QImage& Picture(Ctl image) const { return slot(image).picture; }
+  // The picture with everything drawn on it so far (lines waiting to be drawn are drawn first).
+  const QImage& Picture(Ctl image) const {
+    Settle(image);
+    return slot(image).picture;
+  }
+  // Draws the lines that wait on an image's picture. A view that paints the picture from where it
+  // stands calls this before painting; every other reader goes through Picture or Save.
+  void Settle(Ctl image) const { SettleSlot(slots_[Index(image)]); }
   // Whether the picture changed since the last call (the window shows it anew then).
   bool TakeChanged(Ctl image);
   // Where the robot's picture stands in the window's client area.
@@ -64,15 +71,26 @@ class PictureBoard : public Canvas {
   bool Enabled() const { return enabled_; }
 
  private:
+  // A line of LineTo not drawn yet: from, to and the pen's colour.
+  struct Line {
+    QPoint from, to;
+    uint32_t color;
+  };
   struct Slot {
     QImage picture;
     QPoint pen{0, 0};
     uint32_t penColor = 0x000000;
     bool changed = true;
+    // The progress graph gains a line at every step of a run, and setting up a painter for each
+    // costs more than the line itself: the lines wait here, in their order, and are drawn with one
+    // painter before anything else draws on the picture or reads it.
+    std::vector<Line> lines;
   };
   static int Index(Ctl image);
   // Copies a picture onto an image's picture at (x, y), clipped to it.
   static void Paste(Slot& s, const QImage& tile, int x, int y);
+  // Draws the lines waiting on a slot's picture.
+  static void SettleSlot(Slot& s);
   // The key of the tile picture that cell (x, y) of a map view shows, or nullptr when the cell lies
   // outside the 13 x 13 cells of the view.
   qint64* ShownTile(Ctl mapView, int x, int y);
@@ -82,7 +100,8 @@ class PictureBoard : public Canvas {
   const Slot& slot(Ctl image) const { return slots_[Index(image)]; }
 
   std::string folder_;
-  std::array<Slot, 5> slots_;
+  // Mutable: reading a picture draws the lines that wait on it first.
+  mutable std::array<Slot, 5> slots_;
   std::array<std::array<char, 11 * 11>, 2> tiles_{};  // ArrayImage, ArrayModelImage
   // What each of the 13 x 13 cells of a map view's picture shows (ArrayImage, ArrayModelImage): the
   // QImage::cacheKey() of the tile picture last copied over it whole, 0 when it shows anything else.

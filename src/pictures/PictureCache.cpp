@@ -32,7 +32,10 @@ const QImage& PictureCache::Picture(const std::string& file) {
   Stamp stamp;
   if (!ReadStamp(path, stamp)) {
     // Gone, or a path only Qt can open: read it as without the cache, which raises the error.
-    if (found != entries_.end()) entries_.erase(found);
+    if (found != entries_.end()) {
+      recent_ = {};
+      entries_.erase(found);
+    }
     uncached_ = Decode(path);
     return uncached_;
   }
@@ -42,9 +45,33 @@ const QImage& PictureCache::Picture(const std::string& file) {
   }
   // New or changed. The stamp is the one taken before decoding, so a file changed while it is read
   // is decoded again at its next check.
-  if (found != entries_.end()) entries_.erase(found);
+  if (found != entries_.end()) {
+    recent_ = {};
+    entries_.erase(found);
+  }
   Entry entry{Decode(path), stamp, now};
   return entries_.insert_or_assign(file, std::move(entry)).first->second.picture;
+}
+
+const QImage& PictureCache::Picture(const char* file) {
+  for (const Recent& recent : recent_)
+    if (recent.name == file) {
+      if (Clock::now() - recent.entry->checked < CheckInterval) return recent.entry->picture;
+      break;
+    }
+  const QImage& picture = Picture(std::string(file));
+  const auto found = entries_.find(file);
+  if (found != entries_.end() && &found->second.picture == &picture) {
+    Recent* slot = nullptr;
+    for (Recent& recent : recent_)
+      if (recent.name == file) slot = &recent;
+    if (!slot) {
+      slot = &recent_[nextRecent_];
+      nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    }
+    *slot = {file, &found->second};
+  }
+  return picture;
 }
 
 }  // namespace tobrik

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,10 @@ class PictureCache {
   // The picture of a file of the folder in QImage::Format_RGB32; PlatformError when it cannot be
   // read. The reference is valid until the next call.
   const QImage& Picture(const std::string& file);
+  // The same for a name that stays where it is for the cache's lifetime (a string literal): the
+  // entry found for it last is kept by the name's address, so that a tile drawn a hundred times a
+  // step neither builds nor hashes its name. The file is looked at as often as by the other call.
+  const QImage& Picture(const char* file);
 
  private:
   // What identifies the content of a file without reading it.
@@ -51,8 +56,16 @@ class PictureCache {
   static bool ReadStamp(const std::string& path, Stamp& stamp);
   static QImage Decode(const std::string& path);
 
+  // An entry found by a lasting name's address; forgotten whenever an entry is dropped.
+  struct Recent {
+    const char* name = nullptr;
+    Entry* entry = nullptr;
+  };
+
   std::string folder_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Entry> entries_;  // its entries stay where they are until erased
+  std::array<Recent, 8> recent_{};
+  size_t nextRecent_ = 0;
   QImage uncached_;  // a file that stat() cannot see (a Qt resource path), read at every call
 };
 

@@ -22,6 +22,7 @@ void PictureView::SetPicture(const QImage& picture) {
 QSize PictureView::sizeHint() const { return picture_ ? picture_->size() : QLabel::sizeHint(); }
 
 void PictureView::paintEvent(QPaintEvent* event) {
+  if (beforePaint_) beforePaint_();
   if (!picture_ || picture_->isNull()) return;
   QPainter painter(this);
   painter.setClipRegion(event->region());

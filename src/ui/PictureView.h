@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
+#include <functional>
 
 namespace tobrik {
 
@@ -20,6 +21,9 @@ class PictureView : public QLabel {
   // Shows the picture, which must stay where it is while the view shows it; a picture changed in
   // place is shown anew by calling this again.
   void SetPicture(const QImage& picture);
+  // Called before each painting: brings the picture shown up to date where its owner draws parts of
+  // it only when they are looked at (the picture board's waiting lines).
+  void SetBeforePaint(std::function<void()> beforePaint) { beforePaint_ = std::move(beforePaint); }
   // The picture shown (a null image before the first).
   const QImage& Shown() const { return picture_ ? *picture_ : none_; }
   QSize sizeHint() const override;
@@ -38,6 +42,7 @@ class PictureView : public QLabel {
  private:
   const QImage* picture_ = nullptr;
   QImage none_;
+  std::function<void()> beforePaint_;
   bool leftDown_ = false;
 };
 

@@ -275,6 +275,7 @@ void TForm1::BuildControls() {
       case Kind::Image: {
         auto* view = new PictureView(parent);
         view->SetPicture(board_.Picture(c));
+        view->SetBeforePaint([this, c] { board_.Settle(c); });
         widget = view;
         break;
       }

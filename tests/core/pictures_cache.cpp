@@ -268,5 +268,59 @@ TEST_F(PicturesCache, MapViewsShowWhatTheTilesComposeAfterEveryDraw) {
   EXPECT_EQ(replaced, 4);
 }
 
+// The graph's lines, whose drawing waits until the picture is read or drawn on otherwise: whoever
+// reads it (the picture, a saved file) sees what a painter drawing each line at once gives, in the
+// order and colours they came in, however they mix with the board's other drawing.
+TEST_F(PicturesCache, LinesShowAsIfDrawnAtOnce) {
+  PictureBoard board(folder_.string());
+  const Ctl graph = Ctl::ProgressGraphImage;
+  QImage expected = board.Picture(graph);
+  std::mt19937 random(11);
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const uint32_t colors[] = {0x000000, 0xFF0000, 0x00A000, 0x0000FF};
+  QPoint pen(0, 0);
+  for (int op = 0; op < 400; ++op) {
+    const int kind = below(100);
+    if (kind < 70) {
+      const uint32_t color = colors[below(4)];
+      const QPoint to(below(260) - 20, below(160) - 20);
+      board.SetPenColor(graph, color);
+      board.LineTo(graph, to.x(), to.y());
+      QPainter painter(&expected);
+      painter.setPen(QPen(QColor::fromRgb(color), 0));
+      painter.drawLine(pen, to);
+      pen = to;
+    } else if (kind < 80) {
+      pen = QPoint(below(240), below(140));
+      board.MoveTo(graph, pen.x(), pen.y());
+    } else if (kind < 88) {
+      // Mostly over the end of the last line.
+      const QPoint at = below(4) ? pen - QPoint(below(8), below(8)) : QPoint(below(200), below(100));
+      board.Draw(graph, "smallobs.bmp", at.x(), at.y());
+      QPainter(&expected).drawImage(at, FromFile(folder_ / "smallobs.bmp"));
+    } else if (kind < 94) {
+      const uint32_t color = colors[below(4)];
+      board.SetPenColor(graph, color);
+      board.Rectangle(graph, 10, 10, 120, 70);
+      QPainter painter(&expected);
+      painter.fillRect(10, 10, 110, 60, Qt::white);
+      painter.setPen(QColor::fromRgb(color));
+      painter.drawRect(10, 10, 109, 59);
+    } else if (kind < 97) {
+      const std::string path = (folder_ / "graph.bmp").string();
+      board.Save(graph, path);
+      ASSERT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32), expected) << op;
+      continue;
+    } else {
+      board.Load(graph, "smallsituation.bmp");
+      expected = FromFile(folder_ / "smallsituation.bmp");
+    }
+    if (below(3) == 0) {
+      ASSERT_EQ(board.Picture(graph), expected) << "operation " << op;
+    }
+  }
+  EXPECT_EQ(board.Picture(graph), expected);
+}
+
 }  // namespace
 }  // namespace tobrik
