@@ -37,7 +37,12 @@ void MemoryForm::LogClear() { log_.clear(); }
 void MemoryForm::LogAdd(const LogRow& row) { log_.push_back(row); }
 
 void MemoryForm::SetCell(Ctl grid, int column, int row, const std::string& text) {
-  if (grid == Ctl::GenotypeGrid) genotypeGrid_[{column, row}] = text;
+  if (grid != Ctl::GenotypeGrid) return;
+  // The grid's own 33 columns and 4 rows are written at every step: a flat table; anything else aside.
+  if (column >= 0 && column < GenotypeColumns && row >= 0 && row < GenotypeRows)
+    genotypeCells_[column][row] = text;
+  else
+    otherGenotypeCells_[{column, row}] = text;
 }
 
 void MemoryForm::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
@@ -52,8 +57,9 @@ std::string MemoryForm::Cell(Ctl grid, int column, int row) const {
     if (!scoresSet_ || column < 0 || column >= GridSize || row < 0 || row >= GridSize) return {};
     return ShownDistance(scores_[column][12 - row], scoreSeparator_);
   }
-  const auto it = genotypeGrid_.find({column, row});
-  return it == genotypeGrid_.end() ? std::string() : it->second;
+  if (column >= 0 && column < GenotypeColumns && row >= 0 && row < GenotypeRows) return genotypeCells_[column][row];
+  const auto it = otherGenotypeCells_.find({column, row});
+  return it == otherGenotypeCells_.end() ? std::string() : it->second;
 }
 
 bool MemoryForm::TimerEnabled(Timer t) const { return timers_[static_cast<int>(t)].enabled; }

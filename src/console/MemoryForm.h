@@ -126,7 +126,10 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   std::array<ControlState, ControlCount> controls_;
   std::vector<std::string> memo_;
   std::vector<LogRow> log_;
-  std::map<std::pair<int, int>, std::string> genotypeGrid_;
+  static constexpr int GenotypeColumns = 33;
+  static constexpr int GenotypeRows = 4;
+  std::array<std::array<std::string, GenotypeRows>, GenotypeColumns> genotypeCells_;
+  std::map<std::pair<int, int>, std::string> otherGenotypeCells_;
   ScoreTable scores_{};
   char32_t scoreSeparator_ = U'.';
   bool scoresSet_ = false;
