@@ -50,7 +50,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   Q_OBJECT
 
  public:
-  // Builds the window and runs the start-up: the core's construction, then FormCreate. An error
+  // Builds the window and runs the start-up: the core's construction, then its opening (Core::Open). An error
   // raised there leaves the constructor; the program cannot start.
   explicit TForm1(const WindowOptions& options, QWidget* parent = nullptr);
   ~TForm1() override;

@@ -1,4 +1,4 @@
-// The window as the logic sees it, in five narrow ports: the controls it reads and writes, the
+// The window as the logic sees it, in five narrow ports: the controls it writes (never reads), the
 // pictures (a canvas that knows where a cell lies), the timers and the clock, the host around the
 // window (message boxes, file dialogs, other windows, help, the end of the program), and the robot's
 // serial line. The main window implements them with widgets, the console in memory; both draw on the
