@@ -1,4 +1,4 @@
-// The step advisor: the four methods' requests, the choice of temporary goals and the dead-end
+// The step advisor: the methods' requests, the choice of temporary goals and the dead-end
 // detectors. A method's request is a function of the advisor (see Strategies.h), so everything a
 // request uses is public here: the run state, the ports it writes to and the parts it asks.
 #pragma once
@@ -14,11 +14,13 @@
 namespace tobrik {
 
 class Knowledge;
+class ProgramLink;
 
 class Advisor {
  public:
   Advisor(SharedState& state, const Settings& settings, Controls& controls, Host& host, Randomizer& random,
-          const DecimalFormat& format, Explanation& explanation, Knowledge& knowledge, Maps& maps, RunEvents& events)
+          const DecimalFormat& format, Explanation& explanation, Knowledge& knowledge, Maps& maps, RunEvents& events,
+          ProgramLink& program)
       : S(state),
         settings_(settings),
         controls_(controls),
@@ -28,7 +30,8 @@ class Advisor {
         explanation_(explanation),
         knowledge_(knowledge),
         maps_(maps),
-        events_(events) {}
+        events_(events),
+        program_(program) {}
 
   // "Navrhni krok": the robot map refreshed, then the selected method's request.
   void SuggestStep();
@@ -38,6 +41,7 @@ class Advisor {
   void SuggestGenotypeStep();
   void SuggestGradientStep();
   void SuggestTemporaryGoalStep();
+  void SuggestProgramStep();
 
   // Steps and choices the methods share.
   void StepIntoAdjacentTarget(int tx, int ty);
@@ -65,6 +69,7 @@ class Advisor {
   Maps& maps() { return maps_; }
   MapPainter& painter() { return maps_.painter(); }
   RunEvents& events() { return events_; }
+  ProgramLink& program() { return program_; }
 
  private:
   const Settings& settings_;
@@ -76,6 +81,7 @@ class Advisor {
   Knowledge& knowledge_;
   Maps& maps_;
   RunEvents& events_;
+  ProgramLink& program_;
 };
 
 }  // namespace tobrik

@@ -15,6 +15,8 @@ const Strategy Table[] = {
      [](Advisor& advisor) { advisor.SuggestGradientStep(); }, "gradient", RecoveryChoice::TemporaryGoalOnly, true, false},
     {3, Ctl::PrimaryMethod3, Ctl::Vobadoasnchcieov1, Ctl::SuggestNextStepTemporaryButton,
      [](Advisor& advisor) { advisor.SuggestTemporaryGoalStep(); }, "temporary", RecoveryChoice::Hidden, true, true},
+    {4, Ctl::PrimaryMethod4, Ctl::Vlastnprogram1, Ctl::SuggestNextStepProgramButton,
+     [](Advisor& advisor) { advisor.SuggestProgramStep(); }, "program", RecoveryChoice::Hidden, false, false},
 };
 // clang-format on
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "advisor/ProgramProtocol.h"
 #include "advisor/Strategies.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
@@ -111,6 +112,7 @@ const std::vector<Console::Command>& Console::Commands() {
       {"rx", 1, -1, "rx HEX...", &Console::Rx, Effect::Action},
       {"robot", 1, 1, "robot on|off", &Console::Robot, Effect::Action},
       {"seed", 1, 1, "seed N", &Console::SeedAgain, Effect::Action},
+      {"program", 0, -1, "program [--timeout MS] [COMMAND LINE]", &Console::ChooseProgram, Effect::KeepsView},
       {"view", 1, 1, "view N|live", &Console::View, Effect::KeepsView},
       {"poke", 2, -1, "poke FIELD VALUE...", &Console::Poke, Effect::Action},
       {"state", 0, 0, "state", &Console::State, Effect::Query},
@@ -150,7 +152,8 @@ Console::Console(const std::string& pictureFolder, uint32_t seed, std::ostream& 
   form_.Print = [this](const std::string& line) { PrintLine(line); };
 }
 
-Console::~Console() = default;
+// The method's program ends with the console; the rest of what it wrote to its standard error is printed.
+Console::~Console() { core_.program.Stop(); }
 
 void Console::PrintLine(const std::string& line) { out_ << line << '\n'; }
 
@@ -240,6 +243,21 @@ void Console::Dialog(const Words&, const std::string& line) {
     form_.QueueDialogAnswer(std::nullopt);
   else
     form_.QueueDialogAnswer(path);
+}
+
+void Console::ChooseProgram(const Words& words, const std::string& line) {
+  if (words.size() == 1) {
+    PrintLine("program: " + core_.program.CommandLine());
+    return;
+  }
+  int timeLimit = program::DefaultTimeLimitMs;
+  int first = 1;  // the word where the command line begins
+  if (words[1] == "--timeout") {
+    if (words.size() < 4) throw ConsoleError("použitie: program --timeout MS COMMAND LINE");
+    timeLimit = static_cast<int>(Number(words[2], 1, 3600000));
+    first = 3;
+  }
+  core_.ChooseProgram(RestAfter(line, first), timeLimit);
 }
 
 void Console::Advance(const Words& words, const std::string&) {

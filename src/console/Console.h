@@ -52,6 +52,7 @@ class Console {
   void Mouse(const Words& words, const std::string& line);
   void Dialog(const Words& words, const std::string& line);
   void Advance(const Words& words, const std::string& line);
+  void ChooseProgram(const Words& words, const std::string& line);
   void Rx(const Words& words, const std::string& line);
   void Robot(const Words& words, const std::string& line);
   void SeedAgain(const Words& words, const std::string& line);

@@ -8,7 +8,9 @@
 #include "control/Words.h"
 
 namespace tobrik {
-MemoryForm::MemoryForm(const std::string& pictureFolder) : board_(pictureFolder) {
+MemoryForm::MemoryForm(const std::string& pictureFolder, ProgramRunner* program)
+    : board_(pictureFolder), program_(program ? program : &ownProgram_) {
+  ownProgram_.PrintError = [this](const std::string& line) { Emit("stderr: " + line); };
   for (int i = 0; i < ControlCount; ++i) {
     const ControlInfo& info = Info(static_cast<Ctl>(i));
     controls_[i] = {std::string(info.caption), info.visible, info.checked};
@@ -180,6 +182,7 @@ void MemoryForm::DeliverReplies() {
     replies_.pop_front();
     Receive(reply);
   }
+  if (!closed_) program_->Settle();
 }
 
 void MemoryForm::ShowWindow(SecondaryWindow w) {

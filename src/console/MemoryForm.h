@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/ProgramRunner.h"
 #include "pictures/PictureBoard.h"
 #include "world/Ports.h"
 
@@ -20,10 +21,12 @@ class Core;
 
 class MemoryForm : public Controls, public Clock, public Host, public SerialLine {
  public:
-  explicit MemoryForm(const std::string& pictureFolder);
+  // program: the runner of the method's program when it serves other forms too (a worker of the batch
+  // comparison); by default the form has its own, whose standard error is printed as "stderr:" lines.
+  explicit MemoryForm(const std::string& pictureFolder, ProgramRunner* program = nullptr);
 
   // The ports the logic works through; the pictures are drawn on this form's PictureBoard.
-  Ports ports() { return {*this, board_, *this, *this, *this}; }
+  Ports ports() { return {*this, board_, *this, *this, *this, *program_}; }
 
   // Where the "notice:", "sent:", "saved:" and "opened:" lines go; by default they are collected in Printed.
   std::function<void(const std::string&)> Print;
@@ -32,7 +35,10 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   std::vector<Message> Notices;
 
   // The core whose timer handlers the virtual clock calls and whose receive event incoming bytes raise.
-  void Attach(Core* core) { core_ = core; }
+  void Attach(Core* core) {
+    core_ = core;
+    program_->Attach(core);
+  }
 
   // ---- Controls ------------------------------------------------------------------------------
   std::string Text(Ctl c) const;
@@ -92,8 +98,10 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   // Called with each byte written to the serial line (after the "sent:" line); the virtual robot's
   // hook. What it returns arrives later as a receive event of its own (DeliverReplies).
   std::function<std::string(char)> OnSerialByte;
-  // Delivers the replies queued by OnSerialByte, each as its own receive event, until none is left.
+  // Delivers the replies queued by OnSerialByte, each as its own receive event, until none is left;
+  // then waits for the answer of the method's program when one is awaited.
   void DeliverReplies();
+  ProgramRunner& Program() { return *program_; }
 
   const std::vector<std::string>& Memo() const { return memo_; }
   std::vector<std::string> MemoLines() const { return memo_; }
@@ -144,6 +152,8 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   bool closed_ = false;
   bool serialOpen_ = false;
   std::string serialPort_ = "COM1";
+  ProgramRunner ownProgram_;
+  ProgramRunner* program_;
 };
 
 }  // namespace tobrik

@@ -11,8 +11,10 @@ namespace tobrik {
 
 class HeadlessProgram {
  public:
-  // pictureFolder: the picture files. The program is built but not started yet.
-  explicit HeadlessProgram(const std::string& pictureFolder) : form(pictureFolder), core(form.ports()) {
+  // pictureFolder: the picture files; program: the runner of the method's program when it serves other
+  // runs too (see MemoryForm). The program is built but not started yet.
+  explicit HeadlessProgram(const std::string& pictureFolder, ProgramRunner* program = nullptr)
+      : form(pictureFolder, program), core(form.ports()) {
     form.Attach(&core);
   }
   HeadlessProgram(const HeadlessProgram&) = delete;

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "advisor/Advisor.h"
+#include "advisor/ProgramLink.h"
 #include "control/RunControl.h"
 #include "control/WindowActions.h"
 #include "execution/Execution.h"
@@ -44,6 +46,7 @@ class Core : private RunEvents {
   Maps maps;
   Maze maze;
   Knowledge knowledge;
+  ProgramLink program;  // the program of the method "Vlastný program"
   Advisor advisor;
   Execution execution;
   RunControl run;
@@ -64,7 +67,10 @@ class Core : private RunEvents {
   // A number field loses the focus.
   void LeaveField(Ctl field) { window.LeaveField(field); }
   // A mouse button pressed on the true maze's view at pixel (X, Y).
-  void PressOnMaze(MouseButton button, int X, int Y) { maze.PressOnMaze(button, X, Y); }
+  void PressOnMaze(MouseButton button, int X, int Y) {
+    program.Cancel();
+    maze.PressOnMaze(button, X, Y);
+  }
   // The speed track moved to position p.
   void MoveTrack(int p) { settings.SetSpeed(p); }
   // Timer t fires.
@@ -73,19 +79,35 @@ class Core : private RunEvents {
   void OnReplyAlarm() { robot.OnReplyAlarm(); }
   // Bytes from the robot wait on the serial line (at most count are taken).
   void BytesArrived(int count) { robot.ReceiveBytes(count); }
-  // The window opens (its robot port is opened) and closes (the port is closed).
+  // The window opens (its robot port is opened) and closes (the port is closed, the method's program
+  // ended).
   void Open() { robot.OpenPort(); }
-  void Close() { robot.ClosePort(); }
+  void Close() {
+    program.Stop();
+    robot.ClosePort();
+  }
   // "Port robota…" chose a port (empty: no robot) and the time limit for a reply; and, every second
   // while the chosen port's device is gone, an attempt to open it again (true when it opened).
   void ChooseRobotPort(const std::string& port, int replyTimeLimitMs);
   bool RetryGonePort() { return robot.RetryGonePort(); }
+  // The program of the method "Vlastný program": its command line, the time limit of one answer, the
+  // folder it starts in (empty: the working folder).
+  void ChooseProgram(const std::string& commandLine, int timeLimitMs, const std::string& folder = {}) {
+    program.Choose(commandLine, timeLimitMs, folder);
+  }
+  // What the program wrote to its standard output; its output ended; its answer's time limit passed.
+  void ProgramOutput(std::string_view bytes) { program.Output(bytes); }
+  void ProgramEnded() { program.Ended(); }
+  void ProgramTimeLimit() { program.TimeLimitPassed(); }
+  // A request of the method waits for the program's answer.
+  bool AwaitingProgram() const { return program.Awaiting(); }
 
   Controls& controls() { return ports_.controls; }
   Canvas& canvas() { return ports_.canvas; }
   Clock& clock() { return ports_.clock; }
   Host& host() { return ports_.host; }
   SerialLine& serial() { return ports_.serial; }
+  ProgramPipe& programPipe() { return ports_.program; }
 
  private:
   // RunEvents: what the parts below ask of the run as a whole.

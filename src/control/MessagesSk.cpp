@@ -1,6 +1,7 @@
 // The Slovak catalogue: every message box and every sentence of the explanation in the words the
 // program shows, irregular forms and double periods included. A second language is a second file like
 // this one with a function of the same shape.
+#include <cerrno>
 #include <string>
 
 #include "control/Words.h"
@@ -125,6 +126,41 @@ std::string GenotypeFileShort(const std::string& path, int genes) {
          ", ostatné zostali bez zmeny.";
 }
 
+std::string StartError(int error, const std::string& systemWords) {
+  switch (error) {
+    case ENOENT: return "súbor sa nenašiel";
+    case EACCES: return "chýba právo na spustenie";
+    case ENOEXEC: return "súbor nie je spustiteľný program";
+    default: return systemWords.empty() ? "chyba " + std::to_string(error) : systemWords;
+  }
+}
+
+std::string ProgramFaultText(const Message& m) {
+  const std::string line = "„" + m.detail + "“";
+  const std::string program = "Program „" + m.text + "“ ";
+  std::string what;
+  switch (static_cast<ProgramFault>(m.Int(0))) {
+    case ProgramFault::TimeLimit: what = "neodpovedal do " + std::to_string(m.Int(1)) + " ms"; break;
+    case ProgramFault::CannotStart: what = "sa nedá spustiť: " + StartError(m.Int(1), m.detail); break;
+    case ProgramFault::EndedEarly: what = "skončil alebo zavrel svoj výstup skôr, ako odpovedal"; break;
+    case ProgramFault::NotAnAnswer: what = "poslal riadok, ktorý nie je odpoveďou: " + line; break;
+    case ProgramFault::OutOfRange: what = "poslal číslo mimo rozsahu: " + line; break;
+    case ProgramFault::TurnToHeading: what = "sa chce otočiť na smer, ktorým je robot už natočený: " + line; break;
+    case ProgramFault::TooManySays:
+      what = "poslal v jednej odpovedi viac ako " + std::to_string(m.Int(1)) + " riadkov say";
+      break;
+    case ProgramFault::LineTooLong:
+      what = "poslal riadok dlhší ako " + std::to_string(m.Int(1)) + " bajtov: " + line;
+      break;
+    case ProgramFault::NotReading: what = "nečíta svoj štandardný vstup"; break;
+    case ProgramFault::NoCommand:
+      return "Príkazový riadok programu „" + m.text +
+             "“ sa nedá rozdeliť na slová (chýba v ňom program alebo koncová úvodzovka). Automatické krokovanie "
+             "sa zastavilo.";
+  }
+  return program + what + ". Automatické krokovanie sa zastavilo, program sa spustí znova pri ďalšej požiadavke.";
+}
+
 std::string GoalReachedInTestMode(int steps, int shortestPath) {
   std::string text = "Cieľ dosiahnutý " + AfterSteps(steps);
   if (shortestPath >= 0) text += ", najkratšia cesta má " + Steps(shortestPath);
@@ -194,6 +230,13 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     // the comparison window
     case MessageId::ConfigAlreadyListed: return "Konfigurácia „" + m.text + "“ už je v zozname.";
     case MessageId::ComparisonStillRunning: return "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?";
+    // the method "Vlastný program"
+    case MessageId::ProgramNotChosen:
+      return "Pre metódu Vlastný program nie je zvolený žiadny program. Zvoľte ho v ponuke Výber metódy → "
+             "Nastavenie programu… (v tobrik-cli príkazom program).";
+    case MessageId::ProgramFault: return ProgramFaultText(m);
+    case MessageId::ProgramGaveUp: return m.text.empty() ? "Program to vzdal." : m.text;
+    case MessageId::AwaitingProgram: return "čaká sa na odpoveď programu " + std::to_string(m.Int(0)) + " s";
 
     // ---- the explanation ----
     case MessageId::ExplanationCaption: return std::string(Info(Ctl::ExplanationMemo).caption);
@@ -232,6 +275,7 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::GradientDirection: return ByDirection(GradientDirections, m.Int(0));
     case MessageId::TemporaryGoalDirection: return ByDirection(TemporaryGoalDirections, m.Int(0));
     case MessageId::RandomDirection: return ByDirection(RandomDirections, m.Int(0));
+    case MessageId::ProgramSays: return m.text;
     case MessageId::StepExecuted: return "Navrhovaný krok bol vykonaný";
     case MessageId::UnexpectedReply:
       return "Robot poslal neočakávanú odpoveď " + ShownBytes(m.text) +

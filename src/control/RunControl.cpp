@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "advisor/Advisor.h"
+#include "advisor/ProgramLink.h"
 #include "execution/Execution.h"
 #include "execution/StepHistory.h"
 #include "knowledge/Knowledge.h"
@@ -23,6 +24,7 @@ void RunControl::ResetRobotMap() {
 }
 
 void RunControl::InitializeRun() {
+  advisor_.program().RunReset();
   window_.ReadRecoveryMethod();
   window_.ReadPrimaryMethod();
   window_.ReadMetrics();
@@ -102,6 +104,8 @@ void RunControl::Automatically(Tick&& tick) {
 }
 
 void RunControl::AutoStepInModel() {
+  // The method's program is still thinking: the run goes on from its answer at a later tick.
+  if (advisor_.program().Awaiting()) return;
   if (S.Robot == S.Goal) {
     // The run is over: stop the timer before the notice, or it would repeat at every tick.
     StopAutoStepping();
@@ -115,6 +119,7 @@ void RunControl::AutoStepInModel() {
 }
 
 void RunControl::AutoStepInReality() {
+  if (advisor_.program().Awaiting()) return;
   clock().SetTimerEnabled(Timer::AutoStepTimerReal, false);
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotReachedGoal);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "advisor/Advisor.h"
+#include "advisor/ProgramLink.h"
 #include "advisor/Strategies.h"
 #include "execution/Execution.h"
 #include "control/RunControl.h"
@@ -41,7 +42,10 @@ void WindowActions::ReadRecoveryMethod() {
 void WindowActions::ReadMetrics() { ReadSelection(settings_, RadioGroupOf(Ctl::Metrics1), 1, S.Metrics); }
 
 void WindowActions::SelectPrimaryMethod(int value) {
+  const int before = S.PrimaryMethod;
   ReadPrimaryMethod();
+  // Another method: a request of the program still waiting is given up.
+  if (S.PrimaryMethod != before) advisor_.program().Cancel();
   const Strategy* strategy = StrategyOf(value);
   if (!strategy) return;
   // The method groups that the method uses show; the others hide.
@@ -96,7 +100,7 @@ void WindowActions::Click(Ctl c) {
   switch (c) {
     // Buttons
     case Ctl::SuggestStep: advisor_.SuggestStep(); break;
-    case Ctl::ExecuteStepButton: run_.ExecuteStep(); break;
+    case Ctl::ExecuteStepButton: ExecuteStepByHand(); break;
     case Ctl::InitializeButton: case Ctl::Inicializcia1: run_.InitializeRun(); break;
     case Ctl::InitializeGenotypeButton: case Ctl::Inicializujgenotyp1: knowledge_.InitializeGenotype(); break;
     case Ctl::LoadGenotypeButton: case Ctl::Nahrajgenotyp1: knowledge_.LoadGenotypeFromFile(); break;
@@ -156,7 +160,13 @@ void WindowActions::ToggleTestMode() {
   for (Ctl c : DirectionButtons) settings_.SetVisible(c, toTest);
 }
 
+void WindowActions::ExecuteStepByHand() {
+  advisor_.program().Cancel();
+  run_.ExecuteStep();
+}
+
 void WindowActions::StepByHand(int maneuver) {
+  advisor_.program().Cancel();
   if (S.Robot == S.Goal) {
     host().Notify(msg::RobotOnGoal);
     return;

@@ -53,6 +53,8 @@ class WindowActions {
   void SelectMetrics(int value);
   // "Skry model" / "Zobraz model": into the human test mode and back.
   void ToggleTestMode();
+  // "Vykonaj navrhovaný krok" clicked: a request of the program still waiting is given up first.
+  void ExecuteStepByHand();
   // A direction button of the test mode: the robot is steered by hand one cell that way.
   void StepByHand(int maneuver);  // MoveNorth .. MoveWest
   // In the human test mode, the step that brings the robot onto the goal says so, with the steps

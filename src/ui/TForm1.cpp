@@ -195,7 +195,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 TForm1::TForm1(const WindowOptions& options, QWidget* parent)
     : QMainWindow(parent),
       board_(options.pictureFolder),
-      core_(Ports{*this, board_, *this, *this, *this}),
+      core_(Ports{*this, board_, *this, *this, *this, program_}),
       serial_(options.portName) {
   core_.format.SetSeparator(options.decimalSeparator);
   core_.robot.SetReplyTimeLimit(options.replyTimeLimitSeconds * 1000);
@@ -240,6 +240,10 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   TimerOf(Timer::ReleaseTimer).SetEnabled(true);
 
   ConnectHandlers();
+  // The method's program: what it writes reaches the core as input, like the robot's bytes.
+  program_.Output = [this](const std::string& bytes) { Guard([&] { core_.ProgramOutput(bytes); }); };
+  program_.Ended = [this] { Guard([&] { core_.ProgramEnded(); }); };
+  program_.TimeLimit = [this] { Guard([&] { core_.ProgramTimeLimit(); }); };
   move(29, 2);
 
   // The start-up: an error here leaves the constructor and the program does not start.

@@ -17,6 +17,7 @@
 
 #include "pictures/PictureBoard.h"
 #include "ui/ClassicTimer.h"
+#include "ui/ProgramProcess.h"
 #include "ui/RobotPortSetting.h"
 #include "ui/SerialLink.h"
 #include "control/Core.h"
@@ -213,6 +214,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void FlushLog();
 
   PictureBoard board_;
+  ProgramProcess program_;  // the program of the method "Vlastný program"
   Core core_;
   SerialLink serial_;
   std::array<ClassicTimer*, TimerCount> timers_{};

@@ -66,6 +66,7 @@ enum class Kind {
   X(PrimaryMethod1, Radio, PrimaryMethodGroup, 8, 32, 153, 17, "Znalosti typu \"genotyp\"", true, true)           \
   X(PrimaryMethod2, Radio, PrimaryMethodGroup, 8, 48, 153, 17, "Pohyb v smere gradientu", true, false)            \
   X(PrimaryMethod3, Radio, PrimaryMethodGroup, 8, 64, 153, 17, "Voľba dočasných cieľov", true, false)             \
+  X(PrimaryMethod4, Radio, PrimaryMethodGroup, 8, 80, 153, 17, "Vlastný program", true, false)                    \
   X(BlindHolesCheckBox, Check, PrimaryMethodGroup, 8, 80, 153, 17, "Detekcia slepých chodieb", true, true)        \
   X(ZonesCheckBox, Check, PrimaryMethodGroup, 8, 96, 129, 17, "Detekcia slepých zón", true, true)                 \
   X(RecoveryGroup, Group, None, 408, 568, 185, 121, "Zotavenie sa zo zacyklenia", true, false)                    \
@@ -99,6 +100,7 @@ enum class Kind {
   X(SuggestNextStepGeneticButton, Button, None, 848, 616, 113, 21, "Geneticky", false, false)                     \
   X(SuggestNextStepGradientButton, Button, None, 848, 640, 113, 21, "Gradientne", false, false)                   \
   X(SuggestNextStepTemporaryButton, Button, None, 848, 664, 113, 21, "Dočasné ciele", false, false)               \
+  X(SuggestNextStepProgramButton, Button, None, 848, 712, 113, 21, "Vlastný program", false, false)              \
   X(StringGrid1, Grid, None, 120, 624, 33, 33, "", false, false)                                                  \
   X(Button1, Button, None, 848, 688, 75, 25, "xxx", false, false)                                                 \
   X(ListBox1, ListBox, None, 928, 592, 33, 33, "", false, false)                                                  \
@@ -122,6 +124,8 @@ enum class Kind {
   X(Znalostitypugenotyp1, MenuItem, polozka1, 0, 0, 0, 0, "Znalosti typu genotyp", true, false)                   \
   X(Pohybvsmeregradientu1, MenuItem, polozka1, 0, 0, 0, 0, "Pohyb v smere gradientu", true, false)                \
   X(Vobadoasnchcieov1, MenuItem, polozka1, 0, 0, 0, 0, "Voľba dočasných cieľov", true, false)                     \
+  X(Vlastnprogram1, MenuItem, polozka1, 0, 0, 0, 0, "Vlastný program", true, false)                                \
+  X(Nastavenieprogramu1, MenuItem, Vbermetdy1, 0, 0, 0, 0, "Nastavenie programu…", true, false)                   \
   X(Zotaveniesazozacyklenia1, Menu, Vbermetdy1, 0, 0, 0, 0, "Zotavenie sa zo zacyklenia", true, false)            \
   X(Nepouva1, MenuItem, Zotaveniesazozacyklenia1, 0, 0, 0, 0, "Nepoužívať", true, false)                          \
   X(Rotciagnov1, MenuItem, Zotaveniesazozacyklenia1, 0, 0, 0, 0, "Rotácia génov", true, false)                    \

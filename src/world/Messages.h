@@ -57,6 +57,12 @@ enum class MessageId {
   // the comparison window
   ConfigAlreadyListed,
   ComparisonStillRunning,
+  // the method "Vlastný program": no program chosen, a program that failed or gave up, and the
+  // status bar while it thinks
+  ProgramNotChosen,
+  ProgramFault,
+  ProgramGaveUp,
+  AwaitingProgram,
 
   // ---- the explanation (the memo "Vysvetľovací modul"): each of its sentences ----
   // The memo as the program starts: its caption.
@@ -88,6 +94,8 @@ enum class MessageId {
   GradientDirection,
   TemporaryGoalDirection,
   RandomDirection,
+  // A line the method's program said (its say line as the message's free text).
+  ProgramSays,
   // A step carried out, in the model or by the robot, and a reply the robot link did not apply (the
   // reply's bytes as the message's free text).
   StepExecuted,
@@ -107,12 +115,14 @@ using MessageArg = std::variant<std::monostate, int, DistanceValue, Cell>;
 // program does not write itself (a path, a port name, the bytes of a reply, a configuration's words).
 struct Message {
   Message() = default;
-  Message(MessageId what, std::array<MessageArg, 3> arguments = {}, std::string freeText = {})
-      : id(what), args(arguments), text(std::move(freeText)) {}
+  Message(MessageId what, std::array<MessageArg, 3> arguments = {}, std::string freeText = {},
+          std::string freeDetail = {})
+      : id(what), args(arguments), text(std::move(freeText)), detail(std::move(freeDetail)) {}
 
   MessageId id{};
   std::array<MessageArg, 3> args{};
   std::string text;
+  std::string detail;  // a second free text, where one names two things (a command line and its line)
   friend bool operator==(const Message&, const Message&) = default;
 
   // The integer argument at i (0 when it holds none), and the other kinds likewise.
@@ -140,6 +150,20 @@ enum class FileKind { Folder, Fifo, Device, Other };
 // and why reading a maze or genotype file stopped: the file ended, a word is no number, a number has
 // more than 32 bits, a word is longer than any the files hold, or the file goes on past its bound.
 enum class ReadStop { End, NotANumber, TooBig, TooLong, Cut };
+
+// Why a program's answer failed; the faults of the program method.
+enum class ProgramFault {
+  TimeLimit,       // number: the time limit in milliseconds
+  CannotStart,     // number: the system's error number; detail: the system's words for it
+  EndedEarly,      // the program ended or closed its output before answering
+  NotAnAnswer,     // detail: the line
+  OutOfRange,      // detail: the line
+  TurnToHeading,   // detail: the line
+  TooManySays,     // number: the most say lines an answer may have
+  LineTooLong,     // number: the most bytes a line may have
+  NotReading,      // the program does not read its input
+  NoCommand,       // the command line holds no word, or an unclosed quote (detail: the command line)
+};
 
 namespace msg {
 inline const Message TooManyObstacles{MessageId::TooManyObstacles};
@@ -234,6 +258,20 @@ inline constexpr const char* CancelledWithoutResults =
 inline std::string ModuleNotLoaded(const std::string& path) {
   return "Okno Porovnanie metód sa nepodarilo načítať zo súboru \"" + path + "\"";
 }
+// ---- the method "Vlastný program" ----
+// Selected without a program chosen: how to choose one.
+inline const Message ProgramNotChosen{MessageId::ProgramNotChosen};
+// A fault of the program of commandLine, on one line.
+inline Message ProgramFault(const std::string& commandLine, tobrik::ProgramFault fault, int number = 0,
+                            const std::string& line = {}) {
+  return {MessageId::ProgramFault, {static_cast<int>(fault), number}, commandLine, line};
+}
+// give-up TEXT: the text as the program gave it.
+inline Message ProgramGaveUp(const std::string& text) { return {MessageId::ProgramGaveUp, {}, text}; }
+// The status bar while an answer is awaited: "čaká sa na odpoveď programu 3 s".
+inline Message AwaitingProgram(int seconds) { return {MessageId::AwaitingProgram, {seconds}}; }
+// A say line of the program, for the explanation.
+inline Message ProgramSays(const std::string& line) { return {MessageId::ProgramSays, {}, line}; }
 }  // namespace msg
 
 }  // namespace tobrik

@@ -1,7 +1,7 @@
-// The window as the logic sees it, in five narrow ports: the controls it writes (never reads), the
+// The window as the logic sees it, in six narrow ports: the controls it writes (never reads), the
 // pictures (a canvas that knows where a cell lies), the timers and the clock, the host around the
-// window (message boxes, file dialogs, other windows, help, the end of the program), and the robot's
-// serial line. The main window implements them with widgets, the console in memory; both draw on the
+// window (message boxes, file dialogs, other windows, help, the end of the program), the robot's
+// serial line, and the pipes of the program that the method "Vlastný program" asks. The main window implements them with widgets, the console in memory; both draw on the
 // same PictureBoard.
 #pragma once
 
@@ -164,6 +164,40 @@ class SerialLine {
   virtual SerialState SerialLineState() const = 0;
 };
 
+// What the logic keeps about one life of the method's program (from its start to its end). It lives
+// with the program, not with a run: one program can serve the runs of several cores one after another
+// (a worker of the batch comparison).
+struct ProgramLife {
+  int run = 0;            // the run number of the program's requests: 1 at its start, one more at every reset
+  int answersToDrop = 0;  // answers still to come to requests that were cancelled: read and dropped
+  std::string partial;    // the start of a line whose end has not come yet
+  int says = 0;           // say lines of the answer being read
+};
+
+// The program of the method "Vlastný program" as the platform runs it: a child process whose standard
+// input the logic writes. What it writes to its standard output reaches the logic as input
+// (Core::ProgramOutput, ProgramEnded, ProgramTimeLimit); what it writes to its standard error is the
+// platform's to show, never the logic's.
+class ProgramPipe {
+ public:
+  virtual ~ProgramPipe() = default;
+  // Starts argv (argv[0] is looked up in PATH as a shell would when it holds no '/'), in folder (empty:
+  // the working folder). Answers 0, or the system's error number of why it could not be started.
+  virtual int ProgramStart(const std::vector<std::string>& argv, const std::string& folder) = 0;
+  virtual bool ProgramRunning() const = 0;
+  // Writes to the program's standard input without waiting. Answers 0 when all of it was written,
+  // EAGAIN when the program has not read what it was sent before (its pipe is full), or another
+  // error number (EPIPE: it no longer reads at all).
+  virtual int ProgramWrite(const std::string& bytes) = 0;
+  // The time limit of the answer awaited: when `milliseconds` pass before it is disarmed (nullopt) or
+  // armed again, the core's ProgramTimeLimit runs once.
+  virtual void ProgramAwait(std::optional<int> milliseconds) = 0;
+  // Ends the program and everything it started, and reaps it; nothing more arrives from it.
+  virtual void ProgramStop() = 0;
+
+  ProgramLife life;
+};
+
 // The ports one program's logic works through.
 struct Ports {
   Controls& controls;
@@ -171,6 +205,7 @@ struct Ports {
   Clock& clock;
   Host& host;
   SerialLine& serial;
+  ProgramPipe& program;
 };
 
 }  // namespace tobrik

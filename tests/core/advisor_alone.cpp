@@ -2,10 +2,12 @@
 // asks of the run as a whole (RunEvents) and what it draws (MapPainter) is recorded in order.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "advisor/Advisor.h"
+#include "advisor/ProgramLink.h"
 #include "knowledge/Knowledge.h"
 #include "world/Explanation.h"
 #include "world/Maps.h"
@@ -37,6 +39,23 @@ struct FakeHost : Host {
   void ShowHelp(const std::string&) override {}
   void CloseMainWindow() override {}
   std::string ExecutableFolder() const override { return "."; }
+};
+
+// A program that never runs, and a clock whose timers are only remembered.
+struct FakePipe : ProgramPipe {
+  int ProgramStart(const std::vector<std::string>&, const std::string&) override { return ENOENT; }
+  bool ProgramRunning() const override { return false; }
+  int ProgramWrite(const std::string&) override { return EPIPE; }
+  void ProgramAwait(std::optional<int>) override {}
+  void ProgramStop() override {}
+};
+struct FakeClock : Clock {
+  bool TimerEnabled(Timer) const override { return false; }
+  void SetTimerEnabled(Timer, bool) override {}
+  int TimerInterval(Timer) const override { return 0; }
+  void SetTimerInterval(Timer, int) override {}
+  long long ClockMilliseconds() const override { return 0; }
+  void SetReplyAlarm(std::optional<long long>) override {}
 };
 
 // Every request to the run and every drawing, as one list of names in the order they came.
@@ -79,7 +98,10 @@ struct LoneAdvisor : ::testing::Test {
                           }};
   Knowledge knowledge{S, controls, host, random, recorder};
   Maps maps{S, settings, recorder};
-  Advisor advisor{S, settings, controls, host, random, format, explanation, knowledge, maps, recorder};
+  FakePipe pipe;
+  FakeClock clock;
+  ProgramLink program{S, pipe, explanation, host, clock, recorder};
+  Advisor advisor{S, settings, controls, host, random, format, explanation, knowledge, maps, recorder, program};
 
   LoneAdvisor() {
     for (int x = 0; x < GridSize; ++x)

@@ -38,7 +38,10 @@ TEST_P(EveryStrategy, StepLimitFrom501OnAndTheSuggestionStillComes) {
     p.S().Robot = {5, 5};
     p.S().PendingManeuver = 0;
     p.core.settings.SetChecked(Ctl::AutoStepCheckBox, true);
+    // The program method's program: it answers every request with a step north.
+    p.core.ChooseProgram("sh -c 'while read l; do [ \"$l\" = end ] && echo \"move 1\"; done'", 5000);
     p.core.advisor.SuggestStep();
+    p.form.DeliverReplies();  // its answer
     EXPECT_EQ(Contains(p.Notices(), StepLimit), steps > 500) << steps;
     EXPECT_EQ(p.form.Checked(Ctl::AutoStepCheckBox), steps <= 500) << steps;
     EXPECT_EQ(p.form.TimerEnabled(Timer::AutoStepTimer), steps <= 500) << steps;

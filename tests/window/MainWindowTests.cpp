@@ -164,7 +164,7 @@ void MainWindowTests::cleanup() {
 void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QCOMPARE(form->windowTitle(),
            QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
-  QCOMPARE(form->centralWidget()->size(), QSize(975, 736));
+  QCOMPARE(form->centralWidget()->size(), QSize(975, 752));
   QCOMPARE(form->font().family(), QStringLiteral("Arial"));
   QCOMPARE(form->font().pixelSize(), 11);
 
@@ -221,7 +221,8 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QCOMPARE(menus, (QStringList{"Súbor", "Bludisko", "Genotyp", "Výber metódy", "Nápoveda"}));
   QStringList methodItems;
   for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(action->text());
-  QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Zotavenie sa zo zacyklenia", "Metrika pre dočasný cieľ",
+  QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Nastavenie programu…", "Zotavenie sa zo zacyklenia",
+                                     "Metrika pre dočasný cieľ",
                                      "Skry model (testovanie človekom)", "Porovnanie metód"}));
   QStringList fileItems, genotypeItems;
   for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());

@@ -362,7 +362,7 @@ void RobotEndToEndTests::garbledReplyIsExplainedAndShownInTheStatusBar() {
   QVERIFY(status && status->isVisible());
   QCOMPARE(status->text(), "Robot: port " + link + QStringLiteral(" otvorený · nič neodoslané"));
   // The bar sits under the client area, which keeps its size, and a long text does not widen the window.
-  QCOMPARE(form->centralWidget()->size(), QSize(975, 736));
+  QCOMPARE(form->centralWidget()->size(), QSize(975, 752));
   QVERIFY(form->statusBar()->geometry().top() >= form->centralWidget()->geometry().bottom());
   QCOMPARE(form->width(), 975);
 
