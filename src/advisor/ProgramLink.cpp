@@ -108,11 +108,12 @@ void ProgramLink::Output(std::string_view bytes) {
 
 void ProgramLink::Line(std::string_view line) {
   ProgramLife& life = pipe_.life;
-  if (!awaiting_) {
-    // An answer to a cancelled request, or lines nobody asked for: read and dropped.
-    if (life.answersToDrop > 0 && EndsAnswer(line)) --life.answersToDrop;
+  if (life.answersToDrop > 0) {
+    // The answer to a cancelled request (it comes before the answer to a later one): read and dropped.
+    if (EndsAnswer(line)) --life.answersToDrop;
     return;
   }
+  if (!awaiting_) return;  // lines nobody asked for: dropped
   if (line.size() > static_cast<size_t>(program::MaxLineBytes)) {
     Fault(ProgramFault::LineTooLong, program::MaxLineBytes, program::Printable(line, ShownLineBytes));
     return;
