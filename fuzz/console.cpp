@@ -47,6 +47,8 @@ bool PlainFileName(const std::string& name) {
 bool Allowed(const std::string& line, long long& budget) {
   const auto words = Words(line);
   if (words.empty()) return true;
+  // A script never chooses a program for the method "Vlastný program": it would run any command.
+  if (words[0] == "program") return words.size() == 1;
   if (words[0] == "dialog") return words.size() == 2 && (words[1] == "cancel" || PlainFileName(words[1]));
   if (words[0] == "advance" && words.size() == 2) {
     const long long ms = std::strtoll(words[1].c_str(), nullptr, 10);
