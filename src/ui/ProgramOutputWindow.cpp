@@ -20,6 +20,11 @@ constexpr const char* ClearCaption = "Vymazať";
 constexpr const char* Heading = "Čo program metódy Vlastný program píše na štandardný chybový výstup:";
 
 constexpr int FrameMilliseconds = 33;
+// The smallest room beside or below the main window that the window takes, and what a window manager
+// adds around a window (its title bar, its frame).
+constexpr int MinimumWidth = 360;
+constexpr int MinimumHeight = 160;
+constexpr int Decoration = 30;
 }  // namespace
 
 QFont MonospaceFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
@@ -92,14 +97,23 @@ void ProgramOutputWindow::hideEvent(QHideEvent* event) {
 
 void ProgramOutputWindow::ShowBesideMainWindow() {
   if (!placed_ && mainWindow_) {
-    // At the main window's lower right corner, inside the screen, so that it covers little of the
-    // window and is seen at once.
+    // Beside the main window where the screen has room for it, else below it, else over the main
+    // window's lower right part, above its status bar; inside the screen in any case.
     const QRect main = mainWindow_->frameGeometry();
     QRect area = main;
     if (const QScreen* screen = mainWindow_->screen()) area = screen->availableGeometry();
-    QPoint place(main.right() - width() + 40, main.bottom() - height() + 40);
+    QPoint place;
+    if (area.right() - main.right() >= MinimumWidth + Decoration) {
+      resize(std::min(width(), area.right() - main.right() - Decoration), height());
+      place = QPoint(main.right() + 1, main.bottom() - height() - Decoration);
+    } else if (area.bottom() - main.bottom() >= MinimumHeight + Decoration) {
+      resize(width(), std::min(height(), area.bottom() - main.bottom() - Decoration));
+      place = QPoint(main.right() - width(), main.bottom() + 1);
+    } else {
+      place = QPoint(main.right() - width() - Decoration, main.bottom() - height() - 3 * Decoration);
+    }
     place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - width())));
-    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height() - 30)));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - height() - Decoration)));
     move(place);
     placed_ = true;
   }

@@ -434,6 +434,15 @@ void TForm1::BuildStatusBar() {
   // The text never widens the window; a long one is cut at the right edge and shown whole as a hint.
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(false);
+  // First, while it lasts, how long an answer of the method's program has been awaited: on the left,
+  // where it is seen, and pushing the robot line's status aside rather than covering it.
+  programStatus_ = new QLabel(bar);
+  programStatus_->setObjectName(QStringLiteral("ProgramStatus"));
+  programStatus_->hide();
+  bar->addWidget(programStatus_);
+  programWait_ = new QTimer(this);
+  programWait_->setSingleShot(true);
+  connect(programWait_, &QTimer::timeout, this, &TForm1::RefreshProgramStatus);
   linkStatus_ = new QLabel(bar);
   linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
   linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -441,14 +450,6 @@ void TForm1::BuildStatusBar() {
   // On the right, the file last written, until the next one or for ten seconds.
   savedStatus_ = new QLabel(bar);
   savedStatus_->setObjectName(QStringLiteral("SavedStatus"));
-  // Beside it, on the right of the robot line, how long an answer of the method's program has been awaited.
-  programStatus_ = new QLabel(bar);
-  programStatus_->setObjectName(QStringLiteral("ProgramStatus"));
-  programStatus_->hide();
-  bar->addPermanentWidget(programStatus_);
-  programWait_ = new QTimer(this);
-  programWait_->setSingleShot(true);
-  connect(programWait_, &QTimer::timeout, this, &TForm1::RefreshProgramStatus);
   bar->addPermanentWidget(savedStatus_);
   savedTimeout_ = new QTimer(this);
   savedTimeout_->setSingleShot(true);

@@ -30,6 +30,7 @@
 #include "console/Program.h"
 #include "control/Words.h"
 #include "ui/CommandLine.h"
+#include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramOutputWindow.h"
 #include "ui/ProgramSetting.h"
@@ -177,6 +178,8 @@ void ProgramWindowTests::init() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
+  FileDialogs::ClearAnswers();
+  FileDialogs::ClearRequests();
   StartForm();
 }
 
@@ -398,7 +401,11 @@ void ProgramWindowTests::dialogTriesTheProgramWithoutChangingTheRun() {
   QVERIFY(dialog && dialog->isVisible());
   QCOMPARE(dialog->ProgramEdit->text(), dir_->filePath(QStringLiteral("other.sh")));
   QCOMPARE(dialog->TimeLimitEdit->value(), 2000);
-  dialog->ProgramEdit->setText(path);
+  // "…" chooses the file with the file dialog.
+  FileDialogs::SetNextFileName(path);
+  QTest::mouseClick(dialog->BrowseButton, Qt::LeftButton);
+  QCOMPARE(dialog->ProgramEdit->text(), path);
+  QCOMPARE(FileDialogs::Requests().last().mode, FileDialogs::Mode::Open);
   dialog->ArgumentsEdit->setText(QStringLiteral("--meno 'Ján Novák'"));
   QTest::mouseClick(dialog->TryButton, Qt::LeftButton);
   QVERIFY(dialog->Trying());
