@@ -256,7 +256,8 @@ void ProgramWindowTests::windowGoesOnWhileTheProgramThinks() {
                  ShellAnswering(QStringLiteral("  if [ -e '%1' ]; then echo 'give-up hotovo'; continue; fi\n"
                                                "  touch '%1'; sleep 1.5; echo 'say po premýšľaní'; echo 'move 1'")
                                     .arg(marker))
-                     .toUtf8()));
+                     .toUtf8()),
+         {}, 3000);
   StartAutomaticRun();
   QVERIFY(form->core().AwaitingProgram());
   QLabel* status = form->ProgramStatusLabel();
@@ -457,7 +458,7 @@ void ProgramWindowTests::dialogShowsAFaultInTheWordsOfTheNotice() {
       {"garbage.sh", ShellAnswering(QStringLiteral("  echo 'say hm'; echo 'skoč 3'")).toUtf8(),
        ProgramFault::NotAnAnswer, 0, "skoč 3"},
       {"quits.sh", "#!/bin/sh\necho 'zle' >&2\nexit 3\n", ProgramFault::EndedEarly, 0, {}},
-      {"sleeps.sh", "#!/bin/sh\nexec sleep 30\n", ProgramFault::TimeLimit, 200, {}},
+      {"sleeps.sh", "#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 30\n", ProgramFault::TimeLimit, 200, {}},
   };
   form->Action(Ctl::Nastavenieprogramu1)->trigger();
   TProgramDialog* dialog = form->ProgramDialog();
@@ -473,6 +474,10 @@ void ProgramWindowTests::dialogShowsAFaultInTheWordsOfTheNotice() {
     QVERIFY2(result.startsWith(expected + '\n'), qPrintable(result));
   }
   QVERIFY(dialog->ResultView->toPlainText().contains(QStringLiteral("(program neposlal nijaký riadok)")));
+  // The trial's program is ended with its trial.
+  const pid_t sleeper = PidIn(dir_->filePath(QStringLiteral("sleeps.sh.pid")));
+  QVERIFY(sleeper > 0);
+  QVERIFY(Gone(sleeper));
   // A program that cannot be started.
   dialog->ProgramEdit->setText(dir_->filePath(QStringLiteral("nie je tu")));
   QTest::mouseClick(dialog->TryButton, Qt::LeftButton);
