@@ -11,6 +11,7 @@
 
 #include "ui/CommandLine.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramSetting.h"
 #include "ui/RobotPortSetting.h"
 #include "ui/TAboutBox.h"
 #include "ui/TForm1.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     std::cerr << "tobrik: " << problem.toStdString() << "\n";
   window.portName = tobrik::StartRobotPort(options.port);
   window.replyTimeLimitSeconds = tobrik::RememberedReplyTimeLimit();
+  // --program for this start only, else the program chosen in "Nastavenie programu…" at an earlier start.
+  window.program = tobrik::ProgramAtStart(options.program);
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   if (separator.size() == 1) window.decimalSeparator = separator.front().unicode();
   try {

@@ -14,7 +14,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       result.help = true;
       continue;
     }
-    if (argument != "--port" && argument != "--seed" && argument != "--images") {
+    if (argument != "--port" && argument != "--program" && argument != "--seed" && argument != "--images") {
       result.error = QStringLiteral("neznámy argument: %1").arg(argument);
       return result;
     }
@@ -25,6 +25,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString value = arguments[++i];
     if (argument == "--port") {
       result.port = value;
+    } else if (argument == "--program") {
+      result.program = value;
     } else if (argument == "--images") {
       result.images = value;
     } else {
@@ -42,11 +44,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString CommandLineUsage() {
   return QStringLiteral(
-      "Použitie: tobrik [--port NÁZOV] [--seed N] [--images PRIEČINOK]\n"
+      "Použitie: tobrik [--port NÁZOV] [--program PRÍKAZ] [--seed N] [--images PRIEČINOK]\n"
       "\n"
       "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto\n"
       "                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,\n"
       "                       inak COM1 vo Windows, ttyS0 v Linuxe)\n"
+      "  --program PRÍKAZ     program metódy Vlastný program s jeho argumentmi v jednom\n"
+      "                       argumente (napr. --program 'python3 metoda.py'), len pre toto\n"
+      "                       spustenie, spustený v aktuálnom priečinku (predvolený: program\n"
+      "                       zvolený v ponuke Výber metódy → Nastavenie programu…)\n"
       "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
       "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,\n"
       "                       v nainštalovanom programe ../share/tobrik/Images)\n"
@@ -68,7 +74,9 @@ bool QtFlag(QStringView name) {
 }
 // The name of a Qt option ("platform" for -platform and --platform), empty for any other argument.
 QStringView QtName(const QString& argument) {
-  if (argument == "--port" || argument == "--seed" || argument == "--images" || argument == "--help") return {};
+  if (argument == "--port" || argument == "--program" || argument == "--seed" || argument == "--images" ||
+      argument == "--help")
+    return {};
   if (argument.startsWith(u"--")) return QStringView(argument).mid(2);
   if (argument.startsWith(u'-')) return QStringView(argument).mid(1);
   return {};
@@ -78,7 +86,8 @@ QStringView QtName(const QString& argument) {
 QStringList WithoutQtOptions(const QStringList& arguments) {
   QStringList own;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
-    if ((arguments[i] == "--port" || arguments[i] == "--seed" || arguments[i] == "--images") &&
+    if ((arguments[i] == "--port" || arguments[i] == "--program" || arguments[i] == "--seed" ||
+         arguments[i] == "--images") &&
         i + 1 < arguments.size()) {
       own.append(arguments[i]);
       own.append(arguments[++i]);  // a value of the program's own, whatever it looks like

@@ -1,4 +1,5 @@
-// The window program's command line: tobrik [--port NAME] [--seed N] [--images DIR] [--help].
+// The window program's command line: tobrik [--port NAME] [--program COMMAND] [--seed N] [--images DIR]
+// [--help].
 #pragma once
 
 #include <QObject>
@@ -10,9 +11,10 @@
 namespace tobrik {
 
 struct CommandLine {
-  std::optional<QString> port;    // serial port of the robot, a device name or a path
-  std::optional<uint32_t> seed;   // seed of the random generator
-  std::optional<QString> images;  // folder of the picture files
+  std::optional<QString> port;     // serial port of the robot, a device name or a path
+  std::optional<QString> program;  // command line of the program of the method "Vlastný program"
+  std::optional<uint32_t> seed;    // seed of the random generator
+  std::optional<QString> images;   // folder of the picture files
   bool help = false;
   QString error;  // empty when the arguments were understood
 };

@@ -1,6 +1,7 @@
 #include "ui/ProgramProcess.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 
 namespace tobrik {
@@ -38,6 +39,11 @@ void ProgramProcess::ProgramAwait(std::optional<int> milliseconds) {
     limit_.start(*milliseconds);
   else
     limit_.stop();
+}
+
+std::optional<int> ProgramProcess::AwaitedMilliseconds() const {
+  if (!limit_.isActive()) return std::nullopt;
+  return limit_.interval() - std::max(0, limit_.remainingTime());
 }
 
 void ProgramProcess::ProgramStop() {

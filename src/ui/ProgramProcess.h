@@ -35,6 +35,8 @@ class ProgramProcess : public QObject, public ProgramPipe {
   int ProgramWrite(const std::string& bytes) override;
   void ProgramAwait(std::optional<int> milliseconds) override;
   void ProgramStop() override;
+  // How long the answer awaited has been awaited, in milliseconds; nullopt when none is.
+  std::optional<int> AwaitedMilliseconds() const;
 
  private:
   void ReadOutput();

@@ -40,9 +40,11 @@
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
+#include "ui/ProgramOutputWindow.h"
 #include "ui/StepReplayView.h"
 #include "ui/TCompareForm.h"
 #include "ui/TPortDialog.h"
+#include "ui/TProgramDialog.h"
 #include "world/DataFolder.h"
 #include "world/WindowLayout.h"
 
@@ -244,6 +246,13 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   program_.Output = [this](const std::string& bytes) { Guard([&] { core_.ProgramOutput(bytes); }); };
   program_.Ended = [this] { Guard([&] { core_.ProgramEnded(); }); };
   program_.TimeLimit = [this] { Guard([&] { core_.ProgramTimeLimit(); }); };
+  // Its standard error is the user's to read, in a window of its own.
+  programOutput_ = new ProgramOutputWindow(this);
+  program_.ErrorLine = [this](const std::string& line) { programOutput_->AddLine(Utf8(line)); };
+  // The program chosen at an earlier start or on the command line.
+  programChoice_ = options.program.shown;
+  if (!options.program.commandLine.empty())
+    core_.ChooseProgram(options.program.commandLine, options.program.timeLimitMs, options.program.folder);
   move(29, 2);
 
   // The start-up: an error here leaves the constructor and the program does not start.
@@ -425,6 +434,15 @@ void TForm1::BuildStatusBar() {
   // The text never widens the window; a long one is cut at the right edge and shown whole as a hint.
   QStatusBar* bar = statusBar();
   bar->setSizeGripEnabled(false);
+  // First, while it lasts, how long an answer of the method's program has been awaited: on the left,
+  // where it is seen, and pushing the robot line's status aside rather than covering it.
+  programStatus_ = new QLabel(bar);
+  programStatus_->setObjectName(QStringLiteral("ProgramStatus"));
+  programStatus_->hide();
+  bar->addWidget(programStatus_);
+  programWait_ = new QTimer(this);
+  programWait_->setSingleShot(true);
+  connect(programWait_, &QTimer::timeout, this, &TForm1::RefreshProgramStatus);
   linkStatus_ = new QLabel(bar);
   linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
   linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -462,6 +480,26 @@ void TForm1::RefreshLinkStatus() {
   if (linkStatus_->text() == text) return;
   linkStatus_->setText(text);
   linkStatus_->setToolTip(text);
+}
+
+void TForm1::RefreshProgramStatus() {
+  const std::optional<int> waited = core_.AwaitingProgram() ? program_.AwaitedMilliseconds() : std::optional<int>();
+  if (!waited) {
+    programWait_->stop();
+    if (!programStatus_->text().isEmpty()) {
+      programStatus_->clear();
+      programStatus_->hide();
+    }
+    return;
+  }
+  // Said after the first second, and then every second, in whole seconds waited.
+  const int seconds = *waited / 1000;
+  const QString text = seconds > 0 ? Utf8(SlovakWords(msg::AwaitingProgram(seconds), core_.format)) : QString();
+  if (programStatus_->text() != text) {
+    programStatus_->setText(text);
+    programStatus_->setVisible(!text.isEmpty());
+  }
+  programWait_->start(1000 - *waited % 1000);
 }
 
 void TForm1::ConnectHandlers() {
@@ -579,8 +617,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   Guard([&] { core_.Close(); });
-  for (QWidget* window :
-       {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data())})
+  // A trial of "Vyskúšať" still waiting ends with the dialog.
+  if (programDialog_ && programDialog_->isVisible()) programDialog_->reject();
+  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_),
+                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(programOutput_)})
     if (window) window->hide();
   event->accept();
 }
@@ -971,6 +1011,7 @@ void TForm1::ShowWindow(SecondaryWindow w) {
       window = comparison_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;
+    case SecondaryWindow::ProgramSettings: ShowProgramDialog(); return;
     default: break;
   }
   if (!window) return;
@@ -987,6 +1028,23 @@ void TForm1::ShowPortDialog() {
   portDialog_->Offer(serial_.PortName(), core_.robot.ReplyTimeLimit() / 1000, SettingsProblem());
   // Window-modal without a loop of its own: the menu handler returns at once, and OK reopens the line.
   portDialog_->open();
+}
+
+void TForm1::ShowProgramDialog() {
+  if (!programDialog_) {
+    programDialog_ = new TProgramDialog(this);
+    programDialog_->Apply = [this](const ProgramChoice& choice) { return ProgramDialogAccepted(choice); };
+    programDialog_->RunState = [this]() -> const SharedState& { return core_.S; };
+  }
+  programDialog_->Offer(programChoice_, SettingsProblem());
+  // Window-modal without a loop of its own, as "Port robota…".
+  programDialog_->open();
+}
+
+QString TForm1::ProgramDialogAccepted(const ProgramChoice& choice) {
+  Guard([&] { core_.ChooseProgram(choice.CommandLine(), choice.timeLimitMs, choice.Folder()); });
+  programChoice_ = choice;
+  return RememberProgram(choice);
 }
 
 void TForm1::ShowHelp(const std::string& helpFile) {

@@ -18,6 +18,7 @@
 #include "pictures/PictureBoard.h"
 #include "ui/ClassicTimer.h"
 #include "ui/ProgramProcess.h"
+#include "ui/ProgramSetting.h"
 #include "ui/RobotPortSetting.h"
 #include "ui/SerialLink.h"
 #include "control/Core.h"
@@ -34,6 +35,8 @@ namespace tobrik {
 class HelpWindow;
 class TCompareForm;
 class TPortDialog;
+class TProgramDialog;
+class ProgramOutputWindow;
 class StepReplayView;
 
 // The application's title: caption of the message boxes and of the error box.
@@ -45,6 +48,7 @@ struct WindowOptions {
   uint32_t seed = 0;                 // seed of the random generator
   char32_t decimalSeparator = U'.';  // in the real numbers the window writes: that of the user's locale
   int replyTimeLimitSeconds = DefaultReplyTimeLimitSeconds;  // how long a reply of the robot is awaited
+  StartProgram program{};  // the program of the method "Vlastný program" (none chosen: an empty command line)
 };
 
 class TForm1 : public QMainWindow, public Controls, public Clock, public Host, public SerialLine {
@@ -67,6 +71,12 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   HelpWindow* Help() const { return help_; }
   // The dialog of "Port robota…", once it has been opened.
   TPortDialog* PortDialog() const { return portDialog_; }
+  // The dialog of "Nastavenie programu…", once it has been opened.
+  TProgramDialog* ProgramDialog() const { return programDialog_; }
+  // "Výstup programu": what the method's program writes to its standard error.
+  ProgramOutputWindow* ProgramOutput() const { return programOutput_; }
+  // The status bar's report of an answer of the method's program awaited for more than a second.
+  QLabel* ProgramStatusLabel() const { return programStatus_; }
   // The robot line's status in the status bar under the client area.
   QLabel* LinkStatusLabel() const { return linkStatus_; }
   // The status bar's report of the file last written, empty once it has been shown for a while.
@@ -134,6 +144,9 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     Guard([&] { core_.ChooseRobotPort(port.toStdString(), replyTimeLimitSeconds * 1000); });
     return RememberRobotPort(port, replyTimeLimitSeconds);
   }
+  // The program chosen in "Nastavenie programu…": taken at once and at the next start. Returns why it
+  // could not be remembered (empty when it was).
+  QString ProgramDialogAccepted(const ProgramChoice& choice);
 
   // Runs a handler; an error it raises aborts it and is shown in the error box. Afterwards the
   // pictures show what the handler drew. False when the handler was aborted.
@@ -150,6 +163,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     }
     RefreshDisplay();
     RefreshLinkStatus();
+    RefreshProgramStatus();
     SyncReplay();
     return completed;
   }
@@ -208,6 +222,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void BuildStatusBar();
   void RefreshLinkStatus();
   void ShowPortDialog();
+  void ShowProgramDialog();
+  void RefreshProgramStatus();
   QWidget* MakeComparisonWindow();
   void SyncReplay();
   void FlushMemo();
@@ -231,6 +247,11 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QPointer<QWidget> comparison_;
   HelpWindow* help_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
+  TProgramDialog* programDialog_ = nullptr;
+  ProgramOutputWindow* programOutput_ = nullptr;
+  ProgramChoice programChoice_;  // what "Nastavenie programu…" offers
+  QLabel* programStatus_ = nullptr;
+  QTimer* programWait_ = nullptr;  // the next second of the wait for the program's answer
   StepReplayView* replay_ = nullptr;
   QLabel* linkStatus_ = nullptr;
   QLabel* savedStatus_ = nullptr;
