@@ -7,8 +7,8 @@
 // a PNG picture. A run double-clicked in the list is loaded into the main window, ready to run.
 // The window names the configurations in the words of the main window's controls; the CSV file and
 // the console keep their codes. The method "Vlastný program" is offered while a program is chosen in
-// the main window, and its configurations ask that program (one instance per worker thread). Closing it while a comparison runs cancels the comparison after a
-// question.
+// the main window, and its configurations ask that program (one instance per worker thread).
+// Closing it while a comparison runs cancels the comparison after a question.
 #pragma once
 
 #include <QElapsedTimer>
