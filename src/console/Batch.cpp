@@ -66,9 +66,9 @@ Stĺpce tabuľky: v cieli = podiel behov, ktoré dorazili do cieľa; kroky a med
 krokov a pomer (kroky / najkratšia cesta) počítajú len tieto behy; ďalej počty
 behov podľa dôvodu zastavenia: cieľ, 500 krokov, uzavretý (robot je na svojej mape
 uzavretý), cyklus (zacyklenie bez metódy zotavenia), bez cieľa (nenašiel sa dočasný
-cieľ), chyba programu (program metódy program zlyhal; stĺpec je len pri nej),
-iné (iné hlásenie alebo vyčerpaný limit tikov); modif. = priemerný počet
-modifikácií génov; µs/krok = čas výpočtu na jeden krok.
+cieľ), chyba programu (program metódy program zlyhal; stĺpec je len vtedy, keď
+sa táto metóda porovnáva), iné (iné hlásenie alebo vyčerpaný limit tikov);
+modif. = priemerný počet modifikácií génov; µs/krok = čas výpočtu na jeden krok.
 
 Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska z CSV
 (pozri README, časť Batch).
