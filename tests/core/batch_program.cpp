@@ -29,7 +29,7 @@ TEST(ProgramBatch, TheFloodFillGivesTheSameRunsWithOneAndTwoThreads) {
   o.obstacles = {0, 20, 30};
   o.mazes = 3;
   o.seed = 7;
-  o.program.commandLine = TOBRIK_FLOOD_FILL;
+  o.program = {TOBRIK_FLOOD_FILL, 10000, {}};  // a time limit that a loaded machine does not reach
   std::vector<Comparison> comparisons;
   for (int threads : {1, 2}) {
     o.threads = threads;
@@ -57,7 +57,7 @@ TEST(ProgramBatch, TheFloodFillGivesTheSameRunsWithOneAndTwoThreads) {
 struct FaultCase {
   const char* name;
   std::string commandLine;
-  std::string inNotice;  // a part of the run's first message
+  std::string inNotice;  // words the run's first message holds
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
