@@ -1,4 +1,5 @@
-// Benchmarks of the core: one request plus its execution under each method, the two dead-end
+// Benchmarks of the core: one request plus its execution under each method (the method "Vlastný
+// program" answered by the C++ example, tobrik-flood-fill, through the pipes), the two dead-end
 // detectors, a full redraw of the robot's map from the picture files, and the maze file.
 // Run by hand: build/bin/tobrik_benchmarks (see the README, "Measured").
 #include <benchmark/benchmark.h>
@@ -32,7 +33,17 @@ struct Program : HeadlessProgram {
     core.Click(StrategyOf(method)->radioButton);
     if (form.Checked(Ctl::BlindHolesCheckBox) != detectors) core.Click(Ctl::BlindHolesCheckBox);
     if (form.Checked(Ctl::ZonesCheckBox) != detectors) core.Click(Ctl::ZonesCheckBox);
+    if (StrategyOf(method)->radioButton == Ctl::PrimaryMethod4) {
+      // The program is started by a first request before the timing, as a run of the batch finds it.
+      core.ChooseProgram(TOBRIK_FLOOD_FILL, 2000);
+      Request();
+    }
     core.run.InitializeRun();
+  }
+  // A request of the selected method; the method's program is waited for until it has answered.
+  void Request() {
+    core.advisor.RunSelectedStrategy();
+    form.Program().Settle();
   }
 };
 
@@ -69,7 +80,7 @@ void StepInModel(benchmark::State& state, bool pictures) {
       p.core.run.InitializeRun();
       state.ResumeTiming();
     }
-    p.core.advisor.RunSelectedStrategy();
+    p.Request();
     p.core.run.ExecuteStep();
   }
 }

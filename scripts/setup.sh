@@ -10,6 +10,7 @@ packages=(
   fonts-liberation xvfb xauth
   clang libclang-rt-14-dev time
   dpkg-dev file desktop-file-utils appstream     # the Debian package and checks of what it installs
+  python3                                        # the Python example of "Vlastný program" and its tests
 )
 
 missing=()

@@ -19,8 +19,10 @@ bool EndsAnswer(std::string_view line) {
 bool ProgramLink::Chosen() const { return commandLine_.find_first_not_of(" \t\n") != std::string::npos; }
 
 void ProgramLink::Choose(const std::string& commandLine, int timeLimitMs, const std::string& folder) {
-  if (commandLine != commandLine_ || folder != folder_) {
-    Cancel();
+  if (commandLine != commandLine_ || folder != folder_) Cancel();
+  // The program running is kept when it is the one chosen: it may have been started for another
+  // core's runs with the same pipe (a worker of the batch comparison).
+  if (pipe_.life.commandLine != commandLine || pipe_.life.folder != folder) {
     pipe_.ProgramStop();
     pipe_.life = {};
   }
@@ -52,6 +54,8 @@ void ProgramLink::Ask() {
       return false;
     }
     pipe_.life.run = 1;
+    pipe_.life.commandLine = commandLine_;
+    pipe_.life.folder = folder_;
     fresh = true;
     return true;
   };

@@ -26,11 +26,12 @@
 #include <thread>
 
 #include "advisor/Advisor.h"
+#include "advisor/ProgramProtocol.h"
 #include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
 #include "console/Program.h"
-#include "pictures/ImageFile.h"
 #include "control/Core.h"
+#include "pictures/ImageFile.h"
 
 namespace tobrik::batch {
 namespace {
@@ -53,6 +54,10 @@ constexpr const char* UsageTail = R"(  --goal X,Y           cieľ (predvolený 1
   --seed N             semienko dávky (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
   --threads N          počet vlákien (predvolený: počet jadier)
   --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
+  --program PRÍKAZ     program pre konfigurácie s metódou program: príkazový riadok ako v shelli
+                       (slová, úvodzovky), spustený bez shellu v pracovnom priečinku; každé
+                       vlákno spustí vlastný program pre všetky svoje behy
+  --program-timeout MS najviac milisekúnd na jednu odpoveď programu (predvolené 2000)
   --csv SÚBOR          zapíše jeden riadok CSV za každý beh
   --chart SÚBOR        nakreslí graf PNG: podiel behov v cieli a pomer krokov k najkratšej ceste
   --help
@@ -61,8 +66,9 @@ Stĺpce tabuľky: v cieli = podiel behov, ktoré dorazili do cieľa; kroky a med
 krokov a pomer (kroky / najkratšia cesta) počítajú len tieto behy; ďalej počty
 behov podľa dôvodu zastavenia: cieľ, 500 krokov, uzavretý (robot je na svojej mape
 uzavretý), cyklus (zacyklenie bez metódy zotavenia), bez cieľa (nenašiel sa dočasný
-cieľ), iné (iné hlásenie alebo vyčerpaný limit tikov); modif. = priemerný počet
-modifikácií génov; µs/krok = čas výpočtu na jeden krok.
+cieľ), chyba programu (program metódy program zlyhal; stĺpec je len vtedy, keď
+sa táto metóda porovnáva), iné (iné hlásenie alebo vyčerpaný limit tikov);
+modif. = priemerný počet modifikácií génov; µs/krok = čas výpočtu na jeden krok.
 
 Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska z CSV
 (pozri README, časť Batch).
@@ -71,13 +77,13 @@ Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska 
 constexpr std::array<const char*, 4> RecoveryNames = {"none", "rotation", "random", "temporary"};
 constexpr std::array<const char*, 4> MetricNames = {"robot", "goal", "middle", "random"};
 
-constexpr std::array<const char*, StopReasonCount> ReasonNames = {"goal",  "step-limit",        "enclosed",
-                                                                  "cycle", "no-temporary-goal", "other"};
+constexpr std::array<const char*, StopReasonCount> ReasonNames = {
+    "goal", "step-limit", "enclosed", "cycle", "no-temporary-goal", "program-fault", "other"};
 // The "v cieli" cell of a row without runs (an obstacle count without mazes, a cancelled comparison).
 constexpr const char* NoShare = "–";
 // Column headings of the stop reasons in the table.
-constexpr std::array<const char*, StopReasonCount> ReasonHeadings = {"cieľ",   "500 krokov", "uzavretý",
-                                                                     "cyklus", "bez cieľa",  "iné"};
+constexpr std::array<const char*, StopReasonCount> ReasonHeadings = {
+    "cieľ", "500 krokov", "uzavretý", "cyklus", "bez cieľa", "chyba programu", "iné"};
 
 // A part of a configuration: one of the names, or a number first..first+3.
 std::optional<int> ParsePart(std::string_view part, const std::array<const char*, 4>& names, int first) {
@@ -103,9 +109,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 // ---- one program behind the in-memory form ------------------------------------------------------
 
-// The program as started with seed, without pictures, with every message box collected.
+// The program as started with seed, without pictures, with every message box collected; runner: the
+// method's program shared with other runs, if any.
 struct Program : HeadlessProgram {
-  explicit Program(uint32_t seed) : HeadlessProgram("Images") {
+  explicit Program(uint32_t seed, ProgramRunner* runner = nullptr) : HeadlessProgram("Images", runner) {
     form.SetPicturesEnabled(false);
     // The first notice line, be it a message box or an error the platform raised.
     form.Print = [this](const std::string& line) {
@@ -207,11 +214,23 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
       cli.csv = value();
     } else if (arg == "--chart") {
       cli.chart = value();
+    } else if (arg == "--program") {
+      o.program.commandLine = value();
+    } else if (arg == "--program-timeout") {
+      o.program.timeLimitMs = static_cast<int>(WholeNumber(arg, value(), 1, 600000));
     } else {
       throw OptionError("neznáma voľba dávky " + arg);
     }
   }
   if (o.configs.empty()) o.configs = DefaultConfigs();
+  // The method's program is checked before the mazes: without one, every run of it would stop at once.
+  for (const Config& config : o.configs)
+    if (UsesProgram(config)) {
+      const auto words = program::SplitCommandLine(o.program.commandLine);
+      if (!words || words->empty())
+        throw OptionError("konfigurácia " + config.Name() + " potrebuje program: --program 'PRÍKAZOVÝ RIADOK'" +
+                          (o.program.commandLine.empty() ? "" : " (nie '" + o.program.commandLine + "')"));
+    }
   return cli;
 }
 
@@ -250,8 +269,8 @@ std::string Fixed(double value, int decimals) {
 std::string Fixed(const std::optional<double>& value, int decimals) { return value ? Fixed(*value, decimals) : "-"; }
 
 void PrintTable(std::ostream& out, const Config& config, const std::vector<int>& obstacles,
-                const std::vector<Summary>& rows, const Summary& total) {
-  const std::vector<std::string> headings = TableHeadings();
+                const std::vector<Summary>& rows, const Summary& total, bool programFaults) {
+  const std::vector<std::string> headings = TableHeadings(programFaults);
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 6));
 
@@ -263,8 +282,8 @@ void PrintTable(std::ostream& out, const Config& config, const std::vector<int>&
 
   out << config.Name() << '\n';
   line(headings);
-  for (size_t i = 0; i < obstacles.size(); ++i) line(TableCells(std::to_string(obstacles[i]), rows[i]));
-  line(TableCells("spolu", total));
+  for (size_t i = 0; i < obstacles.size(); ++i) line(TableCells(std::to_string(obstacles[i]), rows[i], programFaults));
+  line(TableCells("spolu", total, programFaults));
   out << '\n';
 }
 
@@ -464,6 +483,15 @@ std::optional<Config> ParseConfig(std::string_view text) {
   return Config{*method, *recovery, *metric, *detectors};
 }
 
+bool UsesProgram(const Config& config) {
+  const Strategy* strategy = StrategyOf(config.method);
+  return strategy && strategy->radioButton == Ctl::PrimaryMethod4;
+}
+
+bool UsesProgram(const std::vector<Config>& configs) {
+  return std::any_of(configs.begin(), configs.end(), [](const Config& c) { return UsesProgram(c); });
+}
+
 std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
 std::string_view ReasonHeading(StopReason reason) { return ReasonHeadings[static_cast<int>(reason)]; }
 
@@ -486,6 +514,7 @@ StopReason ClassifyStop(const std::vector<MessageId>& notices) {
       case MessageId::NoTemporaryGoal:
       case MessageId::NoTemporaryGoalInMaze: return StopReason::NoTemporaryGoal;
       case MessageId::RobotEnclosed: return StopReason::Enclosed;
+      case MessageId::ProgramFault: return StopReason::ProgramFault;
       default: break;
     }
   }
@@ -502,21 +531,26 @@ std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal) {
   return Maze{seed, obstacles, 0, *shortest};
 }
 
-RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit) {
+RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit, const ProgramChoice& program,
+                 ProgramRunner* runner) {
   // The same as these console commands after tobrik-cli --seed SEED (see the README):
   //   text XDestinationEdit X, text YDestinationEdit Y, text ObstacleAmmountEdit N,
   //   click GenerateModelButton, click PrimaryMethodM, click RecoveryMethodR, click MetricsK,
   //   click BlindHolesCheckBox and click ZonesCheckBox (to switch the detectors off),
   //   click AutoStepCheckBox, click SuggestStep, advance (until AutoStepTimer is off).
-  Program p(maze.seed);
+  // The method "Vlastný program" after: program COMMAND LINE (its first request waits for the answer
+  // as the console waits after every command).
+  Program p(maze.seed, runner);
   GenerateMaze(p.core, maze.obstacles, goal);
   p.form.Notices.clear();
   p.firstNotice.clear();
+  if (UsesProgram(config)) p.core.ChooseProgram(program.commandLine, program.timeLimitMs, program.folder);
   SelectConfig(p.core, config);
 
   RunResult r;
   const auto start = std::chrono::steady_clock::now();
   p.core.Click(Ctl::SuggestStep);
+  p.form.Program().Settle();
   while (p.form.TimerEnabled(Timer::AutoStepTimer) && r.ticks < tickLimit) {
     // Time passes until the timer fires once; an interval of 0 never fires, and the run stands still.
     const int interval = p.form.TimerInterval(Timer::AutoStepTimer);
@@ -605,8 +639,11 @@ Comparison RunComparison(Options options, Progress& progress, const std::functio
   std::vector<std::thread> threads;
   for (size_t t = 0; t < c.threads; ++t)
     threads.emplace_back([&] {
+      // The worker's own instance of the method's program, started at its first request and kept
+      // for all of the worker's runs; what it writes to its standard error is read and dropped.
+      ProgramRunner runner;
       for (size_t j; !progress.cancel && (j = next++) < runs; ++progress.done) {
-        c.results[j] = RunOne(c.ConfigOf(j), c.MazeOf(j), o.goal, o.tickLimit);
+        c.results[j] = RunOne(c.ConfigOf(j), c.MazeOf(j), o.goal, o.tickLimit, o.program, &runner);
         c.finished[j] = 1;
       }
     });
@@ -683,15 +720,17 @@ Summaries Summarize(const Comparison& c) {
   return s;
 }
 
-std::vector<std::string> TableHeadings() {
+std::vector<std::string> TableHeadings(bool programFaults) {
   std::vector<std::string> headings = {"prekážky", "behy", "v cieli", "kroky", "medián", "pomer"};
-  for (const char* h : ReasonHeadings) headings.emplace_back(h);
+  for (int i = 0; i < StopReasonCount; ++i)
+    if (programFaults || static_cast<StopReason>(i) != StopReason::ProgramFault)
+      headings.emplace_back(ReasonHeadings[i]);
   headings.emplace_back("modif.");
   headings.emplace_back("µs/krok");
   return headings;
 }
 
-std::vector<std::string> TableCells(const std::string& label, const Summary& s) {
+std::vector<std::string> TableCells(const std::string& label, const Summary& s, bool programFaults) {
   // A row without runs has no share at the goal: 0 % would claim that runs failed.
   const std::string share = s.runs ? Fixed(s.GoalShare() * 100, 1) + " %" : std::string(NoShare);
   std::vector<std::string> c = {label,
@@ -700,7 +739,9 @@ std::vector<std::string> TableCells(const std::string& label, const Summary& s) 
                                 Fixed(s.MeanSteps(), 1),
                                 Fixed(s.MedianSteps(), 1),
                                 Fixed(s.MeanRatio(), 2)};
-  for (int count : s.reasons) c.push_back(std::to_string(count));
+  for (int i = 0; i < StopReasonCount; ++i)
+    if (programFaults || static_cast<StopReason>(i) != StopReason::ProgramFault)
+      c.push_back(std::to_string(s.reasons[i]));
   c.push_back(Fixed(s.MeanGeneModifications(), 1));
   c.push_back(Fixed(s.MicrosecondsPerStep(), 1));
   return c;
@@ -792,7 +833,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   // Summaries per configuration and obstacle count.
   const Summaries summaries = Summarize(c);
   for (size_t k = 0; k < o.configs.size(); ++k)
-    PrintTable(out, o.configs[k], o.obstacles, summaries.counts[k], summaries.totals[k]);
+    PrintTable(out, o.configs[k], o.obstacles, summaries.counts[k], summaries.totals[k], UsesProgram(o.configs));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const size_t threadCount = c.threads;
   out << c.Runs() << " behov na " << c.mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount

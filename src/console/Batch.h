@@ -22,7 +22,8 @@
 
 namespace tobrik {
 class Core;
-}
+class ProgramRunner;
+}  // namespace tobrik
 
 namespace tobrik::batch {
 
@@ -39,11 +40,25 @@ struct Config {
 // Parses METHOD/RECOVERY/METRIC/DETECTORS, each part a name or a number; nullopt when it is none.
 std::optional<Config> ParseConfig(std::string_view text);
 
+// The configuration's method is "Vlastný program": its runs ask the program of the comparison.
+bool UsesProgram(const Config& config);
+bool UsesProgram(const std::vector<Config>& configs);
+
+// The program that the configurations of the method "Vlastný program" ask: its command line, the time
+// limit of one answer and the folder it starts in (empty: the working folder).
+struct ProgramChoice {
+  std::string commandLine;
+  int timeLimitMs = 2000;
+  std::string folder;
+};
+
 using tobrik::ShortestPath;
 
-enum class StopReason { Goal, StepLimit, Enclosed, CycleWithoutRecovery, NoTemporaryGoal, Other };
-constexpr int StopReasonCount = 6;
-// A short name for the CSV file: goal, step-limit, enclosed, cycle, no-temporary-goal, other.
+// ProgramFault: the method's program failed (no answer in time, an answer that is none, ...).
+enum class StopReason { Goal, StepLimit, Enclosed, CycleWithoutRecovery, NoTemporaryGoal, ProgramFault, Other };
+constexpr int StopReasonCount = 7;
+// A short name for the CSV file: goal, step-limit, enclosed, cycle, no-temporary-goal, program-fault,
+// other.
 std::string_view ReasonName(StopReason reason);
 
 // The same in words, as the table's columns name it: "cieľ", "500 krokov", "uzavretý", ...
@@ -75,7 +90,10 @@ struct RunResult {
 std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal);
 
 // One automatic run of config in the model on the maze, bounded by tickLimit firings of the timer.
-RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit);
+// A configuration of the method "Vlastný program" asks program through runner, which keeps the
+// program running from one run to the next (without a runner, the run starts a program of its own).
+RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit, const ProgramChoice& program = {},
+                 ProgramRunner* runner = nullptr);
 
 // What shapes a comparison, with the defaults of tobrik-cli --batch.
 struct Options {
@@ -86,6 +104,7 @@ struct Options {
   uint32_t seed = 1;
   int threads = 0;  // runs in parallel; 0: one per core
   int tickLimit = 2000;
+  ProgramChoice program;  // for the configurations of the method "Vlastný program"
 };
 
 // The six configurations compared when none is named.
@@ -139,7 +158,8 @@ struct Comparison {
 };
 
 // The whole comparison: the mazes, then every configuration on every maze, the runs shared out among
-// worker threads. Returns when every run has finished, or soon after progress.cancel is set (the
+// worker threads, each with a program of its own for the method "Vlastný program" that serves all of
+// its runs. Returns when every run has finished, or soon after progress.cancel is set (the
 // runs under way are finished, no other is begun). poll, when given, is called on the calling
 // thread every pollInterval while the runs go on.
 Comparison RunComparison(Options options, Progress& progress, const std::function<void()>& poll = {},
@@ -170,9 +190,11 @@ struct Summaries {
 };
 Summaries Summarize(const Comparison& comparison);
 
-// The table of a configuration: its headings, and the cells of a row (label: the obstacle count or "spolu").
-std::vector<std::string> TableHeadings();
-std::vector<std::string> TableCells(const std::string& label, const Summary& summary);
+// The table of a configuration: its headings, and the cells of a row (label: the obstacle count or
+// "spolu"). The column of the program's faults is there only with programFaults: a comparison without
+// the method "Vlastný program" keeps the table it has always had.
+std::vector<std::string> TableHeadings(bool programFaults = false);
+std::vector<std::string> TableCells(const std::string& label, const Summary& summary, bool programFaults = false);
 
 // The CSV file of tobrik-cli --batch --csv: a header and a row per finished run.
 void WriteCsv(std::ostream& out, const Comparison& comparison);

@@ -38,6 +38,10 @@ Príkazy (jeden na riadok, # začína komentár):
 )";
 
 constexpr const char* UsageEnd = R"(
+Priebežne vypisuje: notice: (hlásenie), sent: (bajt robotovi), saved: (zapísaný súbor),
+opened: (otvorené okno alebo nápoveda), stderr: (riadok, ktorý program metódy Vlastný
+program zapísal na štandardný chybový výstup; program sa zvolí príkazom program).
+
 Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
 )";
 

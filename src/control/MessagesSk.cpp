@@ -237,6 +237,10 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::ProgramFault: return ProgramFaultText(m);
     case MessageId::ProgramGaveUp: return m.text.empty() ? "Program to vzdal." : m.text;
     case MessageId::AwaitingProgram: return "čaká sa na odpoveď programu " + std::to_string(m.Int(0)) + " s";
+    // the comparison window and the method "Vlastný program"
+    case MessageId::ComparisonNeedsProgram:
+      return "Metódu Vlastný program možno porovnať, až keď je v hlavnom okne zvolený program: Výber metódy → "
+             "Nastavenie programu…";
 
     // ---- the explanation ----
     case MessageId::ExplanationCaption: return std::string(Info(Ctl::ExplanationMemo).caption);

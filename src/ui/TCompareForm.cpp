@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -287,6 +288,7 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   connect(MethodCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
   connect(RecoveryCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
   OfferChoices();
+  OfferProgram();
   SetRunning(false);
 }
 
@@ -306,6 +308,24 @@ void TCompareForm::closeEvent(QCloseEvent* event) {
     CancelButtonClick();
   }
   event->accept();
+}
+
+void TCompareForm::showEvent(QShowEvent* event) {
+  // The program may have been chosen, or changed, in the main window since the window was last shown.
+  OfferProgram();
+  QWidget::showEvent(event);
+}
+
+void TCompareForm::OfferProgram() {
+  const ProgramLink& program = main_->core().program;
+  auto* methods = qobject_cast<QStandardItemModel*>(MethodCombo->model());
+  for (const Strategy& s : Strategies()) {
+    if (s.radioButton != Ctl::PrimaryMethod4) continue;
+    QStandardItem* item = methods->item(MethodCombo->findData(s.method));
+    item->setEnabled(program.Chosen());
+    item->setToolTip(program.Chosen() ? Utf8(program.CommandLine()) : Utf8(SlovakWords(msg::ComparisonNeedsProgram)));
+    if (!program.Chosen() && MethodCombo->currentData().toInt() == s.method) MethodCombo->setCurrentIndex(1);
+  }
 }
 
 void TCompareForm::keyPressEvent(QKeyEvent* event) {
@@ -380,6 +400,14 @@ std::optional<batch::Options> TCompareForm::ReadOptions() {
     Notify(QStringLiteral("Zaškrtnite aspoň jednu konfiguráciu."));
     return std::nullopt;
   }
+  // The program of the method "Vlastný program" as the main window has it chosen, with its time limit
+  // and the folder it starts in.
+  const ProgramLink& program = main_->core().program;
+  if (batch::UsesProgram(o.configs) && !program.Chosen()) {
+    Notify(Utf8(SlovakWords(msg::ComparisonNeedsProgram)));
+    return std::nullopt;
+  }
+  o.program = {program.CommandLine(), program.TimeLimitMs(), program.Folder()};
   const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString());
   if (!obstacles) {
     Notify(QStringLiteral("Počty prekážok musia byť celé čísla 0..119 oddelené čiarkou."));
@@ -525,8 +553,9 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
 
 void TCompareForm::ShowTable(const batch::Summaries& summaries) {
   const batch::Options& o = result_->options;
+  const bool programFaults = batch::UsesProgram(o.configs);
   QStringList headings = {QStringLiteral("konfigurácia")};
-  for (const std::string& h : batch::TableHeadings()) headings.append(QString::fromStdString(h));
+  for (const std::string& h : batch::TableHeadings(programFaults)) headings.append(QString::fromStdString(h));
   SummaryTable->clear();
   SummaryTable->setColumnCount(static_cast<int>(headings.size()));
   SummaryTable->setHorizontalHeaderLabels(headings);
@@ -541,8 +570,8 @@ void TCompareForm::ShowTable(const batch::Summaries& summaries) {
   for (size_t c = 0; c < o.configs.size(); ++c) {
     const QString name = Words(o.configs[c]);
     for (size_t i = 0; i < o.obstacles.size(); ++i)
-      add(name, batch::TableCells(std::to_string(o.obstacles[i]), summaries.counts[c][i]));
-    add(name, batch::TableCells("spolu", summaries.totals[c]));
+      add(name, batch::TableCells(std::to_string(o.obstacles[i]), summaries.counts[c][i], programFaults));
+    add(name, batch::TableCells("spolu", summaries.totals[c], programFaults));
     for (int column = 0; column < SummaryTable->columnCount(); ++column) {
       QFont bold = SummaryTable->item(row - 1, column)->font();
       bold.setBold(true);

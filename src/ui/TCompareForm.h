@@ -6,8 +6,9 @@
 // count, and the list of runs; it exports the CSV file of tobrik-cli --batch --csv and the chart as
 // a PNG picture. A run double-clicked in the list is loaded into the main window, ready to run.
 // The window names the configurations in the words of the main window's controls; the CSV file and
-// the console keep their codes. Closing it while a comparison runs cancels the comparison after a
-// question.
+// the console keep their codes. The method "Vlastný program" is offered while a program is chosen in
+// the main window, and its configurations ask that program (one instance per worker thread).
+// Closing it while a comparison runs cancels the comparison after a question.
 #pragma once
 
 #include <QElapsedTimer>
@@ -91,12 +92,14 @@ class TCompareForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Adds a configuration to the list, ticked; one listed already is ticked and, with tell, said so.
   void AddConfig(const batch::Config& config, bool tell);
   void OfferChoices();  // the recovery and metric choices that the chosen method knows
+  void OfferProgram();  // the method "Vlastný program" while the main window has a program chosen
   void SetStatus(const QString& text);
   void ClearResults();
   void Poll();  // every 100 ms while a comparison runs

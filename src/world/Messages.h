@@ -63,6 +63,9 @@ enum class MessageId {
   ProgramFault,
   ProgramGaveUp,
   AwaitingProgram,
+  // the comparison window and the method "Vlastný program": the method is compared only with a
+  // program chosen in the main window
+  ComparisonNeedsProgram,
 
   // ---- the explanation (the memo "Vysvetľovací modul"): each of its sentences ----
   // The memo as the program starts: its caption.
@@ -268,6 +271,8 @@ inline Message ProgramFault(const std::string& commandLine, tobrik::ProgramFault
 }
 // give-up TEXT: the text as the program gave it.
 inline Message ProgramGaveUp(const std::string& text) { return {MessageId::ProgramGaveUp, {}, text}; }
+// The comparison window: a configuration of the method "Vlastný program" without a program chosen.
+inline const Message ComparisonNeedsProgram{MessageId::ComparisonNeedsProgram};
 // The status bar while an answer is awaited: "čaká sa na odpoveď programu 3 s".
 inline Message AwaitingProgram(int seconds) { return {MessageId::AwaitingProgram, {seconds}}; }
 // A say line of the program, for the explanation.

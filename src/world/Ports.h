@@ -1,8 +1,8 @@
 // The window as the logic sees it, in six narrow ports: the controls it writes (never reads), the
 // pictures (a canvas that knows where a cell lies), the timers and the clock, the host around the
 // window (message boxes, file dialogs, other windows, help, the end of the program), the robot's
-// serial line, and the pipes of the program that the method "Vlastný program" asks. The main window implements them with widgets, the console in memory; both draw on the
-// same PictureBoard.
+// serial line, and the pipes of the program that the method "Vlastný program" asks. The main window implements them
+// with widgets, the console in memory; both draw on the same PictureBoard.
 #pragma once
 
 #include <array>
@@ -172,6 +172,10 @@ struct ProgramLife {
   int answersToDrop = 0;  // answers still to come to requests that were cancelled: read and dropped
   std::string partial;    // the start of a line whose end has not come yet
   int says = 0;           // say lines of the answer being read
+  // The command line and folder it was started with: a core that chooses the same program again (the
+  // next run of a batch worker) keeps it running.
+  std::string commandLine;
+  std::string folder;
 };
 
 // The program of the method "Vlastný program" as the platform runs it: a child process whose standard

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{{NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
                       StopCase{{RobotEnclosed, NoTemporaryGoalInMaze}, StopReason::NoTemporaryGoal},
                       StopCase{{StepLimit, RobotReachedGoal}, StopReason::StepLimit},
+                      // The method's program failed; a program that gives up stops for another reason.
+                      StopCase{{ProgramFault}, StopReason::ProgramFault},
+                      StopCase{{StepLimit, ProgramFault}, StopReason::StepLimit},
+                      StopCase{{ProgramGaveUp}, StopReason::Other},
                       StopCase{{NothingSuggested}, StopReason::Other},
                       StopCase{{GeneNotAManeuver}, StopReason::Other},
                       StopCase{{}, StopReason::Other}),

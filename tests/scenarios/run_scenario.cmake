@@ -15,8 +15,11 @@ if(EXISTS "${SCENARIO}/args")
   separate_arguments(args UNIX_COMMAND "${args}")
 endif()
 
+# The programs of the method "Vlastný program" are found on PATH by their names: those built beside
+# tobrik-cli (tobrik-flood-fill) and the examples in EXAMPLES (wall_follower.py).
+get_filename_component(bin "${CLI}" DIRECTORY)
 execute_process(
-  COMMAND "${CLI}" --images "${IMAGES}" ${args} script
+  COMMAND ${CMAKE_COMMAND} -E env "PATH=${bin}:${EXAMPLES}:$ENV{PATH}" "${CLI}" --images "${IMAGES}" ${args} script
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -114,6 +115,7 @@ class CompareWindowTests : public QObject {
   void closesOnEscAndZavrietAndAsksWhileRunning();
   void newComparisonClearsTheOldAndShowsTheMazesMade();
   void statusLineKeepsTheLayoutStill();
+  void offersTheProgramMethodWithAProgramChosen();
 };
 
 void CompareWindowTests::startsWithTheBatchDefaults() {
@@ -476,6 +478,61 @@ void CompareWindowTests::statusLineKeepsTheLayoutStill() {
   // The row of the count without runs has no share at the goal.
   QVERIFY(compare->SummaryTable->item(0, 3)->text().endsWith(QStringLiteral(" %")));
   QCOMPARE(compare->SummaryTable->item(1, 3)->text(), QStringLiteral("–"));
+}
+
+// "Vlastný program" is offered only while the main window has a program chosen; its configurations
+// then ask that program, as tobrik-cli --batch --program does.
+void CompareWindowTests::offersTheProgramMethodWithAProgramChosen() {
+  const batch::Config program = *batch::ParseConfig("program/none/robot/detectors-on");
+  auto* methods = qobject_cast<QStandardItemModel*>(compare->MethodCombo->model());
+  QStandardItem* item = methods->item(ComboIndex(compare->MethodCombo, program.method));
+  QVERIFY(!item->isEnabled());
+  QVERIFY(item->toolTip().contains(QStringLiteral("Nastavenie programu")));
+
+  // Chosen in the main window while the comparison window is hidden: offered when it shows again.
+  const QString commandLine = QStringLiteral(TOBRIK_FLOOD_FILL);
+  compare->close();
+  form->core().ChooseProgram(commandLine.toStdString(), 5000);
+  form->Action(Ctl::Porovnaniemetd1)->trigger();
+  QVERIFY(compare->isVisible());
+  QVERIFY(item->isEnabled());
+  QCOMPARE(item->toolTip(), commandLine);
+
+  batch::Options o;
+  o.configs = {program, *batch::ParseConfig("temporary/none/robot/detectors-on")};
+  o.obstacles = {0, 20};
+  o.mazes = 2;
+  o.seed = 3;
+  fillIn(o);
+  const auto read = compare->ReadOptions();
+  QVERIFY(read);
+  QCOMPARE(QString::fromStdString(read->program.commandLine), commandLine);
+  QCOMPARE(read->program.timeLimitMs, 5000);
+  runToTheEnd();
+  const batch::Comparison& shown = *compare->Result();
+  // The options as read, in the order of the window's list, and with the program.
+  batch::Progress progress;
+  const batch::Comparison expected = batch::RunComparison(*read, progress);
+  QCOMPARE(shown.Runs(), expected.Runs());
+  int reached = 0;
+  for (size_t j = 0; j < expected.Runs(); ++j) {
+    QCOMPARE(shown.results[j].reason, expected.results[j].reason);
+    QCOMPARE(shown.results[j].steps, expected.results[j].steps);
+    reached += batch::UsesProgram(shown.ConfigOf(j)) && shown.results[j].reason == batch::StopReason::Goal;
+  }
+  QCOMPARE(reached, 4);
+  // The table has the column of the program's faults.
+  bool faultColumn = false;
+  for (int column = 0; column < compare->SummaryTable->columnCount(); ++column)
+    faultColumn |= compare->SummaryTable->horizontalHeaderItem(column)->text() == QStringLiteral("chyba programu");
+  QVERIFY(faultColumn);
+
+  // The program given up in the main window: a ticked configuration of the method cannot start.
+  form->core().ChooseProgram("", 0);
+  MessageBoxes::ClearRecorded();
+  QTest::mouseClick(compare->StartButton, Qt::LeftButton);
+  QVERIFY(!compare->Running());
+  QCOMPARE(MessageBoxes::Recorded().size(), 1);
 }
 
 QTEST_MAIN(CompareWindowTests)
