@@ -41,6 +41,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
 #include "ui/StepLogModel.h"
+#include "ui/StepLogView.h"
 #include "ui/StepReplayView.h"
 #include "ui/TCompareForm.h"
 #include "ui/TPortDialog.h"
@@ -230,6 +231,14 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   frameTimer_ = new QTimer(this);
   frameTimer_->setSingleShot(true);
   connect(frameTimer_, &QTimer::timeout, this, [this] {
+    // The frame is drawn at the end of the next step, where the countdown to the step after it
+    // hides the drawing; without a step within another frame's time, now.
+    if (!frameDue_) {
+      frameDue_ = true;
+      frameTimer_->start(RunFrameMilliseconds);
+      return;
+    }
+    frameDue_ = false;
     FlushDisplay();
     RefreshPictures();
   });
@@ -281,7 +290,7 @@ void TForm1::BuildControls() {
       }
       case Kind::Label: widget = new QLabel(caption, parent); break;
       case Kind::ListView: {
-        auto* list = new QTreeView(parent);
+        auto* list = new StepLogView(parent);
         logModel_ = new StepLogModel({QStringLiteral("Krok"), QStringLiteral("Pozícia"), QStringLiteral("Situácia"),
                                       QStringLiteral("Vzdialenosť")},
                                      list);
@@ -529,6 +538,7 @@ bool TForm1::event(QEvent* event) {
     if (frameTimer_->isActive()) {
       // What waits for the frame is painted with it.
       frameTimer_->stop();
+      frameDue_ = false;
       FlushDisplay();
       RefreshPictures();
     }
@@ -651,11 +661,11 @@ void TForm1::SyncReplay() {
   else if (replay_->Showing()) {
     replay_->Hide();
     // The row of the step looked at is no longer chosen: choosing it again shows it again.
-    auto* log = static_cast<QTreeView*>(Widget(Ctl::LogListView));
+    auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
     log->setCurrentIndex(QModelIndex());
     log->clearSelection();
     // Back in the live run, the log follows its newest rows again.
-    if (logScrollHeld_) log->scrollToBottom();
+    if (logScrollHeld_) log->ShowNewest();
     logScrollHeld_ = false;
   }
 }
@@ -813,7 +823,7 @@ void TForm1::LogAdd(const LogRow& row) { logModel_->Add(row); }
 void TForm1::LogScroll(int) { logScrollPending_ = true; }
 
 void TForm1::FlushLog() {
-  auto* log = static_cast<QTreeView*>(Widget(Ctl::LogListView));
+  auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
   logModel_->Publish();
   if (!logScrollPending_) return;
   logScrollPending_ = false;
@@ -822,16 +832,23 @@ void TForm1::FlushLog() {
   if ((replay_ && replay_->Showing()) || choosingStep_)
     logScrollHeld_ = true;
   else
-    log->scrollToBottom();
+    log->ShowNewest();
 }
 
 void TForm1::RefreshDisplay() {
   const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
   if (step.Counting() && step.Interval() < FrameMilliseconds) {
+    if (frameDue_) {
+      frameDue_ = false;
+      frameTimer_->stop();
+      FlushDisplay();
+      RefreshPictures();
+    }
     if (!frameTimer_->isActive()) frameTimer_->start(RunFrameMilliseconds);
     return;
   }
   frameTimer_->stop();
+  frameDue_ = false;
   FlushDisplay();
   RefreshPictures();
 }

@@ -255,6 +255,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QElapsedTimer lastPaint_;
   QTimer* paintTimer_ = nullptr;
   QTimer* frameTimer_ = nullptr;  // RefreshDisplay's wait for the next frame
+  bool frameDue_ = false;         // the frame's time has come: it is drawn at the end of the next step
 };
 
 }  // namespace tobrik
