@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -137,6 +139,7 @@ class MainWindowTests : public QObject {
   void stepChosenInTheLogShowsWhileTheRunGoesOn();
   void brokenPictureStopsTheAutomaticRunWithOneBox();
   void viewedRowStaysChosenAndInSightWhileTheLogGrows();
+  void stepLogOnScreenIsWhatAPlainTreeViewPaints();
   void fastRunShowsWhatTheModelRunShows_data();
   void fastRunShowsWhatTheModelRunShows();
   void comparisonWindowComesFromItsModule();
@@ -1086,6 +1089,73 @@ void MainWindowTests::viewedRowStaysChosenAndInSightWhileTheLogGrows() {
   QCOMPARE(logText(last, 0), QString::number(form->core().S.StepCount));
   QVERIFY(log->viewport()->rect().contains(log->visualRect(logRow(last))));
   QVERIFY2(insertions * 4 < logRows(), qPrintable(QStringLiteral("%1 insertions").arg(insertions)));
+}
+
+void MainWindowTests::stepLogOnScreenIsWhatAPlainTreeViewPaints() {
+  // The log's view copies cells painted before and leaves its header and scroll bar alone while they
+  // do not change. What reaches the screen, frame after frame, must be what a plain tree view of the
+  // same rows paints at once: after steps made one by one (the slider shrinking), after a run at the
+  // fastest speed, with a row chosen (the focus elsewhere), and scrolled. The gradient on seed 4's
+  // maze: some hundred rows.
+  form.reset();
+  WindowOptions options = Options();
+  options.seed = 4;
+  form = std::make_unique<TForm1>(options);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  QTreeView* log = logView();
+
+  // The plain view under the log, set up as the window sets up the log.
+  QTreeView plain(log->parentWidget());
+  plain.setModel(log->model());
+  plain.setRootIsDecorated(false);
+  plain.setItemsExpandable(false);
+  plain.setUniformRowHeights(true);
+  plain.setAllColumnsShowFocus(true);
+  plain.header()->setStretchLastSection(false);
+  plain.header()->setSectionsMovable(false);
+  for (int column = 0; column < 4; ++column) plain.header()->resizeSection(column, log->header()->sectionSize(column));
+  plain.setGeometry(log->geometry());
+  plain.stackUnder(log);
+  plain.show();
+  // The log on the screen (once the last frame is painted) against the plain view scrolled as the log.
+  const auto showsAsPlain = [&] {
+    QTest::qWait(100);
+    const QPoint at = log->mapTo(form.get(), QPoint(0, 0));
+    const QImage shown =
+        form->screen()->grabWindow(form->winId(), at.x(), at.y(), log->width(), log->height()).toImage();
+    plain.doItemsLayout();  // the rows that came meanwhile, then the log's scrolling
+    plain.verticalScrollBar()->setValue(log->verticalScrollBar()->value());
+    return shown.convertToFormat(QImage::Format_RGB32) == plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+
+  for (int step = 1; step <= 24; ++step) {
+    QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+    QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+    if (step % 6 == 0) QVERIFY(showsAsPlain());
+  }
+
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 30000);
+  QVERIFY(logRows() > 3 * log->viewport()->height() / log->visualRect(logRow(0)).height());
+  QVERIFY(showsAsPlain());
+
+  const int row = logRows() - 5;
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(logRow(row)).center());
+  QVERIFY(form->Replay()->Showing());
+  widget(Ctl::ExplanationMemo)->setFocus();
+  plain.setCurrentIndex(logRow(row));
+  QVERIFY(showsAsPlain());
+  // Scrolled by the user: the slider moves, the rows painted before come back.
+  log->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  QVERIFY(showsAsPlain());
+  log->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QVERIFY(showsAsPlain());
 }
 
 void MainWindowTests::fastRunShowsWhatTheModelRunShows_data() {
