@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace tobrik {
@@ -156,6 +158,19 @@ void StepLogView::ShowNewest() {
   bar->Hold();
   scrollToBottom();
   bar->Release();
+}
+
+void StepLogView::scrollContentsBy(int dx, int dy) {
+  // A scroll by more rows than the view shows repaints the whole viewport, and the tree view then
+  // repaints its scroll bar too; here the scroll bar repaints itself if it looks different.
+  const int rowHeight = model() && model()->rowCount() > 0 ? sizeHintForRow(0) : 0;
+  if (dx == 0 && rowHeight > 0 && verticalScrollMode() == ScrollPerItem &&
+      std::abs(dy) > std::min(model()->rowCount(), viewport()->height() / rowHeight)) {
+    QTreeView::scrollContentsBy(0, 0);  // what any scroll does besides moving the rows
+    viewport()->update();
+    return;
+  }
+  QTreeView::scrollContentsBy(dx, dy);
 }
 
 StepLogView::StepLogView(QWidget* parent) : QTreeView(parent) {

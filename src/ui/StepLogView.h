@@ -21,6 +21,9 @@ class StepLogView : public QTreeView {
   // Scrolls to the newest rows (as scrollToBottom), painting the scroll bar only if it looks different.
   void ShowNewest();
 
+ protected:
+  void scrollContentsBy(int dx, int dy) override;
+
  private:
   QScrollBar* bar_;
 };
