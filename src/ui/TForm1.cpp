@@ -31,7 +31,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -41,6 +41,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PictureView.h"
 #include "ui/ProgramOutputWindow.h"
+#include "ui/StepLogModel.h"
+#include "ui/StepLogView.h"
 #include "ui/StepReplayView.h"
 #include "ui/TCompareForm.h"
 #include "ui/TPortDialog.h"
@@ -231,6 +233,14 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   frameTimer_ = new QTimer(this);
   frameTimer_->setSingleShot(true);
   connect(frameTimer_, &QTimer::timeout, this, [this] {
+    // The frame is drawn at the end of the next step, where the countdown to the step after it
+    // hides the drawing; without a step within another frame's time, now.
+    if (!frameDue_) {
+      frameDue_ = true;
+      frameTimer_->start(RunFrameMilliseconds);
+      return;
+    }
+    frameDue_ = false;
     FlushDisplay();
     RefreshPictures();
   });
@@ -266,7 +276,6 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  qDeleteAll(pendingRows_);
   // Nothing may reach the core once it is gone.
   for (ClassicTimer* timer : timers_) timer->OnTimer = nullptr;
   replyAlarm_->stop();
@@ -294,10 +303,11 @@ void TForm1::BuildControls() {
       }
       case Kind::Label: widget = new QLabel(caption, parent); break;
       case Kind::ListView: {
-        auto* list = new QTreeWidget(parent);
-        list->setColumnCount(4);
-        list->setHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Pozícia"), QStringLiteral("Situácia"),
-                               QStringLiteral("Vzdialenosť")});
+        auto* list = new StepLogView(parent);
+        logModel_ = new StepLogModel({QStringLiteral("Krok"), QStringLiteral("Pozícia"), QStringLiteral("Situácia"),
+                                      QStringLiteral("Vzdialenosť")},
+                                     list);
+        list->setModel(logModel_);
         list->setRootIsDecorated(false);
         list->setItemsExpandable(false);
         list->setUniformRowHeights(true);
@@ -546,12 +556,12 @@ void TForm1::ConnectHandlers() {
 
   // A row of the step log, chosen with the mouse or the keys, shows its step; Esc or the button
   // returns to the live run.
-  auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
-  const auto showRow = [this](QTreeWidgetItem* item) {
-    if (item) ShowStep(item->text(0).toInt());
+  auto* log = static_cast<QTreeView*>(Widget(Ctl::LogListView));
+  const auto showRow = [this](const QModelIndex& row) {
+    if (row.isValid()) ShowStep(logModel_->Text(row.row(), 0).toInt());
   };
-  connect(log, &QTreeWidget::itemClicked, this, showRow);
-  connect(log, &QTreeWidget::currentItemChanged, this, showRow);
+  connect(log, &QTreeView::clicked, this, showRow);
+  connect(log->selectionModel(), &QItemSelectionModel::currentChanged, this, showRow);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TForm1::ShowLive);
   connect(replay_, &StepReplayView::BackToLive, this, &TForm1::ShowLive);
 
@@ -570,6 +580,7 @@ bool TForm1::event(QEvent* event) {
     if (frameTimer_->isActive()) {
       // What waits for the frame is painted with it.
       frameTimer_->stop();
+      frameDue_ = false;
       FlushDisplay();
       RefreshPictures();
     }
@@ -694,11 +705,11 @@ void TForm1::SyncReplay() {
   else if (replay_->Showing()) {
     replay_->Hide();
     // The row of the step looked at is no longer chosen: choosing it again shows it again.
-    auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
-    log->setCurrentItem(nullptr);
+    auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
+    log->setCurrentIndex(QModelIndex());
     log->clearSelection();
     // Back in the live run, the log follows its newest rows again.
-    if (logScrollHeld_) log->scrollToBottom();
+    if (logScrollHeld_) log->ShowNewest();
     logScrollHeld_ = false;
   }
 }
@@ -849,25 +860,15 @@ void TForm1::RestoreMemo(const std::vector<std::string>& lines) {
   memoCleared_ = false;
 }
 
-void TForm1::LogClear() {
-  qDeleteAll(pendingRows_);
-  pendingRows_.clear();
-  static_cast<QTreeWidget*>(Widget(Ctl::LogListView))->clear();
-}
+void TForm1::LogClear() { logModel_->Clear(); }
 
-void TForm1::LogAdd(const LogRow& row) {
-  auto* item = new QTreeWidgetItem;
-  for (int column = 0; column < 4; ++column)
-    if (row.cells[column]) item->setText(column, Utf8(*row.cells[column]));
-  pendingRows_.append(item);
-}
+void TForm1::LogAdd(const LogRow& row) { logModel_->Add(row); }
 
 void TForm1::LogScroll(int) { logScrollPending_ = true; }
 
 void TForm1::FlushLog() {
-  auto* log = static_cast<QTreeWidget*>(Widget(Ctl::LogListView));
-  if (!pendingRows_.isEmpty()) log->addTopLevelItems(pendingRows_);
-  pendingRows_.clear();
+  auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
+  logModel_->Publish();
   if (!logScrollPending_) return;
   logScrollPending_ = false;
   // The log follows its newest rows, except while a step of the run is looked at: its row stays
@@ -875,16 +876,23 @@ void TForm1::FlushLog() {
   if ((replay_ && replay_->Showing()) || choosingStep_)
     logScrollHeld_ = true;
   else
-    log->scrollToBottom();
+    log->ShowNewest();
 }
 
 void TForm1::RefreshDisplay() {
   const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
   if (step.Counting() && step.Interval() < FrameMilliseconds) {
+    if (frameDue_) {
+      frameDue_ = false;
+      frameTimer_->stop();
+      FlushDisplay();
+      RefreshPictures();
+    }
     if (!frameTimer_->isActive()) frameTimer_->start(RunFrameMilliseconds);
     return;
   }
   frameTimer_->stop();
+  frameDue_ = false;
   FlushDisplay();
   RefreshPictures();
 }

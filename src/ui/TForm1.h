@@ -28,7 +28,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
-class QTreeWidgetItem;
 
 namespace tobrik {
 
@@ -38,6 +37,7 @@ class TPortDialog;
 class TProgramDialog;
 class ProgramOutputWindow;
 class StepReplayView;
+class StepLogModel;
 
 // The application's title: caption of the message boxes and of the error box.
 inline constexpr const char* ApplicationTitle = "Tobrik";
@@ -266,7 +266,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   std::vector<std::string> liveMemo_;
   size_t memoShown_ = 0;
   bool memoCleared_ = false;
-  QList<QTreeWidgetItem*> pendingRows_;
+  StepLogModel* logModel_ = nullptr;  // the step log's rows, those not yet published included
   bool logScrollPending_ = false;
   bool logScrollHeld_ = false;  // the log did not follow its newest rows while a step was looked at
   bool choosingStep_ = false;   // a row of the log is being chosen: it does not follow its newest rows
@@ -278,6 +278,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QElapsedTimer lastPaint_;
   QTimer* paintTimer_ = nullptr;
   QTimer* frameTimer_ = nullptr;  // RefreshDisplay's wait for the next frame
+  bool frameDue_ = false;         // the frame's time has come: it is drawn at the end of the next step
 };
 
 }  // namespace tobrik

@@ -4,6 +4,7 @@
 // answered in advance.
 #include <sys/stat.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,13 +19,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QtTest>
 #include <algorithm>
 #include <clocale>
@@ -89,6 +91,11 @@ class MainWindowTests : public QObject {
   QLineEdit* edit(Ctl c) { return widget<QLineEdit>(c); }
   // What an image control shows: the widget painted as on the screen.
   QImage shown(Ctl image) { return widget<PictureView>(image)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // The step log: its view, its rows and a cell's text.
+  QTreeView* logView() { return widget<QTreeView>(Ctl::LogListView); }
+  int logRows() { return logView()->model()->rowCount(); }
+  QModelIndex logRow(int row) { return logView()->model()->index(row, 0); }
+  QString logText(int row, int column) { return logView()->model()->index(row, column).data().toString(); }
   QImage pictureOf(Ctl image) { return form->Pictures().Picture(image).convertToFormat(QImage::Format_RGB32); }
   QStringList notices() { return MessageBoxes::RecordedTexts(); }
   Cell robot() { return form->core().S.Robot; }
@@ -132,6 +139,7 @@ class MainWindowTests : public QObject {
   void stepChosenInTheLogShowsWhileTheRunGoesOn();
   void brokenPictureStopsTheAutomaticRunWithOneBox();
   void viewedRowStaysChosenAndInSightWhileTheLogGrows();
+  void stepLogOnScreenIsWhatAPlainTreeViewPaints();
   void fastRunShowsWhatTheModelRunShows_data();
   void fastRunShowsWhatTheModelRunShows();
   void comparisonWindowComesFromItsModule();
@@ -200,11 +208,10 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QCOMPARE(memo->toPlainText(), QStringLiteral("Vysvetľovací modul"));
   QCOMPARE(memo->font().pixelSize(), 9);
 
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
-  QCOMPARE(log->headerItem()->text(3), QStringLiteral("Vzdialenosť"));
-  QCOMPARE(log->header()->sectionSize(0), 34);
-  QCOMPARE(log->header()->sectionSize(1), 48);
-  QCOMPARE(log->header()->sectionSize(3), 70);
+  QCOMPARE(logView()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Vzdialenosť"));
+  QCOMPARE(logView()->header()->sectionSize(0), 34);
+  QCOMPARE(logView()->header()->sectionSize(1), 48);
+  QCOMPARE(logView()->header()->sectionSize(3), 70);
 
   // The genotype table is display only and shows the default genotype.
   auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
@@ -475,7 +482,7 @@ void MainWindowTests::humanTestModeEnteredAndLeft() {
   QTest::mouseClick(widget(Ctl::UpButton), Qt::LeftButton);
   QCOMPARE(robot(), (Cell{1, 2}));
   QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("1"));
-  QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 1);
+  QCOMPARE(logRows(), 1);
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
 
   // The random walk, chosen from the menu, would hide both method groups; leaving the test mode
@@ -580,7 +587,7 @@ QStringList WindowState(TForm1& window, const QDir& folder) {
       if (auto* l = qobject_cast<QLabel*>(w)) line += QStringLiteral(" label ") + l->text();
       if (auto* e = qobject_cast<QLineEdit*>(w)) line += QStringLiteral(" edit ") + e->text();
       if (auto* m = qobject_cast<QPlainTextEdit*>(w)) line += QStringLiteral(" memo ") + m->toPlainText();
-      if (auto* t = qobject_cast<QTreeWidget*>(w)) line += QStringLiteral(" rows %1").arg(t->topLevelItemCount());
+      if (auto* t = qobject_cast<QTreeView*>(w)) line += QStringLiteral(" rows %1").arg(t->model()->rowCount());
       if (auto* g = qobject_cast<QTableWidget*>(w))
         for (int r = 0; r < g->rowCount(); ++r)
           for (int k = 0; k < g->columnCount(); ++k)
@@ -692,7 +699,7 @@ void MainWindowTests::menuItemDoesWhatItsButtonDoes() {
     // Initialization: the robot back at the start, no step, an empty log, and the picture redrawn.
     QCOMPARE(robot(), (Cell{1, 1}));
     QCOMPARE(form->core().S.StepCount, 0);
-    QCOMPARE(widget<QTreeWidget>(Ctl::LogListView)->topLevelItemCount(), 0);
+    QCOMPARE(logRows(), 0);
     QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
     QCOMPARE(widget<QLabel>(Ctl::DistanceLabel)->text(), QStringLiteral("14.15"));
     QCOMPARE(widget(Ctl::RobotImage)->pos(), QPoint(232 + 5, 8 + 325));
@@ -953,13 +960,15 @@ void MainWindowTests::modelRunReachesTheGoalOnRealTimers() {
   QTRY_VERIFY_WITH_TIMEOUT(!form->TimerEnabled(Timer::AutoStepTimer), 10000);
   const QString steps = widget<QLabel>(Ctl::StepCounterLabel)->text();
   QCOMPARE(steps, QString::number(form->core().S.StepCount));
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
-  QCOMPARE(log->topLevelItem(log->topLevelItemCount() - 1)->text(0), steps);
+  QCOMPARE(logText(logRows() - 1, 0), steps);
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
   QCOMPARE(shown(Ctl::ProgressGraphImage), pictureOf(Ctl::ProgressGraphImage));
 }
 
 void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
+  // The log's rows keep their model consistent with the view through the run, the choice and the
+  // initialization.
+  QAbstractItemModelTester tester(logView()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
   // The gradient on the empty maze, a step every 40 ms.
   ClickIndicator(widget(Ctl::PrimaryMethod2));
   widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(4960);
@@ -967,11 +976,10 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
   QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount >= 5, 10000);
 
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
+  QTreeView* log = logView();
   const auto clickRow = [&](int row) {
-    QTreeWidgetItem* item = log->topLevelItem(row);
-    log->scrollToItem(item);
-    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualItemRect(item).center());
+    log->scrollTo(logRow(row));
+    QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(logRow(row)).center());
   };
   // What a step shows: its pictures drawn anew, its texts, the explanation that led to it.
   const auto showsStep = [&](int step) {
@@ -995,7 +1003,7 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
   const int shownAt = form->core().S.StepCount;
   QTRY_VERIFY_WITH_TIMEOUT(form->core().S.StepCount > shownAt + 2 || robot() == goal(), 10000);
   QVERIFY(showsStep(3));
-  QCOMPARE(log->topLevelItemCount(), form->core().S.StepCount);
+  QCOMPARE(logRows(), form->core().S.StepCount);
   QCOMPARE(form->Text(Ctl::StepCounterLabel), std::to_string(form->core().S.StepCount));
   QTest::keyClick(log, Qt::Key_Down);
   QVERIFY(showsStep(4));
@@ -1013,7 +1021,7 @@ void MainWindowTests::stepChosenInTheLogShowsWhileTheRunGoesOn() {
   QVERIFY(showsStep(2));
   QTest::mouseClick(widget(Ctl::InitializeButton), Qt::LeftButton);
   QVERIFY(!form->Replay()->Banner()->isVisible());
-  QCOMPARE(log->topLevelItemCount(), 0);
+  QCOMPARE(logRows(), 0);
   QCOMPARE(widget<QLabel>(Ctl::StepCounterLabel)->text(), QStringLiteral("0"));
   QCOMPARE(shown(Ctl::ArrayImage), pictureOf(Ctl::ArrayImage));
 }
@@ -1048,34 +1056,107 @@ void MainWindowTests::brokenPictureStopsTheAutomaticRunWithOneBox() {
 
 void MainWindowTests::viewedRowStaysChosenAndInSightWhileTheLogGrows() {
   // The random walk on the empty maze at the fastest speed: a long run, many rows below the one chosen.
+  // New rows reach the view a frame's worth at a time, through a model that stays consistent.
+  QAbstractItemModelTester tester(logView()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+  int insertions = 0;
+  connect(logView()->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++insertions; });
   ClickIndicator(widget(Ctl::PrimaryMethod0));
   widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
   ClickIndicator(widget(Ctl::AutoStepCheckBox));
   QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
-  QTRY_VERIFY_WITH_TIMEOUT(log->topLevelItemCount() >= 3, 10000);
+  QTreeView* log = logView();
+  QTRY_VERIFY_WITH_TIMEOUT(logRows() >= 3, 10000);
 
-  QTreeWidgetItem* chosen = log->topLevelItem(1);
-  log->scrollToItem(chosen);
-  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualItemRect(chosen).center());
+  const QPersistentModelIndex chosen = logRow(1);
+  log->scrollTo(chosen);
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(chosen).center());
   QVERIFY(form->Replay()->Showing());
   // Far more rows than the log shows at once come in under the chosen one.
-  const int rowsInSight = log->viewport()->height() / log->visualItemRect(chosen).height();
-  const int atChoice = log->topLevelItemCount();
-  QTRY_VERIFY_WITH_TIMEOUT(log->topLevelItemCount() >= atChoice + 3 * rowsInSight, 20000);
+  const int rowsInSight = log->viewport()->height() / log->visualRect(chosen).height();
+  const int atChoice = logRows();
+  QTRY_VERIFY_WITH_TIMEOUT(logRows() >= atChoice + 3 * rowsInSight, 20000);
   QVERIFY(widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked());  // the run went on meanwhile
   QVERIFY(form->Replay()->Banner()->text().startsWith(QStringLiteral("Zobrazený krok 2 z ")));
-  QCOMPARE(log->currentItem(), chosen);
-  QVERIFY(chosen->isSelected());
-  QVERIFY(log->viewport()->rect().contains(log->visualItemRect(chosen)));
+  QCOMPARE(log->currentIndex().row(), 1);
+  QCOMPARE(chosen.row(), 1);
+  QVERIFY(log->selectionModel()->isRowSelected(1));
+  QVERIFY(log->viewport()->rect().contains(log->visualRect(chosen)));
 
   // Back in the live run the log shows its newest rows again.
   QTest::keyClick(log, Qt::Key_Escape);
   QVERIFY(!form->Replay()->Showing());
   QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 20000);
-  QTreeWidgetItem* last = log->topLevelItem(log->topLevelItemCount() - 1);
-  QCOMPARE(last->text(0), QString::number(form->core().S.StepCount));
-  QVERIFY(log->viewport()->rect().contains(log->visualItemRect(last)));
+  const int last = logRows() - 1;
+  QCOMPARE(logText(last, 0), QString::number(form->core().S.StepCount));
+  QVERIFY(log->viewport()->rect().contains(log->visualRect(logRow(last))));
+  QVERIFY2(insertions * 4 < logRows(), qPrintable(QStringLiteral("%1 insertions").arg(insertions)));
+}
+
+void MainWindowTests::stepLogOnScreenIsWhatAPlainTreeViewPaints() {
+  // The log's view copies cells painted before and leaves its header and scroll bar alone while they
+  // do not change. What reaches the screen, frame after frame, must be what a plain tree view of the
+  // same rows paints at once: after steps made one by one (the slider shrinking), after a run at the
+  // fastest speed, with a row chosen (the focus elsewhere), and scrolled. The gradient on seed 4's
+  // maze: some hundred rows.
+  form.reset();
+  WindowOptions options = Options();
+  options.seed = 4;
+  form = std::make_unique<TForm1>(options);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  QTreeView* log = logView();
+
+  // The plain view under the log, set up as the window sets up the log.
+  QTreeView plain(log->parentWidget());
+  plain.setModel(log->model());
+  plain.setRootIsDecorated(false);
+  plain.setItemsExpandable(false);
+  plain.setUniformRowHeights(true);
+  plain.setAllColumnsShowFocus(true);
+  plain.header()->setStretchLastSection(false);
+  plain.header()->setSectionsMovable(false);
+  for (int column = 0; column < 4; ++column) plain.header()->resizeSection(column, log->header()->sectionSize(column));
+  plain.setGeometry(log->geometry());
+  plain.stackUnder(log);
+  plain.show();
+  // The log on the screen (once the last frame is painted) against the plain view scrolled as the log.
+  const auto showsAsPlain = [&] {
+    QTest::qWait(100);
+    const QPoint at = log->mapTo(form.get(), QPoint(0, 0));
+    const QImage shown =
+        form->screen()->grabWindow(form->winId(), at.x(), at.y(), log->width(), log->height()).toImage();
+    plain.doItemsLayout();  // the rows that came meanwhile, then the log's scrolling
+    plain.verticalScrollBar()->setValue(log->verticalScrollBar()->value());
+    return shown.convertToFormat(QImage::Format_RGB32) == plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+
+  for (int step = 1; step <= 24; ++step) {
+    QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+    QTest::mouseClick(widget(Ctl::ExecuteStepButton), Qt::LeftButton);
+    if (step % 6 == 0) QVERIFY(showsAsPlain());
+  }
+
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!widget<QCheckBox>(Ctl::AutoStepCheckBox)->isChecked(), 30000);
+  QVERIFY(logRows() > 3 * log->viewport()->height() / log->visualRect(logRow(0)).height());
+  QVERIFY(showsAsPlain());
+
+  const int row = logRows() - 5;
+  QTest::mouseClick(log->viewport(), Qt::LeftButton, {}, log->visualRect(logRow(row)).center());
+  QVERIFY(form->Replay()->Showing());
+  widget(Ctl::ExplanationMemo)->setFocus();
+  plain.setCurrentIndex(logRow(row));
+  QVERIFY(showsAsPlain());
+  // Scrolled by the user: the slider moves, the rows painted before come back.
+  log->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  QVERIFY(showsAsPlain());
+  log->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QVERIFY(showsAsPlain());
 }
 
 void MainWindowTests::fastRunShowsWhatTheModelRunShows_data() {
@@ -1114,12 +1195,10 @@ void MainWindowTests::fastRunShowsWhatTheModelRunShows() {
   while (model.form.Checked(Ctl::AutoStepCheckBox)) model.form.Advance(1000);
   QCOMPARE(form->core().S.StepCount, model.core.S.StepCount);
 
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
-  QCOMPARE(log->topLevelItemCount(), static_cast<int>(model.form.Log().size()));
-  for (int row = 0; row < log->topLevelItemCount(); ++row)
+  QCOMPARE(logRows(), static_cast<int>(model.form.Log().size()));
+  for (int row = 0; row < logRows(); ++row)
     for (int column = 0; column < 4; ++column)
-      QCOMPARE(log->topLevelItem(row)->text(column).toStdString(),
-               model.form.Log()[row].cells[column].value_or(std::string()));
+      QCOMPARE(logText(row, column).toStdString(), model.form.Log()[row].cells[column].value_or(std::string()));
   QStringList memo;
   for (const std::string& line : model.form.Memo()) memo.append(QString::fromStdString(line));
   QCOMPARE(widget<QPlainTextEdit>(Ctl::ExplanationMemo)->toPlainText(), memo.join('\n'));

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 #include <atomic>
@@ -302,15 +303,14 @@ void RobotEndToEndTests::automaticRunOnTheRobotReachesTheGoal() {
       10000);
   for (const QString& text : MessageBoxes::RecordedTexts()) QCOMPARE(text, AtGoal);
 
-  auto* log = qobject_cast<QTreeWidget*>(form->Widget(Ctl::LogListView));
-  QVERIFY(log->topLevelItemCount() > 0);
-  QCOMPARE(qobject_cast<QLabel*>(form->Widget(Ctl::StepCounterLabel))->text(),
-           QString::number(log->topLevelItemCount()));
+  const int logRows = qobject_cast<QTreeView*>(form->Widget(Ctl::LogListView))->model()->rowCount();
+  QVERIFY(logRows > 0);
+  QCOMPARE(qobject_cast<QLabel*>(form->Widget(Ctl::StepCounterLabel))->text(), QString::number(logRows));
 
   // What the robot says it did, against what the window made of it. Each reply is a row of the log.
-  QTRY_VERIFY_WITH_TIMEOUT(AnsweredCommands(report).size() >= log->topLevelItemCount(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(AnsweredCommands(report).size() >= logRows, 5000);
   const QList<Reported> replies = AnsweredCommands(report);
-  QCOMPARE(replies.size(), log->topLevelItemCount());
+  QCOMPARE(replies.size(), logRows);
   int blocked = 0;
   for (const Reported& r : replies) {
     QVERIFY2(r.reply.size() == 2, qPrintable("a reply of one byte, not " + r.reply));
