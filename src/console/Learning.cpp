@@ -40,8 +40,9 @@ constexpr int AttemptsPerMaze = 1000;
 // Resamples of the bootstrap interval.
 constexpr int BootstrapResamples = 2000;
 
-// The mazes of a stream (training, test) from the experiment's seed: attempt number attempt mixed
-// with the seed and the stream (splitmix64), so that the streams never share seeds by arrangement.
+// The seeds of the mazes: try number try_ at maze number index of a stream (training, test) mixed
+// with the experiment's seed (splitmix64), so that each maze has tries of its own and the streams
+// share no seeds by arrangement.
 enum class Stream : uint64_t { Training = 1, Test = 2, Bootstrap = 3 };
 
 uint64_t Mix(uint64_t z) {
@@ -51,9 +52,9 @@ uint64_t Mix(uint64_t z) {
   return z ^ (z >> 31);
 }
 
-uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t number) {
-  return static_cast<uint32_t>(Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^
-                                   Mix(number)));
+uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t index, uint64_t try_ = 0) {
+  return static_cast<uint32_t>(
+      Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^ Mix(index ^ Mix(try_))));
 }
 
 // The true maze as a key: two mazes are the same maze when every cell is.
@@ -65,32 +66,49 @@ std::string MazeKey(const Grid& world) {
   return key;
 }
 
-// count mazes of a stream, the obstacle counts taken in turn; a maze whose key is in avoid is passed
-// over, and so is one whose goal cannot be reached. keys, when given, gets the key of each maze.
-// Returns fewer mazes when a maze could not be found in AttemptsPerMaze attempts (short is then set).
-std::vector<batch::Maze> MakeMazes(const Options& o, Stream stream, int count, const std::set<std::string>& avoid,
-                                   std::set<std::string>* keys, std::optional<Shortfall>& short_,
-                                   const std::atomic<bool>& cancel) {
-  std::vector<batch::Maze> mazes;
-  uint64_t attempt = 0;
-  for (int i = 0; i < count && !cancel; ++i) {
-    const int obstacles = o.obstacles[static_cast<size_t>(i) % o.obstacles.size()];
-    std::optional<batch::Maze> found;
-    for (int tries = 0; tries < AttemptsPerMaze && !found; ++tries) {
+// Runs job(0..count-1) on threads threads, the calling thread among them.
+void InParallel(size_t count, int threads, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < count;) job(i);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads && static_cast<size_t>(t) < count; ++t) helpers.emplace_back(work);
+  work();
+  for (auto& helper : helpers) helper.join();
+}
+
+// count mazes of a stream, maze i with the obstacle count i of the list (taken in turn): the first of
+// its tries whose goal can be reached and which is none of the mazes in avoid. keys, when given, gets
+// the key of each maze. A maze not found in AttemptsPerMaze tries leaves the mazes before it, and the
+// shortfall.
+std::vector<batch::Maze> MakeMazes(const Options& o, uint32_t seed, Stream stream, int count, int threads,
+                                   const std::set<std::string>& avoid, std::set<std::string>* keys,
+                                   std::optional<Shortfall>& shortfall, const std::atomic<bool>& cancel) {
+  std::vector<std::optional<batch::Maze>> found(static_cast<size_t>(count));
+  std::vector<std::string> foundKeys(found.size());
+  InParallel(found.size(), threads, [&](size_t i) {
+    const int obstacles = o.obstacles[i % o.obstacles.size()];
+    for (int tries = 0; tries < AttemptsPerMaze && !found[i] && !cancel; ++tries) {
       Grid world{};
-      auto maze = batch::MakeMaze(StreamSeed(o.seed, stream, attempt++), obstacles, o.goal, &world);
+      auto maze = batch::MakeMaze(StreamSeed(seed, stream, i, static_cast<uint64_t>(tries)), obstacles, o.goal, &world);
       if (!maze) continue;
-      const std::string key = MazeKey(world);
+      std::string key = MazeKey(world);
       if (avoid.count(key)) continue;
-      if (keys) keys->insert(key);
-      found = maze;
+      maze->index = static_cast<int>(i);
+      found[i] = maze;
+      foundKeys[i] = std::move(key);
     }
-    if (!found) {
-      short_ = Shortfall{stream == Stream::Test, i, obstacles, AttemptsPerMaze};
+  });
+  std::vector<batch::Maze> mazes;
+  for (size_t i = 0; i < found.size() && !cancel; ++i) {
+    if (!found[i]) {
+      shortfall = Shortfall{stream == Stream::Test, static_cast<int>(i),
+                            o.obstacles[i % o.obstacles.size()], AttemptsPerMaze};
       break;
     }
-    found->index = i;
-    mazes.push_back(*found);
+    mazes.push_back(*found[i]);
+    if (keys) keys->insert(foundKeys[i]);
   }
   return mazes;
 }
@@ -201,16 +219,17 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
   result.start = o.startGenotype ? *o.startGenotype : DefaultGenes();
   result.learned = result.start;
 
-  // The test mazes first: they depend on the seed and their number alone, and the training passes
+  // The test mazes first: they depend on their seed and their number alone, and the training passes
   // over every maze that is one of them.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  result.threads = static_cast<int>(std::max<size_t>(1, o.threads > 0 ? static_cast<size_t>(o.threads) : cores));
   std::set<std::string> testKeys;
-  Options testOptions = o;
-  testOptions.seed = o.testSeed.value_or(o.seed);
-  const std::vector<batch::Maze> testMazes =
-      MakeMazes(testOptions, Stream::Test, o.testMazes, {}, &testKeys, result.shortfall, progress.cancel);
+  const std::vector<batch::Maze> testMazes = MakeMazes(o, o.testSeed.value_or(o.seed), Stream::Test, o.testMazes,
+                                                       result.threads, {}, &testKeys, result.shortfall, progress.cancel);
   std::vector<batch::Maze> trainingMazes;
   if (!result.shortfall)
-    trainingMazes = MakeMazes(o, Stream::Training, o.trainMazes, testKeys, nullptr, result.shortfall, progress.cancel);
+    trainingMazes = MakeMazes(o, o.seed, Stream::Training, o.trainMazes, result.threads, testKeys, nullptr,
+                              result.shortfall, progress.cancel);
   result.testMazes = testMazes;
   result.trainingMazes = trainingMazes;
   if (result.shortfall || progress.cancel) {
@@ -261,8 +280,6 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
     }
   };
 
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  result.threads = static_cast<int>(std::max<size_t>(1, o.threads > 0 ? static_cast<size_t>(o.threads) : cores));
   std::vector<std::thread> workers;
   for (int t = 1; t < result.threads; ++t) workers.emplace_back(testWorker);
 
