@@ -408,16 +408,19 @@ void PrintTable(std::ostream& out, const Result& r) {
     // The columns as wide as the widest count of rewrites needs.
     size_t width = 4;
     for (int count : r.rewrites) width = std::max(width, std::to_string(count).size() + 2);
-    auto row = [&](const std::string& label, auto cell) {
-      std::string text = PadRight(label, 11);
-      for (int g = 0; g < 32; ++g) text += PadLeft(cell(g), width);
-      out << text << '\n';
-    };
-    row("situácia", [](int g) { return std::to_string(g) + " "; });
-    row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
-    row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
-    row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
-    out << '\n';
+    // Sixteen situations a block, so that a line fits a terminal.
+    for (int half = 0; half < 2; ++half) {
+      auto row = [&](const std::string& label, auto cell) {
+        std::string text = PadRight(label, 10);
+        for (int g = 16 * half; g < 16 * half + 16; ++g) text += PadLeft(cell(g), width);
+        out << text << '\n';
+      };
+      row("situácia", [](int g) { return std::to_string(g) + " "; });
+      row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
+      row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
+      row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
+      out << '\n';
+    }
   }
 
   const std::vector<std::string> headings = {"genotyp", "behy", "v cieli", "pomer", "medián", "pomer 500", "medián 500"};
@@ -476,7 +479,7 @@ constexpr int ChartWidth = 1000;
 
 QImage DrawChart(const Result& r) {
   const Options& o = r.options;
-  QImage image(ChartWidth, 820, QImage::Format_RGB32);
+  QImage image(ChartWidth, 840, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   QFont font(QStringLiteral("Liberation Sans"));
@@ -565,7 +568,7 @@ QImage DrawChart(const Result& r) {
   };
   const Key keys[] = {{ratioColor.lighter(150), Qt::DotLine, QStringLiteral("beh")},
                       {averageColor, Qt::SolidLine, QStringLiteral("kĺzavý priemer 20 behov")},
-                      {optimumColor, Qt::DashLine, QStringLiteral("optimum 1,0")},
+                      {optimumColor, Qt::DashLine, QStringLiteral("optimum 1.0")},
                       {shareColor, Qt::SolidLine, QStringLiteral("v cieli (20 behov, pravá os)")}};
   painter.setFont(font);
   for (size_t k = 0; k < std::size(keys); ++k) {
@@ -578,22 +581,23 @@ QImage DrawChart(const Result& r) {
 
   // The test comparison: for each test, the share at the goal and the mean ratio (a miss 500 steps),
   // start genotype beside the learned one.
-  const int top = 520;
+  const int top = 540;
   painter.setFont(title);
-  painter.drawText(QRect(0, top - 30, ChartWidth, 22), Qt::AlignCenter,
+  painter.drawText(QRect(0, top - 52, ChartWidth, 22), Qt::AlignCenter,
                    QStringLiteral("Test na %1 nových bludiskách: štartový a naučený genotyp").arg(r.testMazes.size()));
   const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220), QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
-  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"), QStringLiteral("Pomer 500 (priemer)")};
+  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"), QStringLiteral("Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)")};
   double highestRatio = 1;
   for (const TestComparison& c : r.comparisons)
     highestRatio = std::max({highestRatio, c.start.meanPenalized, c.learned.meanPenalized});
-  highestRatio = std::ceil(highestRatio);
+  highestRatio = std::ceil(highestRatio * 1.1);  // room for the bars' labels
   for (int b = 0; b < 2; ++b) {
     const QRect& area = bars[b];
     const double top_ = b == 0 ? 1.0 : highestRatio;
-    painter.setFont(small);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(area.left(), area.top() - 4, area.width(), 16), Qt::AlignLeft | Qt::AlignBottom, titles[b]);
+    painter.drawText(QRect(area.left(), area.top() - 24, area.width(), 20), Qt::AlignCenter, titles[b]);
+    painter.setFont(small);
     for (int t = 0; t <= 4; ++t) {
       const double v = top_ * t / 4;
       const double y = area.bottom() - v / top_ * area.height();
