@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "control/Core.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
 #include "pictures/ImageFile.h"
@@ -208,6 +209,13 @@ std::vector<CurvePoint> LearningCurve(const std::vector<Run>& training, int wind
     curve.push_back({training[i].PenalizedRatio(), ratios / n, atGoal / n});
   }
   return curve;
+}
+
+void LoadRun(Core& core, const Options& options, const Run& run) {
+  const int recovery = run.phase == Phase::TestWithoutRecovery ? 0 : options.recovery;
+  batch::LoadRun(core, ConfigOf(options, recovery), run.maze, options.goal);
+  core.S.Genotype = run.before;
+  core.Click(Ctl::InitializeButton);
 }
 
 // ---- the experiment -----------------------------------------------------------------------------

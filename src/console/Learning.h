@@ -128,6 +128,11 @@ struct CurvePoint {
 };
 std::vector<CurvePoint> LearningCurve(const std::vector<Run>& training, int window = 20);
 
+// A run of the experiment brought into a program that is already running (the window), as the
+// batch's LoadRun brings one, and with the genotype the run started from installed as "Nahraj
+// genotyp" leaves it: "Navrhni ďalší krok" then runs the run that the experiment counted.
+void LoadRun(Core& core, const Options& options, const Run& run);
+
 // The outputs of tobrik-cli --learn: the test table, the CSV file, the chart.
 void PrintTable(std::ostream& out, const Result& result);
 void WriteCsv(std::ostream& out, const Result& result);

@@ -106,6 +106,21 @@ TEST(LearningTraining, EachRunStartsFromWhatTheRunBeforeLeft) {
   EXPECT_NE(r.learned, r.start) << "the tiny experiment should learn something to be a test of the chain";
 }
 
+TEST(LearningLoadRun, TheProgramRunsTheRunTheExperimentCounted) {
+  const Options o = Tiny();
+  const Result r = Experiment(o);
+  for (const learn::Run* run : {&r.training[3], &r.tests[1], &r.tests.back()}) {
+    Program p(99);
+    LoadRun(p.core, o, *run);
+    p.core.Click(Ctl::SuggestStep);
+    for (int ticks = 0; p.form.TimerEnabled(Timer::AutoStepTimer) && ticks < o.tickLimit; ++ticks)
+      p.form.Advance(p.form.TimerInterval(Timer::AutoStepTimer));
+    EXPECT_EQ(p.S().StepCount, run->result.steps) << "run " << run->index << " of phase " << static_cast<int>(run->phase);
+    EXPECT_EQ(p.S().GeneModificationCount, run->genesRewritten);
+    EXPECT_EQ(p.S().Genotype, run->after);
+  }
+}
+
 TEST(LearningTests, EveryTestRunStartsFromItsFrozenGenotype) {
   const Options o = Tiny();
   const Result r = Experiment(o);
