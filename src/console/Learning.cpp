@@ -25,6 +25,7 @@
 #include <string>
 #include <thread>
 
+#include "advisor/Strategies.h"
 #include "control/Core.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
@@ -41,7 +42,7 @@ constexpr int AttemptsPerMaze = 1000;
 // Resamples of the bootstrap interval.
 constexpr int BootstrapResamples = 2000;
 
-// The seeds of the mazes: try number try_ at maze number index of a stream (training, test) mixed
+// The seeds of the mazes: try number attempt at maze number index of a stream (training, test) mixed
 // with the experiment's seed (splitmix64), so that each maze has tries of its own and the streams
 // share no seeds by arrangement.
 enum class Stream : uint64_t { Training = 1, Test = 2, Bootstrap = 3 };
@@ -53,9 +54,9 @@ uint64_t Mix(uint64_t z) {
   return z ^ (z >> 31);
 }
 
-uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t index, uint64_t try_ = 0) {
+uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t index, uint64_t attempt = 0) {
   return static_cast<uint32_t>(
-      Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^ Mix(index ^ Mix(try_))));
+      Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^ Mix(index ^ Mix(attempt))));
 }
 
 // The true maze as a key: two mazes are the same maze when every cell is.
@@ -104,8 +105,8 @@ std::vector<batch::Maze> MakeMazes(const Options& o, uint32_t seed, Stream strea
   std::vector<batch::Maze> mazes;
   for (size_t i = 0; i < found.size() && !cancel; ++i) {
     if (!found[i]) {
-      shortfall = Shortfall{stream == Stream::Test, static_cast<int>(i),
-                            o.obstacles[i % o.obstacles.size()], AttemptsPerMaze};
+      shortfall =
+          Shortfall{stream == Stream::Test, static_cast<int>(i), o.obstacles[i % o.obstacles.size()], AttemptsPerMaze};
       break;
     }
     mazes.push_back(*found[i]);
@@ -114,8 +115,14 @@ std::vector<batch::Maze> MakeMazes(const Options& o, uint32_t seed, Stream strea
   return mazes;
 }
 
+// The genotype method with the experiment's metric and detectors.
 batch::Config ConfigOf(const Options& o, int recovery) {
-  return batch::Config{/*method*/ 1, recovery, o.metric, o.detectors};
+  static const int genotype = [] {
+    for (const Strategy& s : Strategies())
+      if (std::string_view(s.batchName) == "genotype") return s.method;
+    return 1;
+  }();
+  return batch::Config{genotype, recovery, o.metric, o.detectors};
 }
 
 double Median(std::vector<double> values) {
@@ -132,9 +139,7 @@ double Mean(const std::vector<double>& values) {
 
 // ---- runs ---------------------------------------------------------------------------------------
 
-double Run::Ratio() const {
-  return maze.shortest > 0 ? static_cast<double>(result.steps) / maze.shortest : 1.0;
-}
+double Run::Ratio() const { return maze.shortest > 0 ? static_cast<double>(result.steps) / maze.shortest : 1.0; }
 
 double Run::PenalizedRatio() const {
   if (result.reason == batch::StopReason::Goal) return Ratio();
@@ -226,14 +231,16 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
   const Options& o = result.options;
   result.start = o.startGenotype ? *o.startGenotype : DefaultGenes();
   result.learned = result.start;
+  if (o.obstacles.empty()) return result;  // no maze can be made
 
   // The test mazes first: they depend on their seed and their number alone, and the training passes
   // over every maze that is one of them.
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   result.threads = static_cast<int>(std::max<size_t>(1, o.threads > 0 ? static_cast<size_t>(o.threads) : cores));
   std::set<std::string> testKeys;
-  const std::vector<batch::Maze> testMazes = MakeMazes(o, o.testSeed.value_or(o.seed), Stream::Test, o.testMazes,
-                                                       result.threads, {}, &testKeys, result.shortfall, progress.cancel);
+  const std::vector<batch::Maze> testMazes =
+      MakeMazes(o, o.testSeed.value_or(o.seed), Stream::Test, o.testMazes, result.threads, {}, &testKeys,
+                result.shortfall, progress.cancel);
   std::vector<batch::Maze> trainingMazes;
   if (!result.shortfall)
     trainingMazes = MakeMazes(o, o.seed, Stream::Training, o.trainMazes, result.threads, testKeys, nullptr,
@@ -253,7 +260,9 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
   // they can run beside the training; those from the learned one wait for the training's end.
   std::vector<Run> tests(testRuns);
   std::vector<char> finished(testRuns, 0);
-  auto testIndex = [&](size_t phase, size_t maze, size_t which) { return (phase * testMazes.size() + maze) * 2 + which; };
+  auto testIndex = [&](size_t phase, size_t maze, size_t which) {
+    return (phase * testMazes.size() + maze) * 2 + which;
+  };
   std::vector<size_t> order;
   for (size_t which = 0; which < 2; ++which)
     for (size_t phase = 0; phase < 2; ++phase)
@@ -407,9 +416,12 @@ void PrintTable(std::ostream& out, const Result& r) {
       rewrites += run.genesRewritten;
     }
     for (size_t g = 0; g < 32; ++g) changed += r.start[g] != r.learned[g];
-    out << "Tréning: " << n << " behov (" << o.passes << (o.passes == 1 ? " prechod" : o.passes < 5 ? " prechody" : " prechodov")
-        << "), v cieli " << Fixed(100.0 * atGoal / static_cast<double>(n), 1) << " %, pomer 500 v prvých "
-        << first + 1 << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
+    out << "Tréning: " << n << " behov (" << o.passes
+        << (o.passes == 1  ? " prechod"
+            : o.passes < 5 ? " prechody"
+                           : " prechodov")
+        << "), v cieli " << Fixed(100.0 * atGoal / static_cast<double>(n), 1) << " %, pomer 500 v prvých " << first + 1
+        << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
         << " behoch " << Fixed(curve.back().averageRatio, 2) << "; prepísania génov " << rewrites << ", zmenené gény "
         << changed << " z 32\n\n";
     // The genotype before and after, a changed gene marked with *, and the rewrites of each gene.
@@ -431,7 +443,8 @@ void PrintTable(std::ostream& out, const Result& r) {
     }
   }
 
-  const std::vector<std::string> headings = {"genotyp", "behy", "v cieli", "pomer", "medián", "pomer 500", "medián 500"};
+  const std::vector<std::string> headings = {"genotyp", "behy",      "v cieli",   "pomer",
+                                             "medián",  "pomer 500", "medián 500"};
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 8));
   auto line = [&](const std::vector<std::string>& cells) {
@@ -454,8 +467,8 @@ void PrintTable(std::ostream& out, const Result& r) {
     line(cells("štartový", c.start));
     line(cells("naučený", c.learned));
     out << "rozdiel pomeru 500 (naučený − štartový) na tom istom bludisku: " << Fixed(c.difference.mean, 2)
-        << ", 95 % interval " << Fixed(c.difference.low, 2) << " až " << Fixed(c.difference.high, 2) << " ("
-        << c.pairs << " bludísk)\n\n";
+        << ", 95 % interval " << Fixed(c.difference.low, 2) << " až " << Fixed(c.difference.high, 2) << " (" << c.pairs
+        << " bludísk)\n\n";
   }
   out << "pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté pre všetky behy, beh mimo cieľa\n"
          "ráta 500 krokov; záporný rozdiel znamená, že naučený genotyp je lepší.\n";
@@ -467,8 +480,10 @@ void WriteCsv(std::ostream& out, const Result& r) {
   out << '\n';
   auto row = [&](const Run& run) {
     out << PhaseName(run.phase) << ',' << run.pass << ',' << run.index << ','
-        << (run.phase == Phase::Training ? "" : run.genotype == Which::Start ? "start" : "learned") << ','
-        << run.maze.seed << ',' << run.maze.obstacles << ',' << run.maze.shortest << ','
+        << (run.phase == Phase::Training   ? ""
+            : run.genotype == Which::Start ? "start"
+                                           : "learned")
+        << ',' << run.maze.seed << ',' << run.maze.obstacles << ',' << run.maze.shortest << ','
         << batch::ReasonName(run.result.reason) << ',' << run.result.steps << ',';
     if (run.result.reason == batch::StopReason::Goal) out << Fixed(run.Ratio(), 4);
     out << ',' << Fixed(run.PenalizedRatio(), 4) << ',' << run.genesRewritten;
@@ -509,8 +524,8 @@ QImage DrawChart(const Result& r) {
                        .arg(r.testMazes.size())
                        .arg(o.seed));
 
-  const QColor ratioColor(31, 119, 180), averageColor(214, 39, 40), shareColor(44, 160, 44),
-      optimumColor(90, 90, 90), startColor(150, 150, 150), learnedColor(255, 127, 14);
+  const QColor ratioColor(31, 119, 180), averageColor(214, 39, 40), shareColor(44, 160, 44), optimumColor(90, 90, 90),
+      startColor(150, 150, 150), learnedColor(255, 127, 14);
 
   // The learning curve: the ratio of every training run, its moving average, the optimum 1.0, and the
   // share at the goal over the same window on an axis of its own at the right.
@@ -530,7 +545,9 @@ QImage DrawChart(const Result& r) {
   };
   const auto shareY = [&](double share) { return plot.bottom() - share * plot.height(); };
   const size_t n = std::max<size_t>(curve.size(), 2);
-  const auto xOf = [&](size_t i) { return plot.left() + static_cast<double>(i) / static_cast<double>(n - 1) * plot.width(); };
+  const auto xOf = [&](size_t i) {
+    return plot.left() + static_cast<double>(i) / static_cast<double>(n - 1) * plot.width();
+  };
   painter.setFont(small);
   for (double v : ticks) {
     painter.setPen(QColor(225, 225, 225));
@@ -593,8 +610,10 @@ QImage DrawChart(const Result& r) {
   painter.setFont(title);
   painter.drawText(QRect(0, top - 52, ChartWidth, 22), Qt::AlignCenter,
                    QStringLiteral("Test na %1 nových bludiskách: štartový a naučený genotyp").arg(r.testMazes.size()));
-  const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220), QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
-  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"), QStringLiteral("Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)")};
+  const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220),
+                         QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
+  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"),
+                             QStringLiteral("Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)")};
   double highestRatio = 1;
   for (const TestComparison& c : r.comparisons)
     highestRatio = std::max({highestRatio, c.start.meanPenalized, c.learned.meanPenalized});
@@ -817,7 +836,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
       const std::string text = value();
       const auto parts = Split(text, ',');
       if (parts.size() != 2) throw OptionError("--goal potrebuje X,Y, nie '" + text + "'");
-      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)), static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
+      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
+                static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
       if (o.goal == Cell{1, 1}) throw OptionError("--goal nemôže byť štartové políčko robota 1,1");
     } else if (arg == "--seed") {
       o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
@@ -876,8 +896,11 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const size_t runs = r.training.size() + r.tests.size();
   out << runs << " behov na " << r.trainingMazes.size() + r.testMazes.size() << " bludiskách, " << Fixed(seconds, 1)
-      << " s, " << r.threads << (r.threads == 1 ? " vlákno" : r.threads < 5 ? " vlákna" : " vlákien") << ", semienko "
-      << r.options.seed << std::endl;
+      << " s, " << r.threads
+      << (r.threads == 1  ? " vlákno"
+          : r.threads < 5 ? " vlákna"
+                          : " vlákien")
+      << ", semienko " << r.options.seed << std::endl;
 
   // Saved as the window saves its files: a write that fails leaves an older file whole.
   int status = 0;

@@ -115,7 +115,8 @@ TEST(LearningLoadRun, TheProgramRunsTheRunTheExperimentCounted) {
     p.core.Click(Ctl::SuggestStep);
     for (int ticks = 0; p.form.TimerEnabled(Timer::AutoStepTimer) && ticks < o.tickLimit; ++ticks)
       p.form.Advance(p.form.TimerInterval(Timer::AutoStepTimer));
-    EXPECT_EQ(p.S().StepCount, run->result.steps) << "run " << run->index << " of phase " << static_cast<int>(run->phase);
+    EXPECT_EQ(p.S().StepCount, run->result.steps)
+        << "run " << run->index << " of phase " << static_cast<int>(run->phase);
     EXPECT_EQ(p.S().GeneModificationCount, run->genesRewritten);
     EXPECT_EQ(p.S().Genotype, run->after);
   }
@@ -231,8 +232,10 @@ TEST(LearningSummary, TheCurveAveragesTheLastRunsOfItsWindow) {
 }
 
 TEST(LearningSummary, TheBootstrapIntervalIsReproducibleAndHoldsTheMean) {
-  const std::vector<std::vector<double>> cases = {
-      {0.5, -1, 2, 0, 0, 3.5, -0.25, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40}, {-2}, {1, 1, 1}};
+  const std::vector<std::vector<double>> cases = {{0.5, -1, 2, 0, 0, 3.5, -0.25, 1},
+                                                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40},
+                                                  {-2},
+                                                  {1, 1, 1}};
   for (const auto& d : cases) {
     const PairedDifference a = Bootstrap(d, 11), b = Bootstrap(d, 11);
     EXPECT_EQ(a.low, b.low);
@@ -334,11 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--test-mazes", "x"}, "--test-mazes"}, BadLine{{"--passes", "-1"}, "--passes"},
                       BadLine{{"--obstacles", "10,200"}, "--obstacles"},
                       BadLine{{"--obstacles", "0,10"}, "jedno bludisko"},
-                      BadLine{{"--recovery", "temporary"}, "rotation | random"},
-                      BadLine{{"--metric", "5"}, "--metric"}, BadLine{{"--goal", "1,1"}, "--goal"},
-                      BadLine{{"--seed", "4294967296"}, "--seed"}, BadLine{{"--threads", "0"}, "--threads"},
-                      BadLine{{"--tick-limit", ""}, "--tick-limit"}, BadLine{{"--frobnicate"}, "--frobnicate"},
-                      BadLine{{"--seed"}, "--seed potrebuje hodnotu"},
+                      BadLine{{"--recovery", "temporary"}, "rotation | random"}, BadLine{{"--metric", "5"}, "--metric"},
+                      BadLine{{"--goal", "1,1"}, "--goal"}, BadLine{{"--seed", "4294967296"}, "--seed"},
+                      BadLine{{"--threads", "0"}, "--threads"}, BadLine{{"--tick-limit", ""}, "--tick-limit"},
+                      BadLine{{"--frobnicate"}, "--frobnicate"}, BadLine{{"--seed"}, "--seed potrebuje hodnotu"},
                       BadLine{{"--start-genotype", "DIR/none.pop"}, "--start-genotype"},
                       BadLine{{"--start-genotype", "DIR/short.pop"}, "len 10 génov z 32"},
                       BadLine{{"--start-genotype", "DIR/long.pop"}, "po 32 génoch"},
@@ -353,8 +355,8 @@ TEST(LearningCommand, TheSavedGenotypeLoadsInTheProgramAndStartsTheNextExperimen
   const auto folder = std::filesystem::temp_directory_path() / "tobrik-learning-save";
   std::filesystem::create_directories(folder);
   const std::string genotype = (folder / "learned.pop").string(), chart = (folder / "chart.png").string();
-  const std::vector<std::string> small = {"--train-mazes", "6", "--test-mazes", "3", "--obstacles", "30,40",
-                                          "--seed", "7"};
+  const std::vector<std::string> small = {"--train-mazes", "6",     "--test-mazes", "3",
+                                          "--obstacles",   "30,40", "--seed",       "7"};
   std::ostringstream out, err;
   std::vector<std::string> args = small;
   args.insert(args.end(), {"--save-genotype", genotype, "--chart", chart});
