@@ -771,10 +771,17 @@ int Choice(const std::string& option, std::string_view text, const std::vector<s
 // The starting genotype: a file of exactly 32 genes, as "Nahraj genotyp" reads them.
 Genes ReadStartGenotype(const std::string& path) {
   const GenotypeFileLoad load = LoadGenotypeFile(path);
-  if (load.refusal) throw OptionError("--start-genotype: " + SlovakWords(*load.refusal));
+  if (load.refusal) {
+    // The program's own words, with the file's name where they do not give it.
+    const std::string words = SlovakWords(*load.refusal);
+    throw OptionError("--start-genotype: " + words + (words.find(path) == std::string::npos ? " " + path : ""));
+  }
   if (load.count < 32)
     throw OptionError("--start-genotype: súbor \"" + path + "\" obsahuje len " + std::to_string(load.count) +
-                      " génov z 32");
+                      (load.count == 1  ? " gén"
+                       : load.count < 5 ? " gény"
+                                        : " génov") +
+                      " z 32");
   // Anything after the 32nd gene would be left out by the main window without a word: here it is an error.
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
