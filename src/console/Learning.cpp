@@ -29,6 +29,7 @@
 #include "control/Core.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
+#include "knowledge/Situation.h"
 #include "pictures/ImageFile.h"
 #include "world/SafeSave.h"
 
@@ -424,7 +425,8 @@ void PrintTable(std::ostream& out, const Result& r) {
         << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
         << " behoch " << Fixed(curve.back().averageRatio, 2) << "; prepísania génov " << rewrites << ", zmenené gény "
         << changed << " z 32\n\n";
-    // The genotype before and after, a changed gene marked with *, and the rewrites of each gene.
+    // The genotype before and after, each gene with its maneuver's code, a changed gene marked with *,
+    // and the rewrites of each gene.
     // The columns as wide as the widest count of rewrites needs.
     size_t width = 4;
     for (int count : r.rewrites) width = std::max(width, std::to_string(count).size() + 2);
@@ -437,7 +439,9 @@ void PrintTable(std::ostream& out, const Result& r) {
       };
       row("situácia", [](int g) { return std::to_string(g) + " "; });
       row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
+      row("", [&](int g) { return ManeuverCode(r.start[g]) + " "; });
       row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
+      row("", [&](int g) { return ManeuverCode(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
       row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
       out << '\n';
     }
