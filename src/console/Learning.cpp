@@ -895,8 +895,18 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   const auto began = std::chrono::steady_clock::now();
 
+  // On a terminal, the runs done so far, after each training run (the tests that follow are quick).
   Progress progress;
-  const Result r = RunExperiment(cli.learn, progress);
+  bool shown = false;
+  std::function<void(const Run&)> onTraining;
+  if (&err == &std::cerr && isatty(STDERR_FILENO))
+    onTraining = [&](const Run&) {
+      if (progress.total < 100) return;
+      err << "\rbehy " << progress.done << " / " << progress.total << std::flush;
+      shown = true;
+    };
+  const Result r = RunExperiment(cli.learn, progress, onTraining);
+  if (shown) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
   if (r.shortfall) {
     err << "error: " << (r.shortfall->test ? "testovacie" : "tréningové") << " bludisko č. " << r.shortfall->index + 1
         << " s počtom prekážok " << r.shortfall->obstacles << " sa nenašlo ani na " << r.shortfall->attempts
