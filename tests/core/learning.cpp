@@ -1,6 +1,7 @@
 // The learning experiment (tobrik-cli --learn): the training chain, the frozen genotypes of the tests,
 // the test set, the summaries and their interval, the options and the files it writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
@@ -257,7 +258,7 @@ std::string WithoutTiming(const std::string& text) {
 }
 
 TEST(LearningCommand, TheSameOptionsGiveTheSameOutputOnOneOrTwoThreads) {
-  const auto folder = std::filesystem::temp_directory_path() / "tobrik-learning-threads";
+  const auto folder = std::filesystem::temp_directory_path() / ("tobrik-learning-threads-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::array<std::string, 2> outputs, csvs;
   for (int t = 0; t < 2; ++t) {
@@ -299,7 +300,7 @@ void PrintTo(const BadLine& line, std::ostream* os) {
 class LearningOptions : public ::testing::TestWithParam<BadLine> {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::filesystem::temp_directory_path() / "tobrik-learning-options";
+    folder_ = std::filesystem::temp_directory_path() / ("tobrik-learning-options-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     auto write = [](const char* name, const std::string& text) { std::ofstream(folder_ / name) << text; };
     write("short.pop", "1 5 1 7 7 3 7 7 1 6\n");
@@ -352,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(LearningCommand, TheSavedGenotypeLoadsInTheProgramAndStartsTheNextExperiment) {
-  const auto folder = std::filesystem::temp_directory_path() / "tobrik-learning-save";
+  const auto folder = std::filesystem::temp_directory_path() / ("tobrik-learning-save-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string genotype = (folder / "learned.pop").string(), chart = (folder / "chart.png").string();
   const std::vector<std::string> small = {"--train-mazes", "6",     "--test-mazes", "3",

@@ -20,7 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <cerrno>
 #include <clocale>
@@ -237,11 +237,11 @@ void ProgramWindowTests::automaticRunTakesTheStepsOfTheConsole() {
   QCOMPARE(form->core().S.StepCount, model.core.S.StepCount);
   QCOMPARE(form->core().S.Robot.x, model.core.S.Robot.x);
   QCOMPARE(form->core().S.Robot.y, model.core.S.Robot.y);
-  auto* log = widget<QTreeWidget>(Ctl::LogListView);
-  QCOMPARE(log->topLevelItemCount(), static_cast<int>(model.form.Log().size()));
-  for (int row = 0; row < log->topLevelItemCount(); ++row)
+  const QAbstractItemModel* log = widget<QTreeView>(Ctl::LogListView)->model();
+  QCOMPARE(log->rowCount(), static_cast<int>(model.form.Log().size()));
+  for (int row = 0; row < log->rowCount(); ++row)
     for (int column = 0; column < 4; ++column)
-      QCOMPARE(log->topLevelItem(row)->text(column).toStdString(),
+      QCOMPARE(log->index(row, column).data().toString().toStdString(),
                model.form.Log()[row].cells[column].value_or(std::string()));
   QStringList memo;
   for (const std::string& line : model.form.Memo()) memo.append(QString::fromStdString(line));
