@@ -57,6 +57,8 @@ class Execution {
   void RecordStep();
   void DetectCycle();
   void ClearProgressGraph();
+  // The progress graph drawn again from the distances of steps 1..StepCount (a run taken from a file).
+  void RedrawProgressGraph();
   void UpdateRobotStatus();
 
  private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "world/Messages.h"
+#include "world/Ports.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -32,6 +33,8 @@ struct StepView {
   std::shared_ptr<const std::vector<Message>> memo;
   std::shared_ptr<const GenotypeRows> genes;
   int logRows = 0;
+  LogRow row;                    // the step log's row of this step (none for step 0)
+  std::vector<Message> notices;  // the message boxes shown after this step, before the next one
 };
 
 class StepHistory {
@@ -39,7 +42,12 @@ class StepHistory {
   // A new run: no steps.
   void Clear();
   // The step just recorded (or step 0 after a reset), with the explanation as it stands now.
-  void Record(const SharedState& s, const std::vector<Message>& memo);
+  void Record(const SharedState& s, const std::vector<Message>& memo, const LogRow& row = {});
+  // A message box shown while this step is the last one: kept with it, as the run file keeps it.
+  void Notice(const Message& message);
+  // Every step recorded, in order; and the same taken from a run file.
+  const std::vector<StepView>& Steps() const { return steps_; }
+  void Restore(std::vector<StepView> steps);
 
   // The view of step n: the last one recorded with that step count, or nullptr.
   const StepView* Find(int step) const;

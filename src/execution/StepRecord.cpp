@@ -54,7 +54,7 @@ void Execution::RecordStep() {
   controls().LogAdd(row);
   controls().LogScroll(10);
   DetectCycle();
-  history_.Record(S, explanation_.Lines());
+  history_.Record(S, explanation_.Lines(), row);
 }
 
 void Execution::DetectCycle() {
@@ -77,6 +77,13 @@ void Execution::ClearProgressGraph() {
   canvas().MoveTo(Ctl::ProgressGraphImage, 0, GraphHeight - 5);
   canvas().LineTo(Ctl::ProgressGraphImage, GraphWidth, GraphHeight - 5);
   canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
+}
+
+void Execution::RedrawProgressGraph() {
+  ClearProgressGraph();
+  canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
+  for (int step = 1; step <= S.StepCount && step < HistorySlots; ++step)
+    canvas().LineTo(Ctl::ProgressGraphImage, step + 5, GraphY(S.DistanceHistory[step]));
 }
 
 void Execution::UpdateRobotStatus() {
