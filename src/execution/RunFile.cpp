@@ -385,6 +385,24 @@ Grid ReadGrid(const Json& value, const std::string& where) {
   return g;
 }
 
+// The true maze: free cells and obstacles only, its ring all obstacles.
+Grid ReadWorld(const Json& value, const std::string& where) {
+  const Grid g = ReadGrid(value, where);
+  for (int x = 0; x < GridSize; ++x)
+    for (int y = 0; y < GridSize; ++y)
+      if ((g[x][y] != Free && g[x][y] != Obstacle) || (!InInterior(x, y) && g[x][y] != Obstacle))
+        Fail(RunFileFault::OutOfRange, At(where, static_cast<size_t>(GridSize - 1 - y)));
+  return g;
+}
+
+// A run's fields where the goal must be one a run can have: in the interior.
+RunFields ReadFields(const Json& value, const std::string& where);
+RunFields ReadRunFields(const Json& value, const std::string& where) {
+  RunFields f = ReadFields(value, where);
+  if (!InInterior(f.Goal.x, f.Goal.y)) Fail(RunFileFault::OutOfRange, At(where, 2));
+  return f;
+}
+
 template <size_t N>
 std::array<int32_t, N> ReadInts(const Json& value, const std::string& where) {
   NeedArray(value, where, N);
@@ -537,9 +555,9 @@ RunRecord ReadRunFile(std::string_view text) {
   for (size_t i = 0; i < messageList.size(); ++i) messages.push_back(ReadMessage(messageList[i], At("messages", i)));
 
   const Json& start = Need(doc, "start", {});
-  r.start.world = ReadGrid(Need(start, "world", "start"), "start.world");
+  r.start.world = ReadWorld(Need(start, "world", "start"), "start.world");
   r.start.genotype = ReadInts<32>(Need(start, "genotype", "start"), "start.genotype");
-  r.start.fields = ReadFields(Need(start, "fields", "start"), "start.fields");
+  r.start.fields = ReadRunFields(Need(start, "fields", "start"), "start.fields");
   r.start.settings = ReadSettings(Need(start, "settings", "start"), "start.settings");
   r.start.random = ReadRandom(Need(start, "random", "start"), "start.random");
   const Json& program = Need(start, "program", "start");
@@ -573,7 +591,7 @@ RunRecord ReadRunFile(std::string_view text) {
     const Json& s = steps[i];
     if (!s.is_object()) Fail(RunFileFault::Missing, at);
     StepView v;
-    v.fields = ReadFields(Need(s, "fields", at), at + ".fields");
+    v.fields = ReadRunFields(Need(s, "fields", at), at + ".fields");
     // Step n of the run is the n-th record: the replay and the verification find it so.
     if (v.fields.StepCount != static_cast<int32_t>(i)) Fail(RunFileFault::OutOfRange, at + ".fields");
     if (s.contains("map")) {
@@ -616,8 +634,8 @@ RunRecord ReadRunFile(std::string_view text) {
 
   const Json& end = Need(doc, "end", {});
   RunEnd& e = r.end;
-  e.fields = ReadFields(Need(end, "fields", "end"), "end.fields");
-  e.world = ReadGrid(Need(end, "world", "end"), "end.world");
+  e.fields = ReadRunFields(Need(end, "fields", "end"), "end.fields");
+  e.world = ReadWorld(Need(end, "world", "end"), "end.world");
   e.robotMap = ReadGrid(Need(end, "robotMap", "end"), "end.robotMap");
   e.genotype = ReadInts<32>(Need(end, "genotype", "end"), "end.genotype");
   e.stats = ReadInts<32>(Need(end, "stats", "end"), "end.stats");
