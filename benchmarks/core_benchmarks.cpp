@@ -148,13 +148,20 @@ BENCHMARK(BM_WriteMaze);
 }  // namespace
 }  // namespace tobrik
 
+namespace tobrik {
+namespace {
+
 // The run file: "Ulož beh…" and "Otvor beh…" of a run of 500 steps (the random walk up to its step
 // limit), each through its menu item, the file written and read included. The counters say the run's
 // steps and the file's size.
 Program& LongRun() {
   static Program* p = nullptr;
-  if (!p) {
+  // The first of the random walks on the benchmark's maze, drawn from seeds 1, 2, ..., that walks to
+  // its step limit of 500.
+  for (uint32_t seed = 1; !p || p->core.S.StepCount < 500; ++seed) {
+    delete p;
     p = new Program(false);
+    p->core.random.Seed(seed);
     p->Select(0, true);
     p->core.Click(Ctl::AutoStepCheckBox);
     p->core.Click(Ctl::SuggestStep);
@@ -189,5 +196,8 @@ void BM_OpenRun(benchmark::State& state) {
   state.counters["steps"] = p.core.S.StepCount;
 }
 BENCHMARK(BM_OpenRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tobrik
 
 BENCHMARK_MAIN();

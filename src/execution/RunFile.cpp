@@ -266,8 +266,16 @@ std::string WriteRunFile(const RunRecord& r) {
     map = v.robotMap;
     if (v.memo && (!memo || *memo != *v.memo)) step["memo"] = messages.Indices(*v.memo);
     if (v.memo) memo = v.memo.get();
-    if (v.genes && (!genes || *genes != *v.genes))
+    if (v.genes && !genes) {
       step["genes"] = {{"genotype", v.genes->genotype}, {"stats", v.genes->stats}};
+    } else if (v.genes && *genes != *v.genes) {
+      // Only the situations whose gene or count changed: [situation, gene, count].
+      Json changes = Json::array();
+      for (size_t k = 0; k < 32; ++k)
+        if (genes->genotype[k] != v.genes->genotype[k] || genes->stats[k] != v.genes->stats[k])
+          changes.push_back({k, v.genes->genotype[k], v.genes->stats[k]});
+      step["geneChanges"] = std::move(changes);
+    }
     if (v.genes) genes = v.genes.get();
     if (i > 0) {
       Json row = Json::array();
@@ -617,6 +625,20 @@ RunRecord ReadRunFile(std::string_view text) {
       genes = std::make_shared<const GenotypeRows>(GenotypeRows{
           ReadInts<32>(Need(g, "genotype", at + ".genes"), at + ".genes.genotype"),
           ReadInts<32>(Need(g, "stats", at + ".genes"), at + ".genes.stats")});
+    }
+    if (s.contains("geneChanges")) {
+      const std::string gat = at + ".geneChanges";
+      if (!genes) Fail(RunFileFault::Missing, at + ".genes");
+      GenotypeRows rows = *genes;
+      const Json& changes = NeedArray(s["geneChanges"], gat, 32);
+      for (size_t k = 0; k < changes.size(); ++k) {
+        const Json& c = NeedArray(changes[k], At(gat, k), 3);
+        if (c.size() != 3) Fail(RunFileFault::Missing, At(gat, k));
+        const auto situation = static_cast<size_t>(Integer(c[0], At(gat, k), 0, 31));
+        rows.genotype[situation] = Int32(c[1], At(gat, k));
+        rows.stats[situation] = Int32(c[2], At(gat, k));
+      }
+      genes = std::make_shared<const GenotypeRows>(rows);
     }
     if (!genes) Fail(RunFileFault::Missing, at + ".genes");
     v.genes = genes;

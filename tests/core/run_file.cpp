@@ -206,6 +206,29 @@ INSTANTIATE_TEST_SUITE_P(
                 RunFileFault::NotARunFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "Ulož kroky ako CSV…": a heading, then one row per step from step 0, each with the step, its cell,
+// heading, situation as the log shows it, maneuver, distance, genes rewritten and explanation.
+TEST_F(Folder, StepsAsCsvOneRowPerStep) {
+  const std::string csv = Path("steps.csv");
+  Cli cli(7);
+  cli.Run("click GenerateModelButton\nclick PrimaryMethod1\nclick RecoveryMethod2\n" + Auto);
+  const Core& core = cli.console().core();
+  ASSERT_EQ(cli.Run("dialog " + csv + "\nclick UlokrokyakoCSV1\n"), "saved: " + csv + "\n");
+  std::istringstream in(Slurp(csv));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(core.S.StepCount) + 2);
+  EXPECT_EQ(rows[0], "krok,pozícia,smer,situácia,manéver,vzdialenosť,prepísané gény,vysvetlenie\r");
+  const StepView& last = core.history.Steps().back();
+  const std::string cells = std::to_string(last.fields.StepCount) + ",\"" + CellText(last.fields.Robot) + "\"," +
+                            std::to_string(last.fields.Heading) + "," + last.row.cells[2].value_or("") + "," +
+                            std::to_string(last.fields.PendingManeuver) + "," +
+                            DistanceText(last.fields.Robot, last.fields.Goal, core.format) + "," +
+                            std::to_string(last.fields.GeneModificationCount) + ",";
+  EXPECT_EQ(rows.back().substr(0, cells.size()), cells);
+  EXPECT_NE(rows.back().find(SlovakWords(last.memo->back())), std::string::npos);
+}
+
 // Written, read and written again: the same text, so a file opened and saved again stays as it was.
 TEST(RunFileText, ReadsBackToTheSameText) {
   Cli cli(7);
