@@ -31,8 +31,8 @@ Core::Core(Ports ports)
                 *this, LogsSituation),
       run(S, settings, ports.controls, ports.canvas, ports.clock, hostTap_, history, explanation, execution, advisor,
           robot, knowledge, maps, window),
-      robot(S, settings, ports.controls, ports.clock, serialTap_, hostTap_, explanation, advisor, execution,
-            knowledge, maps, *this),
+      robot(S, settings, ports.controls, ports.clock, serialTap_, hostTap_, explanation, advisor, execution, knowledge,
+            maps, *this),
       window(S, settings, ports.controls, ports.canvas, hostTap_, views, maze, knowledge, advisor, run, execution),
       ports_(ports) {
   run.OnReset = [this] { BeginRun(); };
@@ -187,9 +187,14 @@ void Core::ProgramTimeLimit() {
 // ---- what the run keeps of itself ------------------------------------------------------------------
 
 void Core::BeginRun() {
-  runLog_.start = {S.WorldGrid,        S.Genotype,           static_cast<const RunFields&>(S),
-                   settings.Snapshot(), random.State(),       program.CommandLine(),
-                   program.TimeLimitMs(), {}};
+  runLog_.start = {S.WorldGrid,
+                   S.Genotype,
+                   static_cast<const RunFields&>(S),
+                   settings.Snapshot(),
+                   random.State(),
+                   program.CommandLine(),
+                   program.TimeLimitMs(),
+                   {}};
   runLog_.start.notices.clear();
   runLog_.actions.clear();
   runLog_.answers.clear();
@@ -208,7 +213,8 @@ void Core::Act(std::string line) {
 
 void Core::DialogAnswered(const std::optional<std::string>& path) {
   if (acting_ < 0 || runLog_.actions.size() >= MaxRunActions) return;
-  RunAction answer{runLog_.actions[acting_].step, runLog_.actions[acting_].ms, path ? "dialog " + *path : "dialog cancel"};
+  RunAction answer{runLog_.actions[acting_].step, runLog_.actions[acting_].ms,
+                   path ? "dialog " + *path : "dialog cancel"};
   runLog_.actions.insert(runLog_.actions.begin() + acting_, std::move(answer));
   ++acting_;
 }
@@ -325,7 +331,8 @@ void Core::OpenRun() {
   const auto size = std::filesystem::file_size(*path, ec);
   if (ec) return hostTap_.Notify(msg::RunFileRefused(*path, RunFileFault::CannotRead));
   if (size > MaxRunFileBytes)
-    return hostTap_.Notify(msg::RunFileRefused(*path, RunFileFault::TooLarge, {}, 0, static_cast<int>(MaxRunFileBytes)));
+    return hostTap_.Notify(
+        msg::RunFileRefused(*path, RunFileFault::TooLarge, {}, 0, static_cast<int>(MaxRunFileBytes)));
   std::ifstream in(*path, std::ios::binary);
   std::string text;
   text.resize(static_cast<size_t>(size));
@@ -371,7 +378,8 @@ void Core::RestoreRun(const RunRecord& r) {
 
   // What the window shows of it: the step log, the genotype, the maps, the status, the graph.
   controls().LogClear();
-  for (size_t i = 1; i < r.steps.size(); ++i) controls().LogAdd(r.steps[i].row);
+  for (size_t i = 1; i < r.steps.size(); ++i)
+    controls().LogAdd(LogRowText(static_cast<int>(i), r.steps[i].row, format));
   controls().LogScroll(10);
   knowledge.RefreshGenotypeGrid();
   controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(S.GeneModificationCount) + " krát");
@@ -402,9 +410,9 @@ void Core::SaveStepsAsCsv() {
     for (const Message& line : *v.memo) memo += (memo.empty() ? "" : " / ") + explanation.Words(line);
     const float d = static_cast<float>(Distance(f.Robot.x, f.Robot.y, f.Goal.x, f.Goal.y));
     csv += std::to_string(f.StepCount) + "," + CsvCell(CellText(f.Robot)) + "," + std::to_string(f.Heading) + "," +
-           CsvCell(v.row.cells[2].value_or("")) + "," + std::to_string(f.PendingManeuver) + "," +
-           FormatReal(RoundUpToHundredths(d)) + "," + std::to_string(f.GeneModificationCount) + "," + CsvCell(memo) +
-           "\r\n";
+           CsvCell(LogRowText(f.StepCount, v.row, format).cells[2].value_or("")) + "," +
+           std::to_string(f.PendingManeuver) + "," + FormatReal(RoundUpToHundredths(d)) + "," +
+           std::to_string(f.GeneModificationCount) + "," + CsvCell(memo) + "\r\n";
   }
   SaveAndReport(hostTap_, *path, csv);
 }

@@ -195,8 +195,8 @@ class Core : private RunEvents {
     std::vector<std::string> answers;
   };
   RunLog runLog_;
-  int acting_ = -1;         // the index of the action being carried out, -1 when none
-  int quiet_ = 0;           // while the run file's own items run: their notices belong to no step
+  int acting_ = -1;  // the index of the action being carried out, -1 when none
+  int quiet_ = 0;    // while the run file's own items run: their notices belong to no step
   Ports ports_;
 };
 

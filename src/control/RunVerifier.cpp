@@ -166,7 +166,9 @@ void Apply(Core& v, SilentPorts& ports, const RunAction& action, const std::vect
     if (auto c = control(1)) v.LeaveField(*c);
   } else if (verb == "mouse" && w.size() == 4) {
     int x = 0, y = 0;
-    const MouseButton button = w[1] == "left" ? MouseButton::Left : w[1] == "right" ? MouseButton::Right : MouseButton::Middle;
+    const MouseButton button = w[1] == "left"    ? MouseButton::Left
+                               : w[1] == "right" ? MouseButton::Right
+                                                 : MouseButton::Middle;
     if (ToInt(w[2], x) && ToInt(w[3], y)) v.PressOnMaze(button, x, y);
   } else if (verb == "track" && w.size() == 2) {
     int p = 0;
@@ -219,8 +221,7 @@ std::optional<std::string> Difference(const StepView& a, const StepView& b) {
   if (a.genes->genotype != b.genes->genotype) return "Genotype";
   if (a.genes->stats != b.genes->stats) return "GeneStats";
   if (*a.memo != *b.memo) return "memo";
-  for (size_t i = 0; i < a.row.cells.size(); ++i)
-    if (a.row.cells[i] != b.row.cells[i]) return "log";
+  if (a.row != b.row) return "log";
   if (a.notices != b.notices) return "notices";
   return std::nullopt;
 }

@@ -130,8 +130,7 @@ Json GridJson(const Grid& g) {
 Grid ResetMap() {
   Grid g{};
   for (int x = 0; x < GridSize; ++x)
-    for (int y = 0; y < GridSize; ++y)
-      g[x][y] = (x == 0 || y == 0 || x == 12 || y == 12) ? Obstacle : Unmapped;
+    for (int y = 0; y < GridSize; ++y) g[x][y] = (x == 0 || y == 0 || x == 12 || y == 12) ? Obstacle : Unmapped;
   g[1][1] = Free;
   return g;
 }
@@ -278,9 +277,12 @@ std::string WriteRunFile(const RunRecord& r) {
     }
     if (v.genes) genes = v.genes.get();
     if (i > 0) {
-      Json row = Json::array();
-      for (const auto& cell : v.row.cells) row.push_back(cell ? Json(*cell) : Json(nullptr));
-      step["log"] = std::move(row);
+      const LoggedRow& row = v.row;
+      Json situation = row.shown == LoggedRow::Situation::Code     ? Json(row.situation)
+                       : row.shown == LoggedRow::Situation::Dashes ? Json("---")
+                                                                   : Json(nullptr);
+      Json distance = row.distanceShown ? Json(static_cast<double>(row.distance)) : Json(nullptr);
+      step["log"] = Json::array({row.position, std::move(situation), std::move(distance)});
     }
     if (!v.notices.empty()) step["notices"] = messages.Indices(v.notices);
     steps.push_back(std::move(step));
@@ -334,8 +336,8 @@ const Json& Need(const Json& object, const char* key, const std::string& where) 
 
 const Json& NeedArray(const Json& value, const std::string& where, size_t most) {
   if (!value.is_array()) Fail(RunFileFault::Missing, where);
-  if (value.size() > most) Fail(RunFileFault::TooMany, where, static_cast<long long>(value.size()),
-                                static_cast<long long>(most));
+  if (value.size() > most)
+    Fail(RunFileFault::TooMany, where, static_cast<long long>(value.size()), static_cast<long long>(most));
   return value;
 }
 
@@ -466,8 +468,8 @@ RunFields ReadFields(const Json& value, const std::string& where) {
         },
         row.member);
   }
-  if (i != value.size()) Fail(RunFileFault::TooMany, where, static_cast<long long>(value.size()),
-                              static_cast<long long>(i));
+  if (i != value.size())
+    Fail(RunFileFault::TooMany, where, static_cast<long long>(value.size()), static_cast<long long>(i));
   return f;
 }
 
@@ -501,8 +503,8 @@ std::vector<Message> ReadLines(const Json& value, const std::string& where, cons
   std::vector<Message> lines;
   lines.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i)
-    lines.push_back(table[static_cast<size_t>(Integer(value[i], At(where, i), 0,
-                                                      static_cast<long long>(table.size()) - 1))]);
+    lines.push_back(
+        table[static_cast<size_t>(Integer(value[i], At(where, i), 0, static_cast<long long>(table.size()) - 1))]);
   return lines;
 }
 
@@ -526,7 +528,8 @@ SettingsSnapshot ReadSettings(const Json& value, const std::string& where) {
   s.fields[0] = Text(Need(value, "ObstacleAmmountEdit", where), where + ".ObstacleAmmountEdit");
   s.fields[1] = Text(Need(value, "XDestinationEdit", where), where + ".XDestinationEdit");
   s.fields[2] = Text(Need(value, "YDestinationEdit", where), where + ".YDestinationEdit");
-  s.speed = static_cast<int>(Integer(Need(value, "AutoStepSpeedTrack", where), where + ".AutoStepSpeedTrack", 10, 5000));
+  s.speed =
+      static_cast<int>(Integer(Need(value, "AutoStepSpeedTrack", where), where + ".AutoStepSpeedTrack", 10, 5000));
   return s;
 }
 
@@ -549,8 +552,7 @@ RunRecord ReadRunFile(std::string_view text) {
   } catch (const Json::parse_error& e) {
     Fail(RunFileFault::NotJson, {}, static_cast<long long>(e.byte));
   }
-  if (!doc.is_object() || !doc.contains("format") || doc["format"] != FormatName)
-    Fail(RunFileFault::NotARunFile, {});
+  if (!doc.is_object() || !doc.contains("format") || doc["format"] != FormatName) Fail(RunFileFault::NotARunFile, {});
   const long long version = Integer(Need(doc, "formatVersion", {}), "formatVersion", 1, INT32_MAX);
   if (version > RunFileFormatVersion) Fail(RunFileFault::NewerFormat, {}, version, RunFileFormatVersion);
 
@@ -587,7 +589,6 @@ RunRecord ReadRunFile(std::string_view text) {
   r.answers.reserve(answers.size());
   for (size_t i = 0; i < answers.size(); ++i) r.answers.push_back(Text(answers[i], At("answers", i)));
 
-
   const Json& steps = NeedArray(Need(doc, "steps", {}), "steps", MaxRunSteps);
   if (steps.empty()) Fail(RunFileFault::Missing, "steps[0]");
   r.steps.reserve(steps.size());
@@ -622,9 +623,9 @@ RunRecord ReadRunFile(std::string_view text) {
     v.memo = memo;
     if (s.contains("genes")) {
       const Json& g = s["genes"];
-      genes = std::make_shared<const GenotypeRows>(GenotypeRows{
-          ReadInts<32>(Need(g, "genotype", at + ".genes"), at + ".genes.genotype"),
-          ReadInts<32>(Need(g, "stats", at + ".genes"), at + ".genes.stats")});
+      genes = std::make_shared<const GenotypeRows>(
+          GenotypeRows{ReadInts<32>(Need(g, "genotype", at + ".genes"), at + ".genes.genotype"),
+                       ReadInts<32>(Need(g, "stats", at + ".genes"), at + ".genes.stats")});
     }
     if (s.contains("geneChanges")) {
       const std::string gat = at + ".geneChanges";
@@ -645,10 +646,22 @@ RunRecord ReadRunFile(std::string_view text) {
     v.logRows = static_cast<int>(i);
     if (i > 0) {
       const std::string lat = at + ".log";
-      const Json& row = NeedArray(Need(s, "log", at), lat, 4);
-      if (row.size() != 4) Fail(RunFileFault::Missing, lat);
-      for (size_t k = 0; k < 4; ++k)
-        if (!row[k].is_null()) v.row.cells[k] = Text(row[k], At(lat, k));
+      const Json& row = NeedArray(Need(s, "log", at), lat, 3);
+      if (row.size() != 3) Fail(RunFileFault::Missing, lat);
+      v.row.position = Int32(row[0], At(lat, 0));
+      if (row[1].is_string() && row[1] == "---") {
+        v.row.shown = LoggedRow::Situation::Dashes;
+      } else if (!row[1].is_null()) {
+        v.row.shown = LoggedRow::Situation::Code;
+        v.row.situation = Int32(row[1], At(lat, 1));
+      }
+      if (!row[2].is_null()) {
+        if (!row[2].is_number()) Fail(RunFileFault::Missing, At(lat, 2));
+        const double d = row[2].get<double>();
+        if (!(d >= 0 && d <= 100)) Fail(RunFileFault::OutOfRange, At(lat, 2));
+        v.row.distanceShown = true;
+        v.row.distance = static_cast<float>(d);
+      }
     }
     if (s.contains("notices")) v.notices = ReadLines(s["notices"], at + ".notices", messages);
     r.steps.push_back(std::move(v));
@@ -673,13 +686,11 @@ RunRecord ReadRunFile(std::string_view text) {
   }
   const Json& positions = NeedArray(Need(end, "positions", "end"), "end.positions", HistorySlots);
   if (positions.size() != count) Fail(RunFileFault::Missing, "end.positions");
-  for (size_t i = 0; i < positions.size(); ++i)
-    e.positions.push_back(Int32(positions[i], At("end.positions", i)));
+  for (size_t i = 0; i < positions.size(); ++i) e.positions.push_back(Int32(positions[i], At("end.positions", i)));
   const Json& situations = NeedArray(Need(end, "situations", "end"), "end.situations", HistorySlots);
   if (situations.size() != std::min<size_t>(static_cast<size_t>(e.fields.SituationHistoryCount), HistorySlots))
     Fail(RunFileFault::Missing, "end.situations");
-  for (size_t i = 0; i < situations.size(); ++i)
-    e.situations.push_back(Int32(situations[i], At("end.situations", i)));
+  for (size_t i = 0; i < situations.size(); ++i) e.situations.push_back(Int32(situations[i], At("end.situations", i)));
   e.settings = ReadSettings(Need(end, "settings", "end"), "end.settings");
   e.random = ReadRandom(Need(end, "random", "end"), "end.random");
   // The steps are those of this run: its last recorded step is the step count at its end.

@@ -7,7 +7,7 @@ void StepHistory::Clear() {
   viewed_.reset();
 }
 
-void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo, const LogRow& row) {
+void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo, const LoggedRow& row) {
   StepView view;
   view.row = row;
   view.fields = s;  // the run's fields, without its grids and histories
@@ -55,7 +55,6 @@ size_t StepHistory::Bytes() const {
       bytes += sizeof(*lastMemo);
       for (const Message& line : *lastMemo) bytes += sizeof(line) + line.text.capacity();
     }
-    for (const auto& cell : v.row.cells) bytes += cell ? cell->capacity() : 0;
     bytes += v.notices.capacity() * sizeof(Message);
     if (v.genes.get() != lastGenes) {
       lastGenes = v.genes.get();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "world/Messages.h"
-#include "world/Ports.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -21,6 +20,19 @@ struct GenotypeRows {
   std::array<int32_t, 32> genotype{};
   std::array<int32_t, 32> stats{};
   friend bool operator==(const GenotypeRows&, const GenotypeRows&) = default;
+};
+
+// A row of the step log as numbers, written as text where it is shown (with the program's decimal
+// separator): the position code, the situation column (empty, a situation code, or "---") and the
+// distance column (empty, or the distance raised to hundredths).
+struct LoggedRow {
+  enum class Situation : uint8_t { None, Code, Dashes };
+  int32_t position = 0;
+  Situation shown = Situation::None;
+  int32_t situation = 0;
+  bool distanceShown = false;
+  float distance = 0;
+  friend bool operator==(const LoggedRow&, const LoggedRow&) = default;
 };
 
 // One step as it stood: the run's fields (RunFields: every field that is one cell, number or flag),
@@ -33,7 +45,7 @@ struct StepView {
   std::shared_ptr<const std::vector<Message>> memo;
   std::shared_ptr<const GenotypeRows> genes;
   int logRows = 0;
-  LogRow row;                    // the step log's row of this step (none for step 0)
+  LoggedRow row;                 // the step log's row of this step (none for step 0)
   std::vector<Message> notices;  // the message boxes shown after this step, before the next one
 };
 
@@ -42,7 +54,7 @@ class StepHistory {
   // A new run: no steps.
   void Clear();
   // The step just recorded (or step 0 after a reset), with the explanation as it stands now.
-  void Record(const SharedState& s, const std::vector<Message>& memo, const LogRow& row = {});
+  void Record(const SharedState& s, const std::vector<Message>& memo, const LoggedRow& row = {});
   // A message box shown while this step is the last one: kept with it, as the run file keeps it.
   void Notice(const Message& message);
   // Every step recorded, in order; and the same taken from a run file.

@@ -118,16 +118,15 @@ const std::string GoOn = "click AutoStepCheckBox\nclick SuggestStep\nadvance 100
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, SavedRun,
-    ::testing::Values(
-        RunCase{"RandomWalk", "click PrimaryMethod0\n" + Auto, GoOn},
-        RunCase{"GenotypeWithRandomGenes", "click PrimaryMethod1\nclick RecoveryMethod2\n" + Auto, GoOn},
-        RunCase{"Gradient", "click PrimaryMethod2\n" + Auto, GoOn},
-        RunCase{"TemporaryGoals", "click PrimaryMethod3\nclick Metrics4\n" + Auto, GoOn},
-        // By hand: the steps, a wall drawn into the maze and a detector changed between them.
-        RunCase{"ByHandWithEdits",
-                "click PrimaryMethod2\nclick SuggestStep\nclick ExecuteStepButton\nmouse left 190 100\n"
-                "click ZonesCheckBox\nclick SuggestStep\nclick ExecuteStepButton\nclick SuggestStep\n",
-                "click ExecuteStepButton\nclick SuggestStep\nclick ExecuteStepButton\n"}),
+    ::testing::Values(RunCase{"RandomWalk", "click PrimaryMethod0\n" + Auto, GoOn},
+                      RunCase{"GenotypeWithRandomGenes", "click PrimaryMethod1\nclick RecoveryMethod2\n" + Auto, GoOn},
+                      RunCase{"Gradient", "click PrimaryMethod2\n" + Auto, GoOn},
+                      RunCase{"TemporaryGoals", "click PrimaryMethod3\nclick Metrics4\n" + Auto, GoOn},
+                      // By hand: the steps, a wall drawn into the maze and a detector changed between them.
+                      RunCase{"ByHandWithEdits",
+                              "click PrimaryMethod2\nclick SuggestStep\nclick ExecuteStepButton\nmouse left 190 100\n"
+                              "click ZonesCheckBox\nclick SuggestStep\nclick ExecuteStepButton\nclick SuggestStep\n",
+                              "click ExecuteStepButton\nclick SuggestStep\nclick ExecuteStepButton\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- refused files ----------------------------------------------------------------------------------
@@ -201,9 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                 RunFileFault::OutOfRange},
         BadFile{"MissingEnd", [](const std::string& g) { return Replaced(g, "\"end\":", "\"ending\":"); },
                 RunFileFault::Missing},
-        BadFile{"TooDeep",
-                [](const std::string& g) { return Replaced(g, "\"answers\": \\[", "\"answers\": [[[[[[[[[[[]]]]]]]]]],"); },
-                RunFileFault::NotARunFile}),
+        BadFile{
+            "TooDeep",
+            [](const std::string& g) { return Replaced(g, "\"answers\": \\[", "\"answers\": [[[[[[[[[[[]]]]]]]]]],"); },
+            RunFileFault::NotARunFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "Ulož kroky ako CSV…": a heading, then one row per step from step 0, each with the step, its cell,
@@ -221,7 +221,8 @@ TEST_F(Folder, StepsAsCsvOneRowPerStep) {
   EXPECT_EQ(rows[0], "krok,pozícia,smer,situácia,manéver,vzdialenosť,prepísané gény,vysvetlenie\r");
   const StepView& last = core.history.Steps().back();
   const std::string cells = std::to_string(last.fields.StepCount) + ",\"" + CellText(last.fields.Robot) + "\"," +
-                            std::to_string(last.fields.Heading) + "," + last.row.cells[2].value_or("") + "," +
+                            std::to_string(last.fields.Heading) + "," +
+                            LogRowText(last.fields.StepCount, last.row, core.format).cells[2].value_or("") + "," +
                             std::to_string(last.fields.PendingManeuver) + "," +
                             DistanceText(last.fields.Robot, last.fields.Goal, core.format) + "," +
                             std::to_string(last.fields.GeneModificationCount) + ",";
