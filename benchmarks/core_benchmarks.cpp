@@ -4,6 +4,7 @@
 // Run by hand: build/bin/tobrik_benchmarks (see the README, "Measured").
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +155,58 @@ void BM_WriteMaze(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteMaze);
+
+}  // namespace
+}  // namespace tobrik
+
+namespace tobrik {
+namespace {
+
+// The run file: "Ulož beh…" and "Otvor beh…" of a run of 500 steps (the random walk up to its step
+// limit), each through its menu item, the file written and read included. The counters say the run's
+// steps and the file's size.
+Program& LongRun() {
+  static Program* p = nullptr;
+  // The first of the random walks on the benchmark's maze, drawn from seeds 1, 2, ..., that walks to
+  // its step limit of 500.
+  for (uint32_t seed = 1; !p || p->core.S.StepCount < 500; ++seed) {
+    delete p;
+    p = new Program(false);
+    p->core.random.Seed(seed);
+    p->Select(0, true);
+    p->core.Click(Ctl::AutoStepCheckBox);
+    p->core.Click(Ctl::SuggestStep);
+    for (int tick = 0; tick < 5000 && p->form.TimerEnabled(Timer::AutoStepTimer); ++tick) p->form.Advance(1);
+  }
+  return *p;
+}
+
+std::string RunFilePath() { return (std::filesystem::temp_directory_path() / "tobrik-benchmark.tobrik").string(); }
+
+void BM_SaveRun(benchmark::State& state) {
+  Program& p = LongRun();
+  for (auto _ : state) {
+    p.form.QueueDialogAnswer(RunFilePath());
+    p.core.Click(Ctl::Ulobeh1);
+  }
+  state.counters["steps"] = p.core.S.StepCount;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(RunFilePath()));
+}
+BENCHMARK(BM_SaveRun)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRun(benchmark::State& state) {
+  Program& saved = LongRun();
+  saved.form.QueueDialogAnswer(RunFilePath());
+  saved.core.Click(Ctl::Ulobeh1);
+  Program p(false);
+  for (auto _ : state) {
+    p.form.QueueDialogAnswer(RunFilePath());
+    p.core.Click(Ctl::Otvorbeh1);
+  }
+  if (p.core.S.StepCount != saved.core.S.StepCount) state.SkipWithError("the run did not open");
+  state.counters["steps"] = p.core.S.StepCount;
+}
+BENCHMARK(BM_OpenRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tobrik

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for SECONDS seconds (default 30).
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: maze_file genotype_file replies console
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: maze_file genotype_file replies console run_file
 # The corpus each target grows is kept in build-fuzz/corpus/TARGET (seeded from fuzz/corpus/TARGET);
 # a crashing input is written to build-fuzz/artifacts/TARGET/ and the script ends with status 1.
 # TOBRIK_FUZZ_BUILD names another build folder; TOBRIK_FUZZ_JOBS the build's parallel jobs.
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(maze_file genotype_file replies console)
+[ ${#targets[@]} -gt 0 ] || targets=(maze_file genotype_file replies console run_file)
 build=${TOBRIK_FUZZ_BUILD:-build-fuzz}
 
 bash scripts/setup.sh

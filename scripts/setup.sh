@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libqt6serialport6 qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev                             # the run file (*.tobrik)
   fonts-liberation xvfb xauth
   clang libclang-rt-14-dev time
   dpkg-dev file desktop-file-utils appstream     # the Debian package and checks of what it installs

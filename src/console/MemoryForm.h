@@ -71,6 +71,7 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   void CloseMainWindow() override { closed_ = true; }
   std::string ExecutableFolder() const override { return executableFolder_; }
   void FileWritten(const std::string& path) override { Emit("saved: " + path); }
+  void RunOpened() override { Emit("opened: run"); }
   void SetExecutableFolder(std::string folder) { executableFolder_ = std::move(folder); }
   // ---- SerialLine ----------------------------------------------------------------------------
   std::string SerialPortName() const override { return serialPort_; }

@@ -135,6 +135,36 @@ std::string StartError(int error, const std::string& systemWords) {
   }
 }
 
+// The run file: why a file was refused, and the verdict of a verification.
+std::string RunFileRefusedText(const Message& m) {
+  const std::string file = "Súbor " + Quoted(m.text);
+  const std::string where = m.detail;
+  std::string why;
+  switch (static_cast<RunFileFault>(m.Int(0))) {
+    case RunFileFault::CannotRead: return file + " sa nepodarilo prečítať, beh nebol otvorený.";
+    case RunFileFault::TooLarge: why = "je väčší ako " + std::to_string(m.Int(2)) + " bajtov"; break;
+    case RunFileFault::NotJson:
+      why = "jeho text JSON je poškodený alebo neúplný (pri bajte " + std::to_string(m.Int(1)) + ")";
+      break;
+    case RunFileFault::NotARunFile: why = "nie je to súbor behu"; break;
+    case RunFileFault::NewerFormat:
+      why = "má formát verzie " + std::to_string(m.Int(1)) + ", tento program číta najviac verziu " +
+            std::to_string(m.Int(2));
+      break;
+    case RunFileFault::Missing: why = "hodnota " + where + " chýba alebo nemá správny typ"; break;
+    case RunFileFault::OutOfRange: why = "hodnota " + where + " je mimo rozsahu"; break;
+    case RunFileFault::TooMany:
+      why = "zoznam " + where + " má viac ako " + std::to_string(m.Int(2)) + " položiek";
+      break;
+  }
+  return file + " nie je platný beh Tobrika: " + why + ", beh nebol otvorený.";
+}
+
+std::string RunDiffersText(const Message& m) {
+  const std::string where = m.Int(0) < 0 ? "v stave na konci behu" : "v kroku " + std::to_string(m.Int(0));
+  return "Beh sa nezopakoval: prvý rozdiel je " + where + ", v poli " + m.text + ".";
+}
+
 std::string ProgramFaultText(const Message& m) {
   const std::string line = "„" + m.detail + "“";
   const std::string program = "Program „" + m.text + "“ ";
@@ -241,6 +271,11 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::ComparisonNeedsProgram:
       return "Metódu Vlastný program možno porovnať, až keď je v hlavnom okne zvolený program: Výber metódy → "
              "Nastavenie programu…";
+    // the run file
+    case MessageId::RunFileRefused: return RunFileRefusedText(m);
+    case MessageId::RunRepeats:
+      return "Beh sa zopakoval zhodne vo všetkých krokoch (" + std::to_string(m.Int(0)) + ").";
+    case MessageId::RunDiffers: return RunDiffersText(m);
 
     // ---- the explanation ----
     case MessageId::ExplanationCaption: return std::string(Info(Ctl::ExplanationMemo).caption);

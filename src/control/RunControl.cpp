@@ -52,6 +52,7 @@ void RunControl::InitializeRun() {
   // A new run: its history starts with this step 0, and the view is live.
   history_.Clear();
   history_.Record(S, explanation_.Lines());
+  if (OnReset) OnReset();
 }
 
 void RunControl::ExecuteStep() {

@@ -1,6 +1,8 @@
 // Run control: the reset of a run, executing on request, and the timers of an automatic run.
 #pragma once
 
+#include <functional>
+
 #include "world/Maps.h"
 #include "world/Ports.h"
 #include "world/Settings.h"
@@ -51,6 +53,8 @@ class RunControl {
   // with the next suggestion.
   void SuggestAfterRobotStep();
   void OnTimer(Timer t);  // the operation of timer t
+  // Called at the end of every reset of a run: the run file's start is taken there.
+  std::function<void()> OnReset;
 
  private:
   Controls& controls() { return controls_; }

@@ -23,6 +23,10 @@ class StepHistory;
 std::string DistanceText(Cell robot, Cell goal, const DecimalFormat& format);
 std::string MinStepsText(Cell robot, Cell goal);
 
+struct LoggedRow;
+// A row of the step log in words, as the log shows it.
+LogRow LogRowText(int step, const LoggedRow& row, const DecimalFormat& format);
+
 // Whether the step log's situation column shows situations under a method: the strategy table
 // answers it from the floor above, each method in its row.
 using LogsSituationOf = bool (*)(int method);
@@ -57,6 +61,8 @@ class Execution {
   void RecordStep();
   void DetectCycle();
   void ClearProgressGraph();
+  // The progress graph drawn again from the distances of steps 1..StepCount (a run taken from a file).
+  void RedrawProgressGraph();
   void UpdateRobotStatus();
 
  private:

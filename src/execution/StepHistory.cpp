@@ -7,8 +7,9 @@ void StepHistory::Clear() {
   viewed_.reset();
 }
 
-void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo) {
+void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo, const LoggedRow& row) {
   StepView view;
+  view.row = row;
   view.fields = s;  // the run's fields, without its grids and histories
   view.robotMap = s.RobotMap;
   const GenotypeRows genes{s.Genotype, s.GeneStats};
@@ -23,6 +24,16 @@ void StepHistory::Record(const SharedState& s, const std::vector<Message>& memo)
   else
     view.genes = std::make_shared<const GenotypeRows>(genes);
   steps_.push_back(std::move(view));
+}
+
+void StepHistory::Notice(const Message& message) {
+  // A notice before the first reset (the program's start) belongs to no run.
+  if (!steps_.empty()) steps_.back().notices.push_back(message);
+}
+
+void StepHistory::Restore(std::vector<StepView> steps) {
+  steps_ = std::move(steps);
+  viewed_.reset();
 }
 
 const StepView* StepHistory::Find(int step) const {
@@ -44,6 +55,7 @@ size_t StepHistory::Bytes() const {
       bytes += sizeof(*lastMemo);
       for (const Message& line : *lastMemo) bytes += sizeof(line) + line.text.capacity();
     }
+    bytes += v.notices.capacity() * sizeof(Message);
     if (v.genes.get() != lastGenes) {
       lastGenes = v.genes.get();
       bytes += sizeof(*lastGenes);

@@ -22,6 +22,19 @@ struct GenotypeRows {
   friend bool operator==(const GenotypeRows&, const GenotypeRows&) = default;
 };
 
+// A row of the step log as numbers, written as text where it is shown (with the program's decimal
+// separator): the position code, the situation column (empty, a situation code, or "---") and the
+// distance column (empty, or the distance raised to hundredths).
+struct LoggedRow {
+  enum class Situation : uint8_t { None, Code, Dashes };
+  int32_t position = 0;
+  Situation shown = Situation::None;
+  int32_t situation = 0;
+  bool distanceShown = false;
+  float distance = 0;
+  friend bool operator==(const LoggedRow&, const LoggedRow&) = default;
+};
+
 // One step as it stood: the run's fields (RunFields: every field that is one cell, number or flag),
 // the robot's map, the explanation of the suggestion that led to the step (as messages: they become
 // words where the step is shown), the knowledge base, and how many rows the step log had. Explanation
@@ -32,6 +45,8 @@ struct StepView {
   std::shared_ptr<const std::vector<Message>> memo;
   std::shared_ptr<const GenotypeRows> genes;
   int logRows = 0;
+  LoggedRow row;                 // the step log's row of this step (none for step 0)
+  std::vector<Message> notices;  // the message boxes shown after this step, before the next one
 };
 
 class StepHistory {
@@ -39,7 +54,12 @@ class StepHistory {
   // A new run: no steps.
   void Clear();
   // The step just recorded (or step 0 after a reset), with the explanation as it stands now.
-  void Record(const SharedState& s, const std::vector<Message>& memo);
+  void Record(const SharedState& s, const std::vector<Message>& memo, const LoggedRow& row = {});
+  // A message box shown while this step is the last one: kept with it, as the run file keeps it.
+  void Notice(const Message& message);
+  // Every step recorded, in order; and the same taken from a run file.
+  const std::vector<StepView>& Steps() const { return steps_; }
+  void Restore(std::vector<StepView> steps);
 
   // The view of step n: the last one recorded with that step count, or nullptr.
   const StepView* Find(int step) const;

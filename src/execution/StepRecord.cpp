@@ -38,23 +38,38 @@ void Execution::RecordStep() {
   canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
   canvas().LineTo(Ctl::ProgressGraphImage, S.StepCount + 5, GraphY(d));
 
-  LogRow row;
-  row.cells[0] = std::to_string(S.StepCount);
-  row.cells[1] = std::to_string(S.PositionHistory[S.StepCount]);
+  LoggedRow row;
+  row.position = S.PositionHistory[S.StepCount];
   // The situation column as the method's row of the strategy table says.
   const bool logsSituation = logsSituation_(S.PrimaryMethod);
   if (S.TemporaryGoalActive == 0 && logsSituation && exact > 1) {
     // Before the advisor has counted any situation in this run there is none to show.
-    row.cells[2] = S.SituationHistoryCount > 0 ? std::to_string(S.SituationHistory[S.SituationHistoryCount - 1])
-                                               : std::string("---");
+    if (S.SituationHistoryCount > 0) {
+      row.shown = LoggedRow::Situation::Code;
+      row.situation = S.SituationHistory[S.SituationHistoryCount - 1];
+    } else {
+      row.shown = LoggedRow::Situation::Dashes;
+    }
   } else if (S.TemporaryGoalActive == 1 || !logsSituation) {
-    row.cells[2] = "---";
+    row.shown = LoggedRow::Situation::Dashes;
   }
-  if (exact > 1) row.cells[3] = format_.FormatReal(RoundUpToHundredths(S.DistanceHistory[S.StepCount]));
-  controls().LogAdd(row);
+  // A distance of 1 or less is not shown: the row keeps none.
+  row.distanceShown = exact > 1;
+  row.distance = row.distanceShown ? S.DistanceHistory[S.StepCount] : 0.0f;
+  controls().LogAdd(LogRowText(S.StepCount, row, format_));
   controls().LogScroll(10);
   DetectCycle();
-  history_.Record(S, explanation_.Lines());
+  history_.Record(S, explanation_.Lines(), row);
+}
+
+LogRow LogRowText(int step, const LoggedRow& row, const DecimalFormat& format) {
+  LogRow text;
+  text.cells[0] = std::to_string(step);
+  text.cells[1] = std::to_string(row.position);
+  if (row.shown == LoggedRow::Situation::Code) text.cells[2] = std::to_string(row.situation);
+  if (row.shown == LoggedRow::Situation::Dashes) text.cells[2] = "---";
+  if (row.distanceShown) text.cells[3] = format.FormatReal(RoundUpToHundredths(row.distance));
+  return text;
 }
 
 void Execution::DetectCycle() {
@@ -77,6 +92,13 @@ void Execution::ClearProgressGraph() {
   canvas().MoveTo(Ctl::ProgressGraphImage, 0, GraphHeight - 5);
   canvas().LineTo(Ctl::ProgressGraphImage, GraphWidth, GraphHeight - 5);
   canvas().MoveTo(Ctl::ProgressGraphImage, 5, 0);
+}
+
+void Execution::RedrawProgressGraph() {
+  ClearProgressGraph();
+  canvas().SetPenColor(Ctl::ProgressGraphImage, 0x000000);
+  for (int step = 1; step <= S.StepCount && step < HistorySlots; ++step)
+    canvas().LineTo(Ctl::ProgressGraphImage, step + 5, GraphY(S.DistanceHistory[step]));
 }
 
 void Execution::UpdateRobotStatus() {

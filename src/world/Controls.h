@@ -106,6 +106,10 @@ enum class Kind {
   X(ListBox1, ListBox, None, 928, 592, 33, 33, "", false, false)                                                  \
   X(Sbor1, Menu, None, 0, 0, 0, 0, "Súbor", true, false)                                                          \
   X(Inicializcia1, MenuItem, Sbor1, 0, 0, 0, 0, "Inicializácia", true, false)                                     \
+  X(Ulobeh1, MenuItem, Sbor1, 0, 0, 0, 0, "Ulož beh…", true, false)                                               \
+  X(Otvorbeh1, MenuItem, Sbor1, 0, 0, 0, 0, "Otvor beh…", true, false)                                             \
+  X(Overbeh1, MenuItem, Sbor1, 0, 0, 0, 0, "Over beh", true, false)                                                \
+  X(UlokrokyakoCSV1, MenuItem, Sbor1, 0, 0, 0, 0, "Ulož kroky ako CSV…", true, false)                              \
   X(Portrobota1, MenuItem, Sbor1, 0, 0, 0, 0, "Port robota…", true, false)                                          \
   X(Koniec1, MenuItem, Sbor1, 0, 0, 0, 0, "Koniec", true, false)                                                  \
   X(Bludisko1, Menu, None, 0, 0, 0, 0, "Bludisko", true, false)                                                   \

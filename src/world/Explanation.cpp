@@ -17,4 +17,9 @@ void Explanation::Restart() {
   Add(Message{MessageId::ExplanationCaption});
 }
 
+void Explanation::Restore(const std::vector<Message>& lines) {
+  Clear();
+  for (const Message& line : lines) Add(line);
+}
+
 }  // namespace tobrik

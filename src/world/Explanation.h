@@ -27,6 +27,8 @@ class Explanation {
   void Add(const Message& line);
   // Back to what the program shows at its start: the caption alone.
   void Restart();
+  // The lines of a run file's explanation, in place of the present ones.
+  void Restore(const std::vector<Message>& lines);
 
   const std::vector<Message>& Lines() const { return lines_; }
   // A message in the words the memo shows.

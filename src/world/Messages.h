@@ -66,6 +66,11 @@ enum class MessageId {
   // the comparison window and the method "Vlastný program": the method is compared only with a
   // program chosen in the main window
   ComparisonNeedsProgram,
+  // the run file ("Súbor → Ulož beh…", "Otvor beh…", "Over beh"): a file refused, and the verdict of
+  // a verification
+  RunFileRefused,
+  RunRepeats,
+  RunDiffers,
 
   // ---- the explanation (the memo "Vysvetľovací modul"): each of its sentences ----
   // The memo as the program starts: its caption.
@@ -153,6 +158,12 @@ enum class FileKind { Folder, Fifo, Device, Other };
 // and why reading a maze or genotype file stopped: the file ended, a word is no number, a number has
 // more than 32 bits, a word is longer than any the files hold, or the file goes on past its bound.
 enum class ReadStop { End, NotANumber, TooBig, TooLong, Cut };
+
+// Why a run file was refused: it cannot be read, it is longer than any run file may be, it is no
+// JSON text (cut short or damaged), it is no run file of this program, its format is newer than this
+// program reads, a value is missing or of the wrong kind, a value is out of its range, or a list holds
+// more than a run file may hold.
+enum class RunFileFault { CannotRead, TooLarge, NotJson, NotARunFile, NewerFormat, Missing, OutOfRange, TooMany };
 
 // Why a program's answer failed; the faults of the program method.
 enum class ProgramFault {
@@ -277,6 +288,20 @@ inline const Message ComparisonNeedsProgram{MessageId::ComparisonNeedsProgram};
 inline Message AwaitingProgram(int seconds) { return {MessageId::AwaitingProgram, {seconds}}; }
 // A say line of the program, for the explanation.
 inline Message ProgramSays(const std::string& line) { return {MessageId::ProgramSays, {}, line}; }
+
+// ---- the run file ----
+// "Súbor \"beh.tobrik\" nie je platný beh Tobrika: hodnota steps[5].fields[1] je mimo rozsahu, beh
+// nebol otvorený." where: where in the file (a path of names and indices); number, limit: the
+// version or count found and the most this program takes.
+inline Message RunFileRefused(const std::string& path, RunFileFault fault, const std::string& where = {},
+                              int number = 0, int limit = 0) {
+  return {MessageId::RunFileRefused, {static_cast<int>(fault), number, limit}, path, where};
+}
+// The run repeats from its start in all of its steps.
+inline Message RunRepeats(int steps) { return {MessageId::RunRepeats, {steps}}; }
+// The first step (-1: the state at the end) where the run done again differs from the file, and the
+// field where it differs (its name as the file has it).
+inline Message RunDiffers(int step, const std::string& field) { return {MessageId::RunDiffers, {step}, field}; }
 }  // namespace msg
 
 }  // namespace tobrik

@@ -39,8 +39,25 @@ class Randomizer {
   void Seed(uint32_t seed) { rng_.seed(seed); }
   // A number in 0..n-1; 0 when n is not positive.
   int Random(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
+  // The generator's whole state: its last value x (1 .. 2^31 - 2), from which every later number
+  // follows. A run file keeps it at the start and at the end of a run.
+  uint32_t State() const {
+    std::minstd_rand copy = rng_;
+    // The engine does not show x itself: a copy draws the next value, 48271 x mod (2^31 - 1), and
+    // that is taken one step back.
+    return static_cast<uint32_t>((static_cast<uint64_t>(copy()) * InverseOfMultiplier) % Modulus);
+  }
+  // Sets the state read by State(); a value outside 1 .. 2^31 - 2 is refused (false).
+  bool SetState(uint32_t state) {
+    if (state == 0 || state >= Modulus) return false;
+    rng_.seed(state);
+    return true;
+  }
 
  private:
+  static constexpr uint64_t Modulus = 2147483647;
+  // 48271 * 1899818559 = 1 (mod 2^31 - 1): one step of the generator taken back.
+  static constexpr uint64_t InverseOfMultiplier = 1899818559;
   std::minstd_rand rng_{1};
 };
 

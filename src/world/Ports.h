@@ -141,6 +141,8 @@ class Host {
   virtual std::string ExecutableFolder() const = 0;
   // A file the program has just written (a maze file, an exported picture); the console reports it.
   virtual void FileWritten(const std::string& /*path*/) {}
+  // A run file was opened: the program now stands as that run ended (the console reports it).
+  virtual void RunOpened() {}
 };
 
 // At most this many bytes from the robot wait on the line, and a receive event hands over at most this

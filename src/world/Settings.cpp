@@ -47,6 +47,18 @@ void Settings::SetSpeed(int position) {
   mirror_.SetText(Ctl::AutoStepSpeedTrack, std::to_string(speed_));
 }
 
+void Settings::Restore(const SettingsSnapshot& snapshot) {
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    const Kind kind = Info(c).kind;
+    if (kind == Kind::Radio || kind == Kind::Check) SetChecked(c, snapshot.checked[i]);
+    SetVisible(c, snapshot.visible[i]);
+  }
+  for (Ctl field : {Ctl::ObstacleAmmountEdit, Ctl::XDestinationEdit, Ctl::YDestinationEdit})
+    SetText(field, snapshot.fields[FieldIndex(field)]);
+  SetSpeed(snapshot.speed);
+}
+
 void Settings::SetVisible(Ctl c, bool visible) {
   visible_[Index(c)] = visible;
   mirror_.SetVisible(c, visible);

@@ -14,6 +14,16 @@ namespace tobrik {
 
 class Controls;
 
+// All the settings at once, for a run file: which radio buttons and check boxes are checked, which
+// controls show, the three number fields' texts and the speed.
+struct SettingsSnapshot {
+  std::bitset<ControlCount> checked;
+  std::bitset<ControlCount> visible;
+  std::array<std::string, 3> fields;  // ObstacleAmmountEdit, XDestinationEdit, YDestinationEdit
+  int speed = 0;
+  friend bool operator==(const SettingsSnapshot&, const SettingsSnapshot&) = default;
+};
+
 class Settings {
  public:
   // The settings the control table starts the window with, mirrored to `mirror` from then on.
@@ -40,6 +50,10 @@ class Settings {
   bool DetectsBlindZones() const { return Checked(Ctl::ZonesCheckBox); }
   // The human test mode hides the true maze.
   bool MazeHidden() const { return !Visible(Ctl::ArrayModelImage); }
+
+  SettingsSnapshot Snapshot() const { return {checked_, visible_, fields_, speed_}; }
+  // Takes every setting of the snapshot, each mirrored to the controls.
+  void Restore(const SettingsSnapshot& snapshot);
 
  private:
   static constexpr size_t Index(Ctl c) { return static_cast<size_t>(c); }

@@ -234,7 +234,8 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QStringList fileItems, genotypeItems;
   for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());
   for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
-  QCOMPARE(fileItems, (QStringList{"Inicializácia", "Port robota…", "Koniec"}));
+  QCOMPARE(fileItems, (QStringList{"Inicializácia", "Ulož beh…", "Otvor beh…", "Over beh", "Ulož kroky ako CSV…",
+                                  "Port robota…", "Koniec"}));
   QCOMPARE(genotypeItems,
            (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp", "Generuj náhodný genotyp"}));
 
