@@ -191,6 +191,7 @@ void MemoryForm::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Legend: Emit("opened: TForm7"); break;
     case SecondaryWindow::Comparison: Emit("opened: TCompareForm"); break;
     case SecondaryWindow::RobotPort: Emit("opened: TPortDialog"); break;
+    case SecondaryWindow::Learning: Emit("opened: TLearnForm"); break;
   }
 }
 

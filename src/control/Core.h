@@ -5,6 +5,7 @@
 // as a whole (RunEvents) this object answers with the two controllers of this floor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ class Core : private RunEvents {
     program.Cancel();
     maze.PressOnMaze(button, X, Y);
   }
+  // A whole genotype takes the place of the one the run has, and a new run begins, as after "Nahraj
+  // genotyp" (the learning window's "Použi v hlavnom okne").
+  void UseGenotype(const std::array<int32_t, 32>& genes) { knowledge.UseGenotype(genes); }
   // The speed track moved to position p.
   void MoveTrack(int p) { settings.SetSpeed(p); }
   // Timer t fires.

@@ -143,6 +143,7 @@ void WindowActions::Click(Ctl c) {
     case Ctl::Koniec1: host().CloseMainWindow(); break;
     case Ctl::Porovnaniemetd1: host().ShowWindow(SecondaryWindow::Comparison); break;
     case Ctl::Portrobota1: host().ShowWindow(SecondaryWindow::RobotPort); break;
+    case Ctl::Ueniegenotypu1: host().ShowWindow(SecondaryWindow::Learning); break;
     // The run switches have no click handler.
     default: break;
   }
