@@ -138,6 +138,15 @@ void SelectConfig(Core& core, const Config& config) {
   if (!core.settings.Checked(Ctl::AutoStepCheckBox)) core.Click(Ctl::AutoStepCheckBox);
 }
 
+// The situations of the last count gene rewrites, which the explanation names.
+void RecordRewrites(const Core& core, int count, GenotypeTrace& genotype) {
+  std::vector<int> named;
+  for (const Message& line : core.explanation.Lines())
+    if (line.id == MessageId::RotatingGene || line.id == MessageId::RandomizingGene) named.push_back(line.Int(0));
+  const size_t n = std::min(named.size(), static_cast<size_t>(std::max(count, 0)));
+  genotype.rewritten.insert(genotype.rewritten.end(), named.end() - static_cast<std::ptrdiff_t>(n), named.end());
+}
+
 // ---- options ------------------------------------------------------------------------------------
 
 struct CliOptions {
@@ -494,15 +503,16 @@ StopReason ClassifyStop(const std::vector<MessageId>& notices) {
 
 // ---- mazes and runs -----------------------------------------------------------------------------
 
-std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal) {
+std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal, Grid* world) {
   Program p(seed);
   GenerateMaze(p.core, obstacles, goal);
+  if (world) *world = p.core.S.WorldGrid;
   const auto shortest = ShortestPath(p.core.S.WorldGrid, p.core.S.Robot, p.core.S.Goal);
   if (!shortest) return std::nullopt;
   return Maze{seed, obstacles, 0, *shortest};
 }
 
-RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit) {
+RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit, GenotypeTrace* genotype) {
   // The same as these console commands after tobrik-cli --seed SEED (see the README):
   //   text XDestinationEdit X, text YDestinationEdit Y, text ObstacleAmmountEdit N,
   //   click GenerateModelButton, click PrimaryMethodM, click RecoveryMethodR, click MetricsK,
@@ -510,6 +520,12 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   //   click AutoStepCheckBox, click SuggestStep, advance (until AutoStepTimer is off).
   Program p(maze.seed);
   GenerateMaze(p.core, maze.obstacles, goal);
+  if (genotype) {
+    // The genotype as a genotype file loads it, and a new run on it.
+    p.core.S.Genotype = genotype->start;
+    p.core.Click(Ctl::InitializeButton);
+    genotype->rewritten.clear();
+  }
   p.form.Notices.clear();
   p.firstNotice.clear();
   SelectConfig(p.core, config);
@@ -521,8 +537,12 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
     // Time passes until the timer fires once; an interval of 0 never fires, and the run stands still.
     const int interval = p.form.TimerInterval(Timer::AutoStepTimer);
     if (interval <= 0) break;
+    const int modifications = p.core.S.GeneModificationCount;
     p.form.Advance(interval);
     ++r.ticks;
+    // A rewrite says in the explanation which situation's gene it rewrote.
+    if (genotype && p.core.S.GeneModificationCount != modifications)
+      RecordRewrites(p.core, p.core.S.GeneModificationCount - modifications, *genotype);
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -533,6 +553,7 @@ RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimi
   r.steps = p.core.S.StepCount;
   r.geneModifications = p.core.S.GeneModificationCount;
   r.firstNotice = p.firstNotice;
+  if (genotype) genotype->left = p.core.S.Genotype;
   return r;
 }
 

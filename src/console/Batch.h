@@ -71,11 +71,22 @@ struct RunResult {
 };
 
 // The maze that the program, started with seed, generates with this many obstacles and the goal
-// fields set to goal; nullopt when its goal cannot be reached.
-std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal);
+// fields set to goal; nullopt when its goal cannot be reached. world, when given, gets the true maze
+// (also when its goal cannot be reached).
+std::optional<Maze> MakeMaze(uint32_t seed, int obstacles, Cell goal, Grid* world = nullptr);
 
-// One automatic run of config in the model on the maze, bounded by tickLimit firings of the timer.
-RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit);
+// The knowledge base of a run: the genotype it starts from (installed after the maze is generated,
+// followed by "Inicializácia", as "Nahraj genotyp" leaves a run), and what the run did to it: the
+// genotype it left, and the situation whose gene each rewrite of cycle recovery touched, in order.
+struct GenotypeTrace {
+  std::array<int32_t, 32> start{};
+  std::array<int32_t, 32> left{};
+  std::vector<int> rewritten;
+};
+
+// One automatic run of config in the model on the maze, bounded by tickLimit firings of the timer;
+// with genotype, from its start genotype, and what the run did to the genotype is kept there.
+RunResult RunOne(const Config& config, const Maze& maze, Cell goal, int tickLimit, GenotypeTrace* genotype = nullptr);
 
 // What shapes a comparison, with the defaults of tobrik-cli --batch.
 struct Options {

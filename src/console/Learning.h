@@ -25,13 +25,16 @@ struct Options {
   int trainMazes = 200;
   int testMazes = 100;
   int passes = 1;  // passes over the same training mazes
-  std::vector<int> obstacles = {0, 10, 20, 30, 40};  // taken in turn, for training and test mazes alike
+  // Taken in turn, for training and test mazes alike. Without 0: there is one maze without obstacles,
+  // and it cannot be both a test maze and a training maze.
+  std::vector<int> obstacles = {10, 20, 30, 40};
   int recovery = 1;                                  // RecoveryMethod of the training: 1 rotation, 2 random
   int metric = 1;                                    // Metrics 1..4
   bool detectors = true;
   std::optional<Genes> startGenotype;  // none: the program's default genotype
   Cell goal{11, 11};
   uint32_t seed = 1;
+  std::optional<uint32_t> testSeed;  // the seed of the test mazes; none: seed
   int threads = 0;  // test runs in parallel (training is a sequence); 0: one per core
   int tickLimit = 2000;
 };
@@ -46,6 +49,7 @@ struct Run {
   int pass = 0;    // training only
   Which genotype = Which::Start;  // tests only
   batch::Maze maze;
+  Genes before{};          // the genotype the run started from
   batch::RunResult result;
   int genesRewritten = 0;  // gene rewrites in this run (gene rotation or random modification)
   Genes after{};           // the genotype as the run left it
@@ -73,17 +77,38 @@ struct TestComparison {
   Phase phase = Phase::TestWithRecovery;
   TestSummary start, learned;
   PairedDifference difference;
+  int pairs = 0;  // test mazes on which both genotypes ran
+};
+
+// A maze that could not be found: no maze of this obstacle count with a reachable goal (and, for a
+// training maze, other than every test maze) in so many attempts.
+struct Shortfall {
+  bool test = false;  // a test maze, or a training maze
+  int index = 0;
+  int obstacles = 0;
+  int attempts = 0;
 };
 
 struct Result {
   Options options;
   Genes start{}, learned{};
+  std::vector<batch::Maze> trainingMazes, testMazes;  // training mazes of one pass
   std::array<int, 32> rewrites{};  // how often each gene was rewritten during training
   std::vector<Run> training;       // in order, all passes
   std::vector<Run> tests;          // both test phases, both genotypes
   std::vector<TestComparison> comparisons;  // with the training's recovery, then without recovery
   bool cancelled = false;  // what finished is kept
+  std::optional<Shortfall> shortfall;  // the experiment could not make its mazes: nothing ran
+  int threads = 1;
 };
+
+// The program's default genotype.
+const Genes& DefaultGenes();
+
+// Test runs summed up; and the mean of the per-maze differences with its 95 % bootstrap interval
+// (percentiles of the means of resamples drawn from seed).
+TestSummary Summarize(const std::vector<const Run*>& runs);
+PairedDifference Bootstrap(const std::vector<double>& differences, uint64_t seed);
 
 // Progress shared with whoever watches (the console, the window's progress bar).
 struct Progress {

@@ -12,6 +12,7 @@
 
 #include "console/Batch.h"
 #include "console/Console.h"
+#include "console/Learning.h"
 #include "console/Options.h"
 #include "world/DataFolder.h"
 #include "world/Version.h"
@@ -32,6 +33,7 @@ Voľby:
   --images DIR             priečinok obrázkov (inak Images vedľa programu, v nainštalovanom
                            programe ../share/tobrik/Images)
   --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
+  --learn [VOĽBY]          učenie genotypu na rade bludísk a test na nových (tobrik-cli --learn --help)
   --help, --version
 
 Príkazy (jeden na riadok, # začína komentár):
@@ -59,14 +61,16 @@ char32_t LocaleDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The batch comparison takes every other argument as its own option.
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--batch") {
-      std::vector<std::string> options;
-      for (int j = 1; j < argc; ++j)
-        if (j != i) options.emplace_back(argv[j]);
-      return tobrik::batch::RunBatch(options, std::cout, std::cerr);
-    }
+  // The batch comparison and the learning experiment take every other argument as their own option.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg != "--batch" && arg != "--learn") continue;
+    std::vector<std::string> options;
+    for (int j = 1; j < argc; ++j)
+      if (j != i) options.emplace_back(argv[j]);
+    if (arg == "--learn") return tobrik::learn::RunLearning(options, std::cout, std::cerr);
+    return tobrik::batch::RunBatch(options, std::cout, std::cerr);
+  }
 
   uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
   // The pictures and the help: beside the program in a build folder, in ../share/tobrik when installed.
