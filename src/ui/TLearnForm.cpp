@@ -58,6 +58,7 @@ constexpr const char* DetectorsField = "Detektory";
 constexpr const char* StartField = "Štartový genotyp";
 constexpr const char* GoalField = "Cieľ";
 constexpr const char* SeedField = "Semienko";
+constexpr const char* TestSeedField = "Semienko testu";
 constexpr const char* ThreadsField = "Vlákna na testy";
 constexpr const char* TickLimitField = "Limit tikov na beh";
 
@@ -120,9 +121,11 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   TestMazesSpin->setToolTip(QStringLiteral("Iné bludiská, na ktorých sa skúša genotyp pred učením a po ňom"));
   PassesSpin = Spin(1, 1000, defaults.passes);
   PassesSpin->setToolTip(QStringLiteral("Koľkokrát prejde tréning tými istými bludiskami"));
-  ObstaclesEdit = new QLineEdit(QStringLiteral("0,10,20,30,40"));
+  QStringList counts;
+  for (int n : defaults.obstacles) counts.append(QString::number(n));
+  ObstaclesEdit = new QLineEdit(counts.join(QLatin1Char(',')));
   ObstaclesEdit->setToolTip(
-      QStringLiteral("Počty prekážok 0..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
+      QStringLiteral("Počty prekážok 1..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
   RecoveryCombo = new QComboBox;
   RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod1).caption), 1);
   RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod2).caption), 2);
@@ -167,6 +170,10 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   SeedEdit = new QLineEdit(QString::number(defaults.seed));
   SeedEdit->setToolTip(QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
                                       "závisia len od semienka a ich počtu"));
+  TestSeedEdit = new QLineEdit;
+  TestSeedEdit->setPlaceholderText(QStringLiteral("ako semienko"));
+  TestSeedEdit->setToolTip(QStringLiteral("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
+                                          "jeden test; prázdne: semienko pokusu"));
   ThreadsSpin = Spin(0, 256, defaults.threads);
   ThreadsSpin->setSpecialValueText(QStringLiteral("podľa jadier"));
   ThreadsSpin->setToolTip(QStringLiteral("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
@@ -176,6 +183,7 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   mazeForm->addRow(Label(ObstaclesField), ObstaclesEdit);
   mazeForm->addRow(Label(GoalField), goal);
   mazeForm->addRow(Label(SeedField), SeedEdit);
+  mazeForm->addRow(Label(TestSeedField), TestSeedEdit);
   mazeForm->addRow(Label(ThreadsField), ThreadsSpin);
   mazeForm->addRow(Label(TickLimitField), TickLimitSpin);
 
@@ -202,7 +210,7 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   curve->setTitle(QStringLiteral("Krivka učenia"));
   curve->legend()->setAlignment(Qt::AlignBottom);
   auto* runs = new QScatterSeries;
-  runs->setName(QStringLiteral("kroky / najkratšia cesta (minutie = 500 krokov)"));
+  runs->setName(QStringLiteral("pomer 500 behu"));
   runs->setMarkerSize(5);
   runs->setColor(RunColor);
   runs->setBorderColor(RunColor);
@@ -250,7 +258,7 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
 
   // ---- the test comparison as a chart ----
   auto* tests = new QChart;
-  tests->setTitle(QStringLiteral("Test: kroky / najkratšia cesta (minutie = 500 krokov), priemer"));
+  tests->setTitle(QStringLiteral("Test: priemerný pomer 500"));
   tests->legend()->setAlignment(Qt::AlignBottom);
   TestView = new QChartView(tests);
   TestView->setRenderHint(QPainter::Antialiasing);
@@ -268,10 +276,21 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   TestTable = new QTableWidget;
   TestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TestTable->verticalHeader()->hide();
+  auto* testPage = new QWidget;
+  auto* testLayout = new QVBoxLayout(testPage);
+  testLayout->setContentsMargins(0, 0, 0, 0);
+  testLayout->addWidget(TestTable, 1);
+  auto* legend = new QLabel(QStringLiteral(
+      "Testovacie bludiská učenie nevidelo; každý testovací beh začína od toho istého genotypu, čo v ňom "
+      "zotavenie prepíše, sa nezachová. Pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté "
+      "pre všetky behy, beh mimo cieľa ráta 500 krokov. Záporný rozdiel znamená, že naučený genotyp je lepší; "
+      "interval je 95 % bootstrap cez testovacie bludiská."));
+  legend->setWordWrap(true);
+  testLayout->addWidget(legend);
   Tabs = new QTabWidget;
   Tabs->addTab(Chart, QStringLiteral("Krivka učenia"));
   Tabs->addTab(GenotypeTable, QStringLiteral("Genotyp pred a po"));
-  Tabs->addTab(TestTable, QStringLiteral("Test"));
+  Tabs->addTab(testPage, QStringLiteral("Test"));
   SaveGenotypeButton = new QPushButton(QStringLiteral("Ulož naučený genotyp..."));
   UseGenotypeButton = new QPushButton(QStringLiteral("Použi v hlavnom okne"));
   SaveCsvButton = new QPushButton(QStringLiteral("Ulož CSV..."));
@@ -361,10 +380,12 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
   count(TrainMazesSpin, TrainMazesField, o.trainMazes);
   count(TestMazesSpin, TestMazesField, o.testMazes);
   count(PassesSpin, PassesField, o.passes);
-  if (const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString()))
+  // Without 0: there is one maze without obstacles, and it cannot be both a training and a test maze.
+  const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString());
+  if (obstacles && std::find(obstacles->begin(), obstacles->end(), 0) == obstacles->end())
     o.obstacles = *obstacles;
   else
-    refuse(ObstaclesField, QStringLiteral("celé čísla 0..119 oddelené čiarkou"));
+    refuse(ObstaclesField, QStringLiteral("celé čísla 1..119 oddelené čiarkou"));
   o.recovery = RecoveryCombo->currentData().toInt();
   o.metric = MetricCombo->currentData().toInt();
   o.detectors = DetectorsCombo->currentData().toBool();
@@ -379,8 +400,12 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
       }
       // The file as "Nahraj genotyp" reads it, and all of its 32 genes.
       const GenotypeFileLoad load = LoadGenotypeFile(QFile::encodeName(path).toStdString());
-      if (load.refusal)
-        refuse(StartField, Utf8(SlovakWords(*load.refusal)));
+      if (load.refusal) {
+        // The words of "Nahraj genotyp", and the file when they do not name it.
+        QString words = Utf8(SlovakWords(*load.refusal));
+        if (!words.contains(path)) words += QStringLiteral(" „%1“").arg(path);
+        refuse(StartField, words);
+      }
       else if (load.count < 32)
         refuse(StartField, QStringLiteral("súbor „%1“ obsahuje len %2 génov z 32").arg(path).arg(load.count));
       else
@@ -390,10 +415,16 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
   }
   o.goal = {GoalXSpin->value(), GoalYSpin->value()};
   if (o.goal == Cell{1, 1}) refuse(GoalField, QStringLiteral("nemôže byť štartové políčko robota 1,1"));
-  const std::string seed = SeedEdit->text().trimmed().toStdString();
-  const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
-  if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size())
-    refuse(SeedField, QStringLiteral("celé číslo 0..4294967295"));
+  auto seed = [&](QLineEdit* edit, const char* field) -> std::optional<uint32_t> {
+    const std::string text = edit->text().trimmed().toStdString();
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value;
+    refuse(field, QStringLiteral("celé číslo 0..4294967295"));
+    return std::nullopt;
+  };
+  if (const auto value = seed(SeedEdit, SeedField)) o.seed = *value;
+  if (!TestSeedEdit->text().trimmed().isEmpty()) o.testSeed = seed(TestSeedEdit, TestSeedField);
   count(ThreadsSpin, ThreadsField, o.threads);
   count(TickLimitSpin, TickLimitField, o.tickLimit);
   if (!bad.isEmpty()) {
@@ -441,8 +472,6 @@ void TLearnForm::StartButtonClick() {
   // The results shown belong to the experiment before; they go now, not when the new one ends.
   ClearResults();
   options_ = *options;
-  startGenes_ = options->startGenotype ? *options->startGenotype : learn::Genes{};
-  if (!options->startGenotype) std::copy(DefaultGenotype.begin(), DefaultGenotype.end(), startGenes_.begin());
   {
     std::lock_guard lock(liveLock_);
     live_.clear();
@@ -531,8 +560,6 @@ void TLearnForm::DrawCurve() {
   CurveView->chart()->axes(Qt::Vertical).first()->setRange(0.9, highest * 1.2);
 }
 
-const learn::Genes& TLearnForm::GenesBefore(size_t run) const { return run == 0 ? startGenes_ : shown_[run - 1].after; }
-
 std::optional<size_t> TLearnForm::RunAt(QPoint point) const {
   if (shown_.empty()) return std::nullopt;
   QChart* chart = CurveView->chart();
@@ -553,6 +580,17 @@ void TLearnForm::Finished(std::shared_ptr<learn::Result> result) {
   const size_t finished = result->training.size() + result->tests.size();
   Progress->setRange(0, static_cast<int>(std::max<size_t>(progress_->total, 1)));
   Progress->setValue(static_cast<int>(finished));
+  if (const auto& s = result->shortfall) {
+    // The mazes could not be made: nothing ran.
+    SetStatus(QStringLiteral("Učenie sa nespustilo: %1 bludisko č. %2 s počtom prekážok %3 sa nenašlo ani po %4 "
+                             "pokusoch (cieľ nedosiahnuteľný alebo bludisko už použité).")
+                  .arg(s->test ? QStringLiteral("testovacie") : QStringLiteral("tréningové"))
+                  .arg(s->index + 1)
+                  .arg(s->obstacles)
+                  .arg(s->attempts));
+    SetRunning(false);
+    return;
+  }
   if (result->cancelled && result->training.empty()) {
     shown_.clear();
     DrawCurve();
@@ -562,7 +600,6 @@ void TLearnForm::Finished(std::shared_ptr<learn::Result> result) {
   }
   result_ = std::move(result);
   shown_ = result_->training;
-  startGenes_ = result_->start;
   const QString text = result_->cancelled
                            ? QStringLiteral("Učenie zrušené: dokončených tréningových behov %1, testovacích %2, %3.")
                            : QStringLiteral("Učenie skončilo: tréningových behov %1, testovacích %2, %3.");
@@ -613,41 +650,41 @@ void TLearnForm::ShowGenotypes() {
 }
 
 void TLearnForm::ShowTests() {
-  const QStringList headings = {QStringLiteral("test"),
-                                QStringLiteral("genotyp"),
-                                QStringLiteral("behov"),
-                                QStringLiteral("v cieli"),
-                                QStringLiteral("pomer: priemer"),
-                                QStringLiteral("pomer: medián"),
-                                QStringLiteral("s trestom: priemer"),
-                                QStringLiteral("s trestom: medián"),
-                                QStringLiteral("rozdiel naučený − štartový"),
-                                QStringLiteral("95 % interval")};
+  // The columns of tobrik-cli --learn's table, the test and the pair's difference beside them.
+  const QStringList headings = {QStringLiteral("test"),      QStringLiteral("genotyp"),
+                                QStringLiteral("behy"),      QStringLiteral("v cieli"),
+                                QStringLiteral("pomer"),     QStringLiteral("medián"),
+                                QStringLiteral("pomer 500"), QStringLiteral("medián 500"),
+                                QStringLiteral("rozdiel pomeru 500 (naučený − štartový)"),
+                                QStringLiteral("95 % interval"), QStringLiteral("bludísk")};
   TestTable->clear();
   TestTable->setColumnCount(static_cast<int>(headings.size()));
   TestTable->setHorizontalHeaderLabels(headings);
   TestTable->setRowCount(static_cast<int>(result_->comparisons.size() * 2));
+  auto signedRatio = [](double value) { return QString::number(value, 'f', 2); };
   int row = 0;
   for (const learn::TestComparison& c : result_->comparisons) {
     const QString test = TestWords(c.phase, result_->options.recovery);
     for (const auto* summary : {&c.start, &c.learned}) {
       const bool learned = summary == &c.learned;
-      TestTable->setItem(row, 0, Item(test, false));
-      TestTable->setItem(row, 1, Item(learned ? QStringLiteral("naučený") : QStringLiteral("štartový"), false));
-      TestTable->setItem(row, 2, Item(QString::number(summary->runs), true));
-      TestTable->setItem(row, 3, Item(QStringLiteral("%1 %").arg(summary->goalShare * 100, 0, 'f', 1), true));
-      TestTable->setItem(row, 4, Item(Ratio(summary->meanRatio), true));
-      TestTable->setItem(row, 5, Item(Ratio(summary->medianRatio), true));
-      TestTable->setItem(row, 6, Item(Ratio(summary->meanPenalized), true));
-      TestTable->setItem(row, 7, Item(Ratio(summary->medianPenalized), true));
-      // The difference, per maze, belongs to the pair: on the learned genotype's row.
-      TestTable->setItem(row, 8, Item(learned ? QString::asprintf("%+.2f", c.difference.mean) : QString(), true));
-      TestTable->setItem(row, 9,
-                         Item(learned ? QStringLiteral("%1 až %2")
-                                            .arg(QString::asprintf("%+.2f", c.difference.low),
-                                                 QString::asprintf("%+.2f", c.difference.high))
-                                      : QString(),
-                              true));
+      const bool any = summary->runs > 0;
+      const QString cells[] = {
+          test,
+          learned ? QStringLiteral("naučený") : QStringLiteral("štartový"),
+          QString::number(summary->runs),
+          any ? QStringLiteral("%1 %").arg(summary->goalShare * 100, 0, 'f', 1) : QStringLiteral("–"),
+          Ratio(summary->meanRatio),
+          Ratio(summary->medianRatio),
+          any ? Ratio(summary->meanPenalized) : QStringLiteral("–"),
+          any ? Ratio(summary->medianPenalized) : QStringLiteral("–"),
+          // The difference, per maze, belongs to the pair: on the learned genotype's row.
+          learned && c.pairs ? signedRatio(c.difference.mean) : QString(),
+          learned && c.pairs
+              ? QStringLiteral("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
+              : QString(),
+          learned ? QString::number(c.pairs) : QString()};
+      for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
+        TestTable->setItem(row, column, Item(cells[column], column >= 2));
       ++row;
     }
   }
@@ -758,10 +795,11 @@ void TLearnForm::OpenTrainingRun(size_t run) {
   config.recovery = o.recovery;
   config.metric = o.metric;
   config.detectors = o.detectors;
-  const learn::Genes genes = GenesBefore(run);
+  const learn::Genes genes = r.before;
   const Cell goal = o.goal;
-  // The run as the batch loads it, then the genotype it started from, with the run reset as after
-  // "Nahraj genotyp"; the memo as at the program's start.
+  // The run as the batch loads it, then the genotype it started from (the starting genotype, or the
+  // one the run before it left), with the run reset as after "Nahraj genotyp"; the memo as at the
+  // program's start.
   if (!main_->Act([&] {
         batch::LoadRun(main_->core(), config, r.maze, goal);
         main_->core().UseGenotype(genes);

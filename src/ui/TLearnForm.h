@@ -56,6 +56,7 @@ class TLearnForm : public QWidget {
   QSpinBox* GoalXSpin;
   QSpinBox* GoalYSpin;
   QLineEdit* SeedEdit;
+  QLineEdit* TestSeedEdit;  // empty: the seed
   QSpinBox* ThreadsSpin;  // 0: one per core
   QSpinBox* TickLimitSpin;
   QPushButton* StartButton;
@@ -118,8 +119,6 @@ class TLearnForm : public QWidget {
   void ShowTestChart();
   void SetRunning(bool running);
   void Notify(const QString& text);
-  // The genotype a training run started from: the starting one, or the one the run before it left.
-  const learn::Genes& GenesBefore(size_t run) const;
 
   TForm1* main_;
   QTimer* poll_;
@@ -132,7 +131,6 @@ class TLearnForm : public QWidget {
   std::vector<learn::Run> live_;
   std::vector<learn::Run> shown_;  // the training runs the curve shows
   learn::Options options_;         // the experiment shown
-  learn::Genes startGenes_{};      // its starting genotype
   QElapsedTimer elapsed_;
   QElapsedTimer lastDrawn_;  // the curve is redrawn at most four times a second
   std::shared_ptr<learn::Result> result_;
