@@ -96,12 +96,13 @@ QSpinBox* Spin(int low, int high, int value) {
 // A ratio as the tables show it: two decimals; none for a summary without runs at the goal.
 QString Ratio(std::optional<double> ratio) { return ratio ? QString::number(*ratio, 'f', 2) : QStringLiteral("–"); }
 
-// The test in words: with the training's recovery (named as the main window names it), or without.
-QString TestWords(learn::Phase phase, int recovery) {
+// The test in words: with the training's recovery (named, when given, as the main window names it),
+// or without.
+QString TestWords(learn::Phase phase, std::optional<int> recovery = std::nullopt) {
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2};
-  return phase == learn::Phase::TestWithRecovery
-             ? QStringLiteral("so zotavením (%1)").arg(Utf8(Info(recoveries[recovery]).caption))
-             : QStringLiteral("bez zotavenia");
+  if (phase != learn::Phase::TestWithRecovery) return QStringLiteral("bez zotavenia");
+  const QString with = QStringLiteral("so zotavením");
+  return recovery ? with + QStringLiteral(" (%1)").arg(Utf8(Info(recoveries[*recovery]).caption)) : with;
 }
 
 }  // namespace
@@ -210,18 +211,18 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   curve->setTitle(QStringLiteral("Krivka učenia"));
   curve->legend()->setAlignment(Qt::AlignBottom);
   auto* runs = new QScatterSeries;
-  runs->setName(QStringLiteral("pomer 500 behu"));
+  runs->setName(QStringLiteral("beh"));
   runs->setMarkerSize(5);
   runs->setColor(RunColor);
   runs->setBorderColor(RunColor);
   auto* average = new QLineSeries;
-  average->setName(QStringLiteral("priemer z %1 behov").arg(AverageWindow));
+  average->setName(QStringLiteral("priemer z %1").arg(AverageWindow));
   average->setPen(QPen(AverageColor, 2));
   auto* optimum = new QLineSeries;
   optimum->setName(QStringLiteral("optimum 1,0"));
   optimum->setPen(QPen(OptimumColor, 1, Qt::DashLine));
   auto* share = new QLineSeries;
-  share->setName(QStringLiteral("podiel v cieli z %1 behov").arg(AverageWindow));
+  share->setName(QStringLiteral("v cieli (z %1)").arg(AverageWindow));
   share->setPen(QPen(GoalShareColor, 2));
   for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(runs), static_cast<QAbstractSeries*>(average),
                                   static_cast<QAbstractSeries*>(optimum), static_cast<QAbstractSeries*>(share)})
@@ -229,13 +230,15 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   auto* x = new QValueAxis;
   x->setTitleText(QStringLiteral("tréningový beh"));
   x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(0, defaults.trainMazes * defaults.passes);
+  x->applyNiceNumbers();
   curve->addAxis(x, Qt::AlignBottom);
   // A run that misses the goal lies far above the others: a logarithmic axis shows both.
   auto* ratio = new QLogValueAxis;
   ratio->setBase(2);
   ratio->setMinorTickCount(1);
   ratio->setLabelFormat(QStringLiteral("%g"));
-  ratio->setTitleText(QStringLiteral("kroky / najkratšia cesta"));
+  ratio->setTitleText(QStringLiteral("pomer 500: kroky / najkratšia cesta"));
   curve->addAxis(ratio, Qt::AlignLeft);
   auto* percent = new QValueAxis;
   percent->setRange(0, 100);
@@ -262,12 +265,12 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   tests->legend()->setAlignment(Qt::AlignBottom);
   TestView = new QChartView(tests);
   TestView->setRenderHint(QPainter::Antialiasing);
-  TestView->setMinimumSize(320, 380);
+  TestView->setMinimumSize(280, 380);
   Chart = new QWidget;
   auto* plots = new QHBoxLayout(Chart);
   plots->setContentsMargins(0, 0, 0, 0);
-  plots->addWidget(CurveView, 3);
-  plots->addWidget(TestView, 2);
+  plots->addWidget(CurveView, 2);
+  plots->addWidget(TestView, 1);
 
   // ---- the genotypes and the test table ----
   GenotypeTable = new QTableWidget;
@@ -428,7 +431,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
   count(ThreadsSpin, ThreadsField, o.threads);
   count(TickLimitSpin, TickLimitField, o.tickLimit);
   if (!bad.isEmpty()) {
-    Notify(Utf8(SlovakWords(msg::LearningFieldsInvalid(bad.join(QLatin1Char('\n')).toStdString()))));
+    Notify(Utf8(SlovakWords(msg::LearningFieldsInvalid)) + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));
     return std::nullopt;
   }
   return o;
@@ -494,7 +497,9 @@ void TLearnForm::StartButtonClick() {
   SetRunning(true);
   // The curve's length is known from the start: it grows from left to right.
   const int trainingRuns = options->trainMazes * options->passes;
-  static_cast<QValueAxis*>(CurveView->chart()->axes(Qt::Horizontal).first())->setRange(0, trainingRuns + 1);
+  auto* x = static_cast<QValueAxis*>(CurveView->chart()->axes(Qt::Horizontal).first());
+  x->setRange(0, trainingRuns + 1);
+  x->applyNiceNumbers();
   auto* optimum = static_cast<QXYSeries*>(CurveView->chart()->series().at(2));
   optimum->replace(QList<QPointF>{{0, 1.0}, {static_cast<double>(trainingRuns + 1), 1.0}});
   Progress->setRange(0, 1);
@@ -557,7 +562,7 @@ void TLearnForm::DrawCurve() {
   static_cast<QXYSeries*>(series.at(0))->replace(runs);
   static_cast<QXYSeries*>(series.at(1))->replace(average);
   static_cast<QXYSeries*>(series.at(3))->replace(share);
-  CurveView->chart()->axes(Qt::Vertical).first()->setRange(0.9, highest * 1.2);
+  CurveView->chart()->axes(Qt::Vertical, series.at(0)).first()->setRange(0.9, highest * 1.2);
 }
 
 std::optional<size_t> TLearnForm::RunAt(QPoint point) const {
@@ -699,14 +704,15 @@ void TLearnForm::ShowTestChart() {
     delete axis;
   }
   if (result_->comparisons.empty()) return;
-  auto* start = new QBarSet(QStringLiteral("štartový genotyp"));
-  auto* learned = new QBarSet(QStringLiteral("naučený genotyp"));
+  auto* start = new QBarSet(QStringLiteral("štartový"));
+  auto* learned = new QBarSet(QStringLiteral("naučený"));
   start->setColor(StartColor);
   learned->setColor(LearnedColor);
   QStringList tests;
   double highest = 1.0;
   for (const learn::TestComparison& c : result_->comparisons) {
-    tests.append(TestWords(c.phase, result_->options.recovery));
+    // Short names under the bars: the table names the recovery.
+    tests.append(TestWords(c.phase));
     start->append(c.start.meanPenalized);
     learned->append(c.learned.meanPenalized);
     highest = std::max({highest, c.start.meanPenalized, c.learned.meanPenalized});
@@ -723,6 +729,7 @@ void TLearnForm::ShowTestChart() {
   chart->addAxis(categories, Qt::AlignBottom);
   auto* values = new QValueAxis;
   values->setRange(0, highest * 1.15);
+  values->applyNiceNumbers();
   chart->addAxis(values, Qt::AlignLeft);
   bars->attachAxis(categories);
   bars->attachAxis(values);

@@ -259,8 +259,9 @@ inline std::string MakingMazes(size_t made, size_t wanted, const std::string& el
 inline constexpr const char* CancelledWithoutResults =
     "Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli.";
 // ---- the learning window ("Učenie genotypu"): its message boxes ----
-// Fields that shape no experiment, one line each ("Semienko: celé číslo 0..4294967295"): nothing runs.
-inline Message LearningFieldsInvalid(const std::string& lines) { return {MessageId::LearningFieldsInvalid, {}, lines}; }
+// Fields that shape no experiment: nothing runs. The window lists them under it, a line each
+// ("Semienko: celé číslo 0..4294967295").
+inline const Message LearningFieldsInvalid{MessageId::LearningFieldsInvalid};
 // The window closed while an experiment runs: a question, Áno cancels the experiment and closes.
 inline const Message LearningStillRunning{MessageId::LearningStillRunning};
 // "Použi v hlavnom okne": a question before the main window's genotype and run are replaced.

@@ -397,7 +397,8 @@ void LearnWindowTests::trainingRunDoubleClickedRunsAsInTraining() {
   doubleClick(0);
   QCOMPARE(MessageBoxes::Recorded().size(), 1);
   QVERIFY(MessageBoxes::Recorded().first().text.startsWith(
-      QStringLiteral("Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne tréningovým behom č. 1?")));
+      QStringLiteral("Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne tréningovým behom č. 1 (počet "
+                     "prekážok ")));
   QVERIFY(core.S.Genotype == before.Genotype && core.S.WorldGrid == before.WorldGrid);
 
   // Each run: its maze and the genotype it started from, the one the run before it left.
