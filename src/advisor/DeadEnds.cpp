@@ -1,5 +1,7 @@
 // Dead-end detection on the robot's map: blind corridors and closed-off zones become virtual obstacles.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "advisor/Shared.h"
@@ -50,36 +52,61 @@ struct ZoneMasks {
 // Bits from..to of a row mask (none when from > to).
 uint32_t Span(int from, int to) { return from > to ? 0u : (2u << to) - (1u << from); }
 
-// The first window of W x H cells, in scan order, whose sides are mapped all round and whose inside
-// holds an unmapped cell, away from the robot, the goal and the temporary goal: its unmapped inside
-// becomes virtual obstacles. 1 when a window was filled, else 0.
-int FillFirstZone(SharedState& s, ZoneMasks& masks, int W, int H) {
-  for (int x0 = 0; x0 <= GridSize - W; ++x0) {
-    const int x1 = x0 + W - 1;
-    const uint32_t inside = Span(x0 + 1, x1 - 1);
-    const uint32_t ends = (1u << x0) | (1u << x1);
-    for (int y0 = 0; y0 <= GridSize - H; ++y0) {
-      const int y1 = y0 + H - 1;
-      const auto inWindow = [&](Cell c) { return c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1; };
-      if (inWindow(s.Robot) || inWindow(s.Goal) || inWindow(s.TemporaryGoal)) continue;
-      bool unmappedInside = false;
-      for (int y = y0 + 1; y < y1 && !unmappedInside; ++y) unmappedInside = (masks.unmapped[y] & inside) != 0;
-      if (!unmappedInside) continue;
-      if ((masks.mapped[y0] & inside) != inside || (masks.mapped[y1] & inside) != inside) continue;
-      bool sidesMapped = true;
-      for (int y = y0 + 1; y < y1 && sidesMapped; ++y) sidesMapped = (masks.mapped[y] & ends) == ends;
-      if (!sidesMapped) continue;
-      for (int y = y0 + 1; y < y1; ++y) {
-        const uint32_t cells = masks.unmapped[y] & inside;
-        for (int x = x0 + 1; x < x1; ++x)
-          if (cells & (1u << x)) s.RobotMap[x][y] = VirtualObstacle;
-        masks.unmapped[y] &= ~cells;
-        masks.mapped[y] |= cells;
+// The rows of the map as the windows of width W see them, each a mask over the windows' first
+// columns (bit x0 for the window over columns x0..x0 + W - 1): an unmapped cell inside the window,
+// its inside all mapped, its two ends mapped. Built once for a width and again after a fill, so that
+// every window of a size is tested a row of windows at a time.
+struct ZoneRows {
+  std::array<uint32_t, GridSize> unmapped{};
+  std::array<uint32_t, GridSize> full{};
+  std::array<uint32_t, GridSize> closed{};
+  ZoneRows(const ZoneMasks& masks, int W) {
+    for (int y = 0; y < GridSize; ++y) {
+      uint32_t any = 0, all = ~0u;
+      for (int k = 1; k < W - 1; ++k) {
+        any |= masks.unmapped[y] >> k;
+        all &= masks.mapped[y] >> k;
       }
-      return 1;
+      unmapped[y] = any;
+      full[y] = all;
+      closed[y] = masks.mapped[y] & (masks.mapped[y] >> (W - 1));
     }
   }
-  return 0;
+};
+
+// The first window of W x H cells, in scan order (columns x0 first, then rows y0), whose sides are
+// mapped all round and whose inside holds an unmapped cell, away from the robot, the goal and the
+// temporary goal: its unmapped inside becomes virtual obstacles. 1 when a window was filled, else 0.
+int FillFirstZone(SharedState& s, ZoneMasks& masks, const ZoneRows& rows, int W, int H) {
+  const uint32_t columns = Span(0, GridSize - W);  // where a window of W columns fits
+  int first = GridSize, firstRow = 0;
+  for (int y0 = 0; y0 <= GridSize - H; ++y0) {
+    const int y1 = y0 + H - 1;
+    uint32_t windows = columns & rows.full[y0] & rows.full[y1];
+    uint32_t unmapped = 0;
+    for (int y = y0 + 1; y < y1 && windows; ++y) {
+      windows &= rows.closed[y];
+      unmapped |= rows.unmapped[y];
+    }
+    windows &= unmapped;
+    for (Cell c : {s.Robot, s.Goal, s.TemporaryGoal})
+      if (c.y >= y0 && c.y <= y1 && c.x >= 0 && c.x < GridSize) windows &= ~Span(std::max(0, c.x - W + 1), c.x);
+    if (windows && std::countr_zero(windows) < first) {
+      first = std::countr_zero(windows);
+      firstRow = y0;
+    }
+  }
+  if (first == GridSize) return 0;
+  const int x0 = first, x1 = x0 + W - 1, y0 = firstRow, y1 = y0 + H - 1;
+  const uint32_t inside = Span(x0 + 1, x1 - 1);
+  for (int y = y0 + 1; y < y1; ++y) {
+    const uint32_t cells = masks.unmapped[y] & inside;
+    for (int x = x0 + 1; x < x1; ++x)
+      if (cells & (1u << x)) s.RobotMap[x][y] = VirtualObstacle;
+    masks.unmapped[y] &= ~cells;
+    masks.mapped[y] |= cells;
+  }
+  return 1;
 }
 }  // namespace
 
@@ -123,8 +150,13 @@ void Advisor::MarkBlindZones() {
   ZoneMasks masks(S.RobotMap);
   int filled = 0;
   do {
-    for (int w = SmallestZone; w <= LargestZone; ++w)
-      for (int h = SmallestZone; h <= LargestZone; ++h) filled = FillFirstZone(S, masks, w, h);
+    for (int w = SmallestZone; w <= LargestZone; ++w) {
+      ZoneRows rows(masks, w);
+      for (int h = SmallestZone; h <= LargestZone; ++h) {
+        filled = FillFirstZone(S, masks, rows, w, h);
+        if (filled) rows = ZoneRows(masks, w);
+      }
+    }
   } while (filled == 1);
 }
 
@@ -132,7 +164,7 @@ int Advisor::MarkBlindZoneOfSize(int W, int H) {
   // Windows narrower than 3 cells have no interior; wider than the grid, none fits.
   if (W < 3 || H < 3 || W > GridSize || H > GridSize) return 0;
   ZoneMasks masks(S.RobotMap);
-  return FillFirstZone(S, masks, W, H);
+  return FillFirstZone(S, masks, ZoneRows(masks, W), W, H);
 }
 
 }  // namespace tobrik

@@ -25,8 +25,11 @@
 #include <string>
 #include <thread>
 
+#include "advisor/Strategies.h"
+#include "control/Core.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
+#include "knowledge/Situation.h"
 #include "pictures/ImageFile.h"
 #include "world/SafeSave.h"
 
@@ -40,8 +43,9 @@ constexpr int AttemptsPerMaze = 1000;
 // Resamples of the bootstrap interval.
 constexpr int BootstrapResamples = 2000;
 
-// The mazes of a stream (training, test) from the experiment's seed: attempt number attempt mixed
-// with the seed and the stream (splitmix64), so that the streams never share seeds by arrangement.
+// The seeds of the mazes: try number attempt at maze number index of a stream (training, test) mixed
+// with the experiment's seed (splitmix64), so that each maze has tries of its own and the streams
+// share no seeds by arrangement.
 enum class Stream : uint64_t { Training = 1, Test = 2, Bootstrap = 3 };
 
 uint64_t Mix(uint64_t z) {
@@ -51,9 +55,9 @@ uint64_t Mix(uint64_t z) {
   return z ^ (z >> 31);
 }
 
-uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t number) {
-  return static_cast<uint32_t>(Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^
-                                   Mix(number)));
+uint32_t StreamSeed(uint32_t seed, Stream stream, uint64_t index, uint64_t attempt = 0) {
+  return static_cast<uint32_t>(
+      Mix((static_cast<uint64_t>(seed) << 32) ^ (static_cast<uint64_t>(stream) << 28) ^ Mix(index ^ Mix(attempt))));
 }
 
 // The true maze as a key: two mazes are the same maze when every cell is.
@@ -65,38 +69,61 @@ std::string MazeKey(const Grid& world) {
   return key;
 }
 
-// count mazes of a stream, the obstacle counts taken in turn; a maze whose key is in avoid is passed
-// over, and so is one whose goal cannot be reached. keys, when given, gets the key of each maze.
-// Returns fewer mazes when a maze could not be found in AttemptsPerMaze attempts (short is then set).
-std::vector<batch::Maze> MakeMazes(const Options& o, Stream stream, int count, const std::set<std::string>& avoid,
-                                   std::set<std::string>* keys, std::optional<Shortfall>& short_,
-                                   const std::atomic<bool>& cancel) {
-  std::vector<batch::Maze> mazes;
-  uint64_t attempt = 0;
-  for (int i = 0; i < count && !cancel; ++i) {
-    const int obstacles = o.obstacles[static_cast<size_t>(i) % o.obstacles.size()];
-    std::optional<batch::Maze> found;
-    for (int tries = 0; tries < AttemptsPerMaze && !found; ++tries) {
+// Runs job(0..count-1) on threads threads, the calling thread among them.
+void InParallel(size_t count, int threads, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < count;) job(i);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads && static_cast<size_t>(t) < count; ++t) helpers.emplace_back(work);
+  work();
+  for (auto& helper : helpers) helper.join();
+}
+
+// count mazes of a stream, maze i with the obstacle count i of the list (taken in turn): the first of
+// its tries whose goal can be reached and which is none of the mazes in avoid. keys, when given, gets
+// the key of each maze. A maze not found in AttemptsPerMaze tries leaves the mazes before it, and the
+// shortfall.
+std::vector<batch::Maze> MakeMazes(const Options& o, uint32_t seed, Stream stream, int count, int threads,
+                                   const std::set<std::string>& avoid, std::set<std::string>* keys,
+                                   std::optional<Shortfall>& shortfall, const std::atomic<bool>& cancel) {
+  std::vector<std::optional<batch::Maze>> found(static_cast<size_t>(count));
+  std::vector<std::string> foundKeys(found.size());
+  InParallel(found.size(), threads, [&](size_t i) {
+    const int obstacles = o.obstacles[i % o.obstacles.size()];
+    for (int tries = 0; tries < AttemptsPerMaze && !found[i] && !cancel; ++tries) {
       Grid world{};
-      auto maze = batch::MakeMaze(StreamSeed(o.seed, stream, attempt++), obstacles, o.goal, &world);
+      auto maze = batch::MakeMaze(StreamSeed(seed, stream, i, static_cast<uint64_t>(tries)), obstacles, o.goal, &world);
       if (!maze) continue;
-      const std::string key = MazeKey(world);
+      std::string key = MazeKey(world);
       if (avoid.count(key)) continue;
-      if (keys) keys->insert(key);
-      found = maze;
+      maze->index = static_cast<int>(i);
+      found[i] = maze;
+      foundKeys[i] = std::move(key);
     }
-    if (!found) {
-      short_ = Shortfall{stream == Stream::Test, i, obstacles, AttemptsPerMaze};
+  });
+  std::vector<batch::Maze> mazes;
+  for (size_t i = 0; i < found.size() && !cancel; ++i) {
+    if (!found[i]) {
+      shortfall =
+          Shortfall{stream == Stream::Test, static_cast<int>(i), o.obstacles[i % o.obstacles.size()], AttemptsPerMaze};
       break;
     }
-    found->index = i;
-    mazes.push_back(*found);
+    mazes.push_back(*found[i]);
+    if (keys) keys->insert(foundKeys[i]);
   }
   return mazes;
 }
 
+// The genotype method with the experiment's metric and detectors.
 batch::Config ConfigOf(const Options& o, int recovery) {
-  return batch::Config{/*method*/ 1, recovery, o.metric, o.detectors};
+  static const int genotype = [] {
+    for (const Strategy& s : Strategies())
+      if (std::string_view(s.batchName) == "genotype") return s.method;
+    return 1;
+  }();
+  return batch::Config{genotype, recovery, o.metric, o.detectors};
 }
 
 double Median(std::vector<double> values) {
@@ -113,9 +140,7 @@ double Mean(const std::vector<double>& values) {
 
 // ---- runs ---------------------------------------------------------------------------------------
 
-double Run::Ratio() const {
-  return maze.shortest > 0 ? static_cast<double>(result.steps) / maze.shortest : 1.0;
-}
+double Run::Ratio() const { return maze.shortest > 0 ? static_cast<double>(result.steps) / maze.shortest : 1.0; }
 
 double Run::PenalizedRatio() const {
   if (result.reason == batch::StopReason::Goal) return Ratio();
@@ -192,6 +217,13 @@ std::vector<CurvePoint> LearningCurve(const std::vector<Run>& training, int wind
   return curve;
 }
 
+void LoadRun(Core& core, const Options& options, const Run& run) {
+  const int recovery = run.phase == Phase::TestWithoutRecovery ? 0 : options.recovery;
+  batch::LoadRun(core, ConfigOf(options, recovery), run.maze, options.goal);
+  core.S.Genotype = run.before;
+  core.Click(Ctl::InitializeButton);
+}
+
 // ---- the experiment -----------------------------------------------------------------------------
 
 Result RunExperiment(const Options& options, Progress& progress, const std::function<void(const Run&)>& onTraining) {
@@ -200,17 +232,20 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
   const Options& o = result.options;
   result.start = o.startGenotype ? *o.startGenotype : DefaultGenes();
   result.learned = result.start;
+  if (o.obstacles.empty()) return result;  // no maze can be made
 
-  // The test mazes first: they depend on the seed and their number alone, and the training passes
+  // The test mazes first: they depend on their seed and their number alone, and the training passes
   // over every maze that is one of them.
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  result.threads = static_cast<int>(std::max<size_t>(1, o.threads > 0 ? static_cast<size_t>(o.threads) : cores));
   std::set<std::string> testKeys;
-  Options testOptions = o;
-  testOptions.seed = o.testSeed.value_or(o.seed);
   const std::vector<batch::Maze> testMazes =
-      MakeMazes(testOptions, Stream::Test, o.testMazes, {}, &testKeys, result.shortfall, progress.cancel);
+      MakeMazes(o, o.testSeed.value_or(o.seed), Stream::Test, o.testMazes, result.threads, {}, &testKeys,
+                result.shortfall, progress.cancel);
   std::vector<batch::Maze> trainingMazes;
   if (!result.shortfall)
-    trainingMazes = MakeMazes(o, Stream::Training, o.trainMazes, testKeys, nullptr, result.shortfall, progress.cancel);
+    trainingMazes = MakeMazes(o, o.seed, Stream::Training, o.trainMazes, result.threads, testKeys, nullptr,
+                              result.shortfall, progress.cancel);
   result.testMazes = testMazes;
   result.trainingMazes = trainingMazes;
   if (result.shortfall || progress.cancel) {
@@ -226,7 +261,9 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
   // they can run beside the training; those from the learned one wait for the training's end.
   std::vector<Run> tests(testRuns);
   std::vector<char> finished(testRuns, 0);
-  auto testIndex = [&](size_t phase, size_t maze, size_t which) { return (phase * testMazes.size() + maze) * 2 + which; };
+  auto testIndex = [&](size_t phase, size_t maze, size_t which) {
+    return (phase * testMazes.size() + maze) * 2 + which;
+  };
   std::vector<size_t> order;
   for (size_t which = 0; which < 2; ++which)
     for (size_t phase = 0; phase < 2; ++phase)
@@ -261,8 +298,6 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
     }
   };
 
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  result.threads = static_cast<int>(std::max<size_t>(1, o.threads > 0 ? static_cast<size_t>(o.threads) : cores));
   std::vector<std::thread> workers;
   for (int t = 1; t < result.threads; ++t) workers.emplace_back(testWorker);
 
@@ -382,28 +417,38 @@ void PrintTable(std::ostream& out, const Result& r) {
       rewrites += run.genesRewritten;
     }
     for (size_t g = 0; g < 32; ++g) changed += r.start[g] != r.learned[g];
-    out << "Tréning: " << n << " behov (" << o.passes << (o.passes == 1 ? " prechod" : o.passes < 5 ? " prechody" : " prechodov")
-        << "), v cieli " << Fixed(100.0 * atGoal / static_cast<double>(n), 1) << " %, pomer 500 v prvých "
-        << first + 1 << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
+    out << "Tréning: " << n << " behov (" << o.passes
+        << (o.passes == 1  ? " prechod"
+            : o.passes < 5 ? " prechody"
+                           : " prechodov")
+        << "), v cieli " << Fixed(100.0 * atGoal / static_cast<double>(n), 1) << " %, pomer 500 v prvých " << first + 1
+        << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
         << " behoch " << Fixed(curve.back().averageRatio, 2) << "; prepísania génov " << rewrites << ", zmenené gény "
         << changed << " z 32\n\n";
-    // The genotype before and after, a changed gene marked with *, and the rewrites of each gene.
+    // The genotype before and after, each gene with its maneuver's code, a changed gene marked with *,
+    // and the rewrites of each gene.
     // The columns as wide as the widest count of rewrites needs.
     size_t width = 4;
     for (int count : r.rewrites) width = std::max(width, std::to_string(count).size() + 2);
-    auto row = [&](const std::string& label, auto cell) {
-      std::string text = PadRight(label, 11);
-      for (int g = 0; g < 32; ++g) text += PadLeft(cell(g), width);
-      out << text << '\n';
-    };
-    row("situácia", [](int g) { return std::to_string(g) + " "; });
-    row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
-    row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
-    row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
-    out << '\n';
+    // Sixteen situations a block, so that a line fits a terminal.
+    for (int half = 0; half < 2; ++half) {
+      auto row = [&](const std::string& label, auto cell) {
+        std::string text = PadRight(label, 10);
+        for (int g = 16 * half; g < 16 * half + 16; ++g) text += PadLeft(cell(g), width);
+        out << text << '\n';
+      };
+      row("situácia", [](int g) { return std::to_string(g) + " "; });
+      row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
+      row("", [&](int g) { return ManeuverCode(r.start[g]) + " "; });
+      row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
+      row("", [&](int g) { return ManeuverCode(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
+      row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
+      out << '\n';
+    }
   }
 
-  const std::vector<std::string> headings = {"genotyp", "behy", "v cieli", "pomer", "medián", "pomer 500", "medián 500"};
+  const std::vector<std::string> headings = {"genotyp", "behy",      "v cieli",   "pomer",
+                                             "medián",  "pomer 500", "medián 500"};
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 8));
   auto line = [&](const std::vector<std::string>& cells) {
@@ -426,8 +471,8 @@ void PrintTable(std::ostream& out, const Result& r) {
     line(cells("štartový", c.start));
     line(cells("naučený", c.learned));
     out << "rozdiel pomeru 500 (naučený − štartový) na tom istom bludisku: " << Fixed(c.difference.mean, 2)
-        << ", 95 % interval " << Fixed(c.difference.low, 2) << " až " << Fixed(c.difference.high, 2) << " ("
-        << c.pairs << " bludísk)\n\n";
+        << ", 95 % interval " << Fixed(c.difference.low, 2) << " až " << Fixed(c.difference.high, 2) << " (" << c.pairs
+        << " bludísk)\n\n";
   }
   out << "pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté pre všetky behy, beh mimo cieľa\n"
          "ráta 500 krokov; záporný rozdiel znamená, že naučený genotyp je lepší.\n";
@@ -439,8 +484,10 @@ void WriteCsv(std::ostream& out, const Result& r) {
   out << '\n';
   auto row = [&](const Run& run) {
     out << PhaseName(run.phase) << ',' << run.pass << ',' << run.index << ','
-        << (run.phase == Phase::Training ? "" : run.genotype == Which::Start ? "start" : "learned") << ','
-        << run.maze.seed << ',' << run.maze.obstacles << ',' << run.maze.shortest << ','
+        << (run.phase == Phase::Training   ? ""
+            : run.genotype == Which::Start ? "start"
+                                           : "learned")
+        << ',' << run.maze.seed << ',' << run.maze.obstacles << ',' << run.maze.shortest << ','
         << batch::ReasonName(run.result.reason) << ',' << run.result.steps << ',';
     if (run.result.reason == batch::StopReason::Goal) out << Fixed(run.Ratio(), 4);
     out << ',' << Fixed(run.PenalizedRatio(), 4) << ',' << run.genesRewritten;
@@ -459,7 +506,7 @@ constexpr int ChartWidth = 1000;
 
 QImage DrawChart(const Result& r) {
   const Options& o = r.options;
-  QImage image(ChartWidth, 820, QImage::Format_RGB32);
+  QImage image(ChartWidth, 840, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   QFont font(QStringLiteral("Liberation Sans"));
@@ -481,8 +528,8 @@ QImage DrawChart(const Result& r) {
                        .arg(r.testMazes.size())
                        .arg(o.seed));
 
-  const QColor ratioColor(31, 119, 180), averageColor(214, 39, 40), shareColor(44, 160, 44),
-      optimumColor(90, 90, 90), startColor(150, 150, 150), learnedColor(255, 127, 14);
+  const QColor ratioColor(31, 119, 180), averageColor(214, 39, 40), shareColor(44, 160, 44), optimumColor(90, 90, 90),
+      startColor(150, 150, 150), learnedColor(255, 127, 14);
 
   // The learning curve: the ratio of every training run, its moving average, the optimum 1.0, and the
   // share at the goal over the same window on an axis of its own at the right.
@@ -502,7 +549,9 @@ QImage DrawChart(const Result& r) {
   };
   const auto shareY = [&](double share) { return plot.bottom() - share * plot.height(); };
   const size_t n = std::max<size_t>(curve.size(), 2);
-  const auto xOf = [&](size_t i) { return plot.left() + static_cast<double>(i) / static_cast<double>(n - 1) * plot.width(); };
+  const auto xOf = [&](size_t i) {
+    return plot.left() + static_cast<double>(i) / static_cast<double>(n - 1) * plot.width();
+  };
   painter.setFont(small);
   for (double v : ticks) {
     painter.setPen(QColor(225, 225, 225));
@@ -548,7 +597,7 @@ QImage DrawChart(const Result& r) {
   };
   const Key keys[] = {{ratioColor.lighter(150), Qt::DotLine, QStringLiteral("beh")},
                       {averageColor, Qt::SolidLine, QStringLiteral("kĺzavý priemer 20 behov")},
-                      {optimumColor, Qt::DashLine, QStringLiteral("optimum 1,0")},
+                      {optimumColor, Qt::DashLine, QStringLiteral("optimum 1.0")},
                       {shareColor, Qt::SolidLine, QStringLiteral("v cieli (20 behov, pravá os)")}};
   painter.setFont(font);
   for (size_t k = 0; k < std::size(keys); ++k) {
@@ -561,22 +610,25 @@ QImage DrawChart(const Result& r) {
 
   // The test comparison: for each test, the share at the goal and the mean ratio (a miss 500 steps),
   // start genotype beside the learned one.
-  const int top = 520;
+  const int top = 540;
   painter.setFont(title);
-  painter.drawText(QRect(0, top - 30, ChartWidth, 22), Qt::AlignCenter,
+  painter.drawText(QRect(0, top - 52, ChartWidth, 22), Qt::AlignCenter,
                    QStringLiteral("Test na %1 nových bludiskách: štartový a naučený genotyp").arg(r.testMazes.size()));
-  const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220), QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
-  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"), QStringLiteral("Pomer 500 (priemer)")};
+  const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220),
+                         QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
+  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"),
+                             QStringLiteral("Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)")};
   double highestRatio = 1;
   for (const TestComparison& c : r.comparisons)
     highestRatio = std::max({highestRatio, c.start.meanPenalized, c.learned.meanPenalized});
-  highestRatio = std::ceil(highestRatio);
+  highestRatio = std::ceil(highestRatio * 1.1);  // room for the bars' labels
   for (int b = 0; b < 2; ++b) {
     const QRect& area = bars[b];
     const double top_ = b == 0 ? 1.0 : highestRatio;
-    painter.setFont(small);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(area.left(), area.top() - 4, area.width(), 16), Qt::AlignLeft | Qt::AlignBottom, titles[b]);
+    painter.drawText(QRect(area.left(), area.top() - 24, area.width(), 20), Qt::AlignCenter, titles[b]);
+    painter.setFont(small);
     for (int t = 0; t <= 4; ++t) {
       const double v = top_ * t / 4;
       const double y = area.bottom() - v / top_ * area.height();
@@ -723,10 +775,17 @@ int Choice(const std::string& option, std::string_view text, const std::vector<s
 // The starting genotype: a file of exactly 32 genes, as "Nahraj genotyp" reads them.
 Genes ReadStartGenotype(const std::string& path) {
   const GenotypeFileLoad load = LoadGenotypeFile(path);
-  if (load.refusal) throw OptionError("--start-genotype: " + SlovakWords(*load.refusal));
+  if (load.refusal) {
+    // The program's own words, with the file's name where they do not give it.
+    const std::string words = SlovakWords(*load.refusal);
+    throw OptionError("--start-genotype: " + words + (words.find(path) == std::string::npos ? " " + path : ""));
+  }
   if (load.count < 32)
     throw OptionError("--start-genotype: súbor \"" + path + "\" obsahuje len " + std::to_string(load.count) +
-                      " génov z 32");
+                      (load.count == 1  ? " gén"
+                       : load.count < 5 ? " gény"
+                                        : " génov") +
+                      " z 32");
   // Anything after the 32nd gene would be left out by the main window without a word: here it is an error.
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -788,7 +847,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
       const std::string text = value();
       const auto parts = Split(text, ',');
       if (parts.size() != 2) throw OptionError("--goal potrebuje X,Y, nie '" + text + "'");
-      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)), static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
+      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
+                static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
       if (o.goal == Cell{1, 1}) throw OptionError("--goal nemôže byť štartové políčko robota 1,1");
     } else if (arg == "--seed") {
       o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
@@ -835,8 +895,18 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   const auto began = std::chrono::steady_clock::now();
 
+  // On a terminal, the runs done so far, after each training run (the tests that follow are quick).
   Progress progress;
-  const Result r = RunExperiment(cli.learn, progress);
+  bool shown = false;
+  std::function<void(const Run&)> onTraining;
+  if (&err == &std::cerr && isatty(STDERR_FILENO))
+    onTraining = [&](const Run&) {
+      if (progress.total < 100) return;
+      err << "\rbehy " << progress.done << " / " << progress.total << std::flush;
+      shown = true;
+    };
+  const Result r = RunExperiment(cli.learn, progress, onTraining);
+  if (shown) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
   if (r.shortfall) {
     err << "error: " << (r.shortfall->test ? "testovacie" : "tréningové") << " bludisko č. " << r.shortfall->index + 1
         << " s počtom prekážok " << r.shortfall->obstacles << " sa nenašlo ani na " << r.shortfall->attempts
@@ -847,8 +917,11 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const size_t runs = r.training.size() + r.tests.size();
   out << runs << " behov na " << r.trainingMazes.size() + r.testMazes.size() << " bludiskách, " << Fixed(seconds, 1)
-      << " s, " << r.threads << (r.threads == 1 ? " vlákno" : r.threads < 5 ? " vlákna" : " vlákien") << ", semienko "
-      << r.options.seed << std::endl;
+      << " s, " << r.threads
+      << (r.threads == 1  ? " vlákno"
+          : r.threads < 5 ? " vlákna"
+                          : " vlákien")
+      << ", semienko " << r.options.seed << std::endl;
 
   // Saved as the window saves its files: a write that fails leaves an older file whole.
   int status = 0;

@@ -28,14 +28,14 @@ struct Options {
   // Taken in turn, for training and test mazes alike. Without 0: there is one maze without obstacles,
   // and it cannot be both a test maze and a training maze.
   std::vector<int> obstacles = {10, 20, 30, 40};
-  int recovery = 1;                                  // RecoveryMethod of the training: 1 rotation, 2 random
-  int metric = 1;                                    // Metrics 1..4
+  int recovery = 1;  // RecoveryMethod of the training: 1 rotation, 2 random
+  int metric = 1;    // Metrics 1..4
   bool detectors = true;
   std::optional<Genes> startGenotype;  // none: the program's default genotype
   Cell goal{11, 11};
   uint32_t seed = 1;
   std::optional<uint32_t> testSeed;  // the seed of the test mazes; none: seed
-  int threads = 0;  // test runs in parallel (training is a sequence); 0: one per core
+  int threads = 0;                   // test runs in parallel (training is a sequence); 0: one per core
   int tickLimit = 2000;
 };
 
@@ -45,11 +45,11 @@ enum class Which { Start, Learned };  // the genotype a test run started from
 // One run of the experiment, as a row of the CSV file.
 struct Run {
   Phase phase = Phase::Training;
-  int index = 0;   // within its phase: training runs 0.. over all passes; test mazes 0..
-  int pass = 0;    // training only
+  int index = 0;                  // within its phase: training runs 0.. over all passes; test mazes 0..
+  int pass = 0;                   // training only
   Which genotype = Which::Start;  // tests only
   batch::Maze maze;
-  Genes before{};          // the genotype the run started from
+  Genes before{};  // the genotype the run started from
   batch::RunResult result;
   int genesRewritten = 0;  // gene rewrites in this run (gene rotation or random modification)
   Genes after{};           // the genotype as the run left it
@@ -61,8 +61,8 @@ struct Run {
 // One genotype's test runs summed up.
 struct TestSummary {
   int runs = 0;
-  double goalShare = 0;                     // share of runs at the goal
-  std::optional<double> meanRatio, medianRatio;  // over the runs at the goal
+  double goalShare = 0;                           // share of runs at the goal
+  std::optional<double> meanRatio, medianRatio;   // over the runs at the goal
   double meanPenalized = 0, medianPenalized = 0;  // every run, a miss counted as 500 steps
 };
 
@@ -93,12 +93,12 @@ struct Result {
   Options options;
   Genes start{}, learned{};
   std::vector<batch::Maze> trainingMazes, testMazes;  // training mazes of one pass
-  std::array<int, 32> rewrites{};  // how often each gene was rewritten during training
-  std::vector<Run> training;       // in order, all passes
-  std::vector<Run> tests;          // both test phases, both genotypes
-  std::vector<TestComparison> comparisons;  // with the training's recovery, then without recovery
-  bool cancelled = false;  // what finished is kept
-  std::optional<Shortfall> shortfall;  // the experiment could not make its mazes: nothing ran
+  std::array<int, 32> rewrites{};                     // how often each gene was rewritten during training
+  std::vector<Run> training;                          // in order, all passes
+  std::vector<Run> tests;                             // both test phases, both genotypes
+  std::vector<TestComparison> comparisons;            // with the training's recovery, then without recovery
+  bool cancelled = false;                             // what finished is kept
+  std::optional<Shortfall> shortfall;                 // the experiment could not make its mazes: nothing ran
   int threads = 1;
 };
 
@@ -127,6 +127,11 @@ struct CurvePoint {
   double ratio = 0, averageRatio = 0, averageGoalShare = 0;
 };
 std::vector<CurvePoint> LearningCurve(const std::vector<Run>& training, int window = 20);
+
+// A run of the experiment brought into a program that is already running (the window), as the
+// batch's LoadRun brings one, and with the genotype the run started from installed as "Nahraj
+// genotyp" leaves it: "Navrhni ďalší krok" then runs the run that the experiment counted.
+void LoadRun(Core& core, const Options& options, const Run& run);
 
 // The outputs of tobrik-cli --learn: the test table, the CSV file, the chart.
 void PrintTable(std::ostream& out, const Result& result);

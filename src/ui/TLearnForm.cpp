@@ -67,7 +67,7 @@ QString Label(const char* field) { return Utf8(field) + QLatin1Char(':'); }
 constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
 
 // The curve's colours: each run, their average, the optimum, the share at the goal.
-const QColor RunColor(150, 170, 200), AverageColor(31, 119, 180), OptimumColor(90, 90, 90),
+const QColor RunColor(150, 170, 200), AverageColor(214, 39, 40), OptimumColor(90, 90, 90),
     GoalShareColor(44, 160, 44), StartColor(255, 127, 14), LearnedColor(31, 119, 180);
 // Genes that the training changed, in the genotype table.
 const QColor ChangedGene(255, 236, 160);
