@@ -66,7 +66,8 @@ inline QString Utf8(std::string_view text) {
 
 // The detectors in words: the captions of the main window's two check boxes, or none.
 inline QString DetectorWords(bool on) {
-  return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") + Utf8(Info(Ctl::ZonesCheckBox).caption)
+  return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") +
+                  Utf8(Info(Ctl::ZonesCheckBox).caption)
             : QStringLiteral("Bez detekcie");
 }
 

@@ -38,11 +38,11 @@
 #include <sstream>
 
 #include "advisor/Strategies.h"
-#include "pictures/ImageFile.h"
 #include "control/Words.h"
+#include "pictures/ImageFile.h"
+#include "ui/EngineWindows.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
-#include "ui/EngineWindows.h"
 #include "ui/TForm1.h"
 #include "world/SafeSave.h"
 

@@ -581,9 +581,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   Guard([&] { core_.Close(); });
-  for (QWidget* window :
-       {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data()),
-        static_cast<QWidget*>(learning_.data())})
+  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_),
+                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(learning_.data())})
     if (window) window->hide();
   event->accept();
 }
@@ -979,7 +978,8 @@ void TForm1::ShowWindow(SecondaryWindow w) {
       window = comparison_.data();
       break;
     case SecondaryWindow::Learning:
-      if (!learning_) learning_ = MakeModuleWindow(learningWindowMaker, "tobrik_make_learning_window", "Učenie genotypu");
+      if (!learning_)
+        learning_ = MakeModuleWindow(learningWindowMaker, "tobrik_make_learning_window", "Učenie genotypu");
       window = learning_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;

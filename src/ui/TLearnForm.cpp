@@ -67,8 +67,8 @@ QString Label(const char* field) { return Utf8(field) + QLatin1Char(':'); }
 constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
 
 // The curve's colours: each run, their average, the optimum, the share at the goal.
-const QColor RunColor(150, 170, 200), AverageColor(214, 39, 40), OptimumColor(90, 90, 90),
-    GoalShareColor(44, 160, 44), StartColor(255, 127, 14), LearnedColor(31, 119, 180);
+const QColor RunColor(150, 170, 200), AverageColor(214, 39, 40), OptimumColor(90, 90, 90), GoalShareColor(44, 160, 44),
+    StartColor(255, 127, 14), LearnedColor(31, 119, 180);
 // Genes that the training changed, in the genotype table.
 const QColor ChangedGene(255, 236, 160);
 constexpr int AverageWindow = 20;
@@ -169,12 +169,14 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   goal->addWidget(GoalYSpin);
   goal->addStretch();
   SeedEdit = new QLineEdit(QString::number(defaults.seed));
-  SeedEdit->setToolTip(QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
-                                      "závisia len od semienka a ich počtu"));
+  SeedEdit->setToolTip(
+      QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
+                     "závisia len od semienka a ich počtu"));
   TestSeedEdit = new QLineEdit;
   TestSeedEdit->setPlaceholderText(QStringLiteral("ako semienko"));
-  TestSeedEdit->setToolTip(QStringLiteral("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
-                                          "jeden test; prázdne: semienko pokusu"));
+  TestSeedEdit->setToolTip(
+      QStringLiteral("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
+                     "jeden test; prázdne: semienko pokusu"));
   ThreadsSpin = Spin(0, 256, defaults.threads);
   ThreadsSpin->setSpecialValueText(QStringLiteral("podľa jadier"));
   ThreadsSpin->setToolTip(QStringLiteral("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
@@ -367,7 +369,9 @@ void TLearnForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TLearnForm::Notify(const QString& text) { MessageBoxes::Show(this, ApplicationTitle, text, MessageBoxes::Icon::None); }
+void TLearnForm::Notify(const QString& text) {
+  MessageBoxes::Show(this, ApplicationTitle, text, MessageBoxes::Icon::None);
+}
 
 std::optional<learn::Options> TLearnForm::ReadOptions() {
   learn::Options o;
@@ -408,8 +412,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
         QString words = Utf8(SlovakWords(*load.refusal));
         if (!words.contains(path)) words += QStringLiteral(" „%1“").arg(path);
         refuse(StartField, words);
-      }
-      else if (load.count < 32)
+      } else if (load.count < 32)
         refuse(StartField, QStringLiteral("súbor „%1“ obsahuje len %2 génov z 32").arg(path).arg(load.count));
       else
         o.startGenotype = load.genes;
@@ -487,10 +490,11 @@ void TLearnForm::StartButtonClick() {
   // a lock, its result through an atomic flag, hand-overs that ThreadSanitizer can follow.
   finished_ = false;
   worker_ = std::thread([this, progress, options = *options] {
-    auto result = std::make_shared<learn::Result>(learn::RunExperiment(options, *progress, [this](const learn::Run& run) {
-      std::lock_guard lock(liveLock_);
-      live_.push_back(run);
-    }));
+    auto result =
+        std::make_shared<learn::Result>(learn::RunExperiment(options, *progress, [this](const learn::Run& run) {
+          std::lock_guard lock(liveLock_);
+          live_.push_back(run);
+        }));
     handed_ = std::move(result);
     finished_.store(true, std::memory_order_release);
   });
@@ -635,9 +639,9 @@ void TLearnForm::ShowGenotypes() {
   GenotypeTable->setRowCount(32);
   for (int s = 0; s < 32; ++s) {
     const bool changed = result_->start[s] != result_->learned[s];
-    const QString texts[] = {cell(result_->start, s, 0), cell(result_->start, s, 1), cell(result_->start, s, 2),
-                             cell(result_->learned, s, 1), cell(result_->learned, s, 2),
-                             QString::number(result_->rewrites[s])};
+    const QString texts[] = {cell(result_->start, s, 0),   cell(result_->start, s, 1),
+                             cell(result_->start, s, 2),   cell(result_->learned, s, 1),
+                             cell(result_->learned, s, 2), QString::number(result_->rewrites[s])};
     for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
       QTableWidgetItem* item = Item(texts[column], column != 2 && column != 4);
       if (changed) {
@@ -656,12 +660,17 @@ void TLearnForm::ShowGenotypes() {
 
 void TLearnForm::ShowTests() {
   // The columns of tobrik-cli --learn's table, the test and the pair's difference beside them.
-  const QStringList headings = {QStringLiteral("test"),      QStringLiteral("genotyp"),
-                                QStringLiteral("behy"),      QStringLiteral("v cieli"),
-                                QStringLiteral("pomer"),     QStringLiteral("medián"),
-                                QStringLiteral("pomer 500"), QStringLiteral("medián 500"),
+  const QStringList headings = {QStringLiteral("test"),
+                                QStringLiteral("genotyp"),
+                                QStringLiteral("behy"),
+                                QStringLiteral("v cieli"),
+                                QStringLiteral("pomer"),
+                                QStringLiteral("medián"),
+                                QStringLiteral("pomer 500"),
+                                QStringLiteral("medián 500"),
                                 QStringLiteral("rozdiel pomeru 500 (naučený − štartový)"),
-                                QStringLiteral("95 % interval"), QStringLiteral("bludísk")};
+                                QStringLiteral("95 % interval"),
+                                QStringLiteral("bludísk")};
   TestTable->clear();
   TestTable->setColumnCount(static_cast<int>(headings.size()));
   TestTable->setHorizontalHeaderLabels(headings);
@@ -674,12 +683,9 @@ void TLearnForm::ShowTests() {
       const bool learned = summary == &c.learned;
       const bool any = summary->runs > 0;
       const QString cells[] = {
-          test,
-          learned ? QStringLiteral("naučený") : QStringLiteral("štartový"),
-          QString::number(summary->runs),
+          test, learned ? QStringLiteral("naučený") : QStringLiteral("štartový"), QString::number(summary->runs),
           any ? QStringLiteral("%1 %").arg(summary->goalShare * 100, 0, 'f', 1) : QStringLiteral("–"),
-          Ratio(summary->meanRatio),
-          Ratio(summary->medianRatio),
+          Ratio(summary->meanRatio), Ratio(summary->medianRatio),
           any ? Ratio(summary->meanPenalized) : QStringLiteral("–"),
           any ? Ratio(summary->medianPenalized) : QStringLiteral("–"),
           // The difference, per maze, belongs to the pair: on the learned genotype's row.
@@ -795,7 +801,8 @@ void TLearnForm::SaveChartButtonClick() {
 void TLearnForm::OpenTrainingRun(size_t run) {
   if (run >= shown_.size()) return;
   const learn::Run& r = shown_[run];
-  const QString question = Utf8(SlovakWords(msg::OpenTrainingRun(static_cast<int>(run) + 1, r.maze.obstacles, r.maze.seed)));
+  const QString question =
+      Utf8(SlovakWords(msg::OpenTrainingRun(static_cast<int>(run) + 1, r.maze.obstacles, r.maze.seed)));
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
   const learn::Options& o = options_;
   batch::Config config = *batch::ParseConfig("genotype/rotation/robot/detectors-on");

@@ -57,7 +57,7 @@ class TLearnForm : public QWidget {
   QSpinBox* GoalYSpin;
   QLineEdit* SeedEdit;
   QLineEdit* TestSeedEdit;  // empty: the seed
-  QSpinBox* ThreadsSpin;  // 0: one per core
+  QSpinBox* ThreadsSpin;    // 0: one per core
   QSpinBox* TickLimitSpin;
   QPushButton* StartButton;
   QPushButton* CancelButton;
@@ -66,9 +66,9 @@ class TLearnForm : public QWidget {
   QPushButton* CloseButton;
   // ---- the results ------------------------------------------------------------------------------
   QTabWidget* Tabs;
-  QWidget* Chart;             // the learning curve and the test comparison, side by side
-  QChartView* CurveView;      // the learning curve
-  QChartView* TestView;       // the test comparison
+  QWidget* Chart;               // the learning curve and the test comparison, side by side
+  QChartView* CurveView;        // the learning curve
+  QChartView* TestView;         // the test comparison
   QTableWidget* GenotypeTable;  // a row per situation: its gene before and after, and the rewrites
   QTableWidget* TestTable;      // a row per test and genotype, and the difference
   QPushButton* SaveGenotypeButton;

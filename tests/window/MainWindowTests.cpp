@@ -228,9 +228,8 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());
   for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
   QCOMPARE(fileItems, (QStringList{"Inicializácia", "Port robota…", "Koniec"}));
-  QCOMPARE(genotypeItems,
-           (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp", "Generuj náhodný genotyp",
-                        "Učenie genotypu…"}));
+  QCOMPARE(genotypeItems, (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp",
+                                       "Generuj náhodný genotyp", "Učenie genotypu…"}));
 
   // The pictures on the screen are the pictures the logic drew: maze, goal at (11, 11), robot.
   QCOMPARE(shown(Ctl::ArrayModelImage).size(), QSize(362, 362));
