@@ -192,6 +192,7 @@ void MemoryForm::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Comparison: Emit("opened: TCompareForm"); break;
     case SecondaryWindow::RobotPort: Emit("opened: TPortDialog"); break;
     case SecondaryWindow::ProgramSettings: Emit("opened: TProgramDialog"); break;
+    case SecondaryWindow::Learning: Emit("opened: TLearnForm"); break;
   }
 }
 

@@ -5,6 +5,7 @@
 // as a whole (RunEvents) this object answers with the two controllers of this floor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -120,6 +121,9 @@ class Core : private RunEvents {
   void LeaveField(Ctl field);
   // A mouse button pressed on the true maze's view at pixel (X, Y).
   void PressOnMaze(MouseButton button, int X, int Y);
+  // A whole genotype takes the place of the one the run has, and a new run begins, as after "Nahraj
+  // genotyp" (the learning window's "Použi v hlavnom okne").
+  void UseGenotype(const std::array<int32_t, 32>& genes) { knowledge.UseGenotype(genes); }
   // The speed track moved to position p.
   void MoveTrack(int p);
   // Timer t fires.

@@ -260,6 +260,15 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     // the comparison window
     case MessageId::ConfigAlreadyListed: return "Konfigurácia „" + m.text + "“ už je v zozname.";
     case MessageId::ComparisonStillRunning: return "Porovnanie ešte beží. Zrušiť ho a zavrieť okno?";
+    // the learning window
+    case MessageId::LearningFieldsInvalid: return "Učenie sa nespustilo, tieto polia treba opraviť:";
+    case MessageId::LearningStillRunning: return "Učenie ešte beží. Zrušiť ho a zavrieť okno?";
+    case MessageId::UseLearnedGenotype:
+      return "Nahradiť genotyp v hlavnom okne naučeným genotypom? Beh v hlavnom okne sa začne odznova.";
+    case MessageId::OpenTrainingRun:
+      return "Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne tréningovým behom č. " +
+             std::to_string(m.Int(0)) + " (počet prekážok " + std::to_string(m.Int(1)) + ", semienko bludiska " +
+             m.text + ") a genotypom, s ktorým tento beh začínal?";
     // the method "Vlastný program"
     case MessageId::ProgramNotChosen:
       return "Pre metódu Vlastný program nie je zvolený žiadny program. Zvoľte ho v ponuke Výber metódy → "

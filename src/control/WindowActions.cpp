@@ -144,6 +144,7 @@ void WindowActions::Click(Ctl c) {
     case Ctl::Porovnaniemetd1: host().ShowWindow(SecondaryWindow::Comparison); break;
     case Ctl::Portrobota1: host().ShowWindow(SecondaryWindow::RobotPort); break;
     case Ctl::Nastavenieprogramu1: host().ShowWindow(SecondaryWindow::ProgramSettings); break;
+    case Ctl::Ueniegenotypu1: host().ShowWindow(SecondaryWindow::Learning); break;
     // The run switches have no click handler.
     default: break;
   }

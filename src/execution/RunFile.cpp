@@ -57,6 +57,10 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::ProgramGaveUp: return "ProgramGaveUp";
     case MessageId::AwaitingProgram: return "AwaitingProgram";
     case MessageId::ComparisonNeedsProgram: return "ComparisonNeedsProgram";
+    case MessageId::LearningFieldsInvalid: return "LearningFieldsInvalid";
+    case MessageId::LearningStillRunning: return "LearningStillRunning";
+    case MessageId::UseLearnedGenotype: return "UseLearnedGenotype";
+    case MessageId::OpenTrainingRun: return "OpenTrainingRun";
     case MessageId::RunFileRefused: return "RunFileRefused";
     case MessageId::RunRepeats: return "RunRepeats";
     case MessageId::RunDiffers: return "RunDiffers";

@@ -12,9 +12,7 @@
 namespace tobrik {
 
 namespace {
-FileDialogRequest GenotypeDialog(const char* title) {
-  return {title, "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*", "pop"};
-}
+FileDialogRequest GenotypeDialog(const char* title) { return {title, GenotypeFileFilter, "pop"}; }
 }  // namespace
 
 const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7,  1, 6, 3, 1, 8, 3,  2, 3,
@@ -124,6 +122,11 @@ void Knowledge::LoadGenotypeFromFile() {
   events_.InitializeRun();
   // A partial genotype may be meant: its genes are taken, and the notice comes with them in the grid.
   if (file.count < 32) host().Notify(msg::GenotypeFileShort(*path, file.count));
+}
+
+void Knowledge::UseGenotype(const std::array<int32_t, 32>& genes) {
+  S.Genotype = genes;
+  events_.InitializeRun();
 }
 
 std::string GenotypeText(const std::array<int32_t, 32>& genotype) {

@@ -11,6 +11,9 @@
 
 namespace tobrik {
 
+// The file dialogs' filter of genotype files, and their suffix "pop".
+inline constexpr const char* GenotypeFileFilter = "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*";
+
 // The built-in genotype: one catalogue maneuver for each situation code.
 extern const std::array<int, 32> DefaultGenotype;
 

@@ -2,6 +2,9 @@
 // situation as the map shows it.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "world/Numbers.h"
 #include "world/Ports.h"
 #include "world/RunEvents.h"
@@ -20,6 +23,9 @@ class Knowledge {
   void GenerateRandomGenotype();
   // "Nahraj genotyp": the genes of a file chosen in a file dialog, and a new run.
   void LoadGenotypeFromFile();
+  // A whole genotype handed over by the window "Učenie genotypu" (the learned one): its 32 genes, and a
+  // new run, as "Nahraj genotyp" takes a file of 32 genes.
+  void UseGenotype(const std::array<int32_t, 32>& genes);
   // "Ulož genotyp": the genes into a file that "Nahraj genotyp" reads back.
   void SaveGenotypeToFile();
   void RefreshGenotypeGrid();

@@ -39,8 +39,9 @@
 #include <sstream>
 
 #include "advisor/Strategies.h"
-#include "pictures/ImageFile.h"
 #include "control/Words.h"
+#include "pictures/ImageFile.h"
+#include "ui/EngineWindows.h"
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
@@ -49,17 +50,8 @@
 namespace tobrik {
 namespace {
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 constexpr Ctl Recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2, Ctl::RecoveryMethod3};
 constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
-
-// The detectors in words: the captions of the main window's two check boxes, or none.
-QString DetectorWords(bool on) {
-  return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") +
-                  Utf8(Info(Ctl::ZonesCheckBox).caption)
-            : QStringLiteral("Bez detekcie");
-}
 
 // The configuration as the window lists it: a choice that its method never reads is set to the one
 // the main window leaves selected for it, so that one configuration cannot be listed under two
@@ -73,51 +65,6 @@ batch::Config Listed(batch::Config config) {
     config.recovery = 3;
   if (!strategy->metrics) config.metric = 1;
   return config;
-}
-
-// One line of text that never asks for more room than it is given: a longer text is cut with "…"
-// and shown whole in its tool tip, so the layout around it stays put while the text changes.
-class StatusLine : public QLabel {
- public:
-  StatusLine() {
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setMinimumWidth(0);
-  }
-  void SetWhole(const QString& text) {
-    whole_ = text;
-    setToolTip(text);
-    Elide();
-  }
-  const QString& Whole() const { return whole_; }
-  QSize sizeHint() const override { return {0, fontMetrics().height() + 4}; }
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    Elide();
-  }
-
- private:
-  void Elide() {
-    QString line = whole_;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    setText(fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width()));
-  }
-  QString whole_;
-};
-
-// Seconds as the progress line says them: "45 s", "3 min 20 s".
-QString Duration(double seconds) {
-  const long long s = std::llround(std::max(0.0, seconds));
-  return s < 60 ? QStringLiteral("%1 s").arg(s) : QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
-}
-
-QTableWidgetItem* Item(const QString& text, bool number) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  if (number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
 }
 
 // The colours of the configurations, in order; past the eighth they repeat darker.
@@ -735,8 +682,7 @@ void TCompareForm::RunTableDoubleClick(int row) {
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
   // A step of the run being looked at in the main window gives way to the live run first.
   if (!main_->Act([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
-  SetStatus(QStringLiteral(
-      "Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky."));
+  SetStatus(RunLoadedStatus());
   main_->raise();
   main_->activateWindow();
 }

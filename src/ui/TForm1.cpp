@@ -45,6 +45,7 @@
 #include "ui/StepLogView.h"
 #include "ui/StepReplayView.h"
 #include "ui/TCompareForm.h"
+#include "ui/TLearnForm.h"
 #include "ui/TPortDialog.h"
 #include "ui/TProgramDialog.h"
 #include "world/DataFolder.h"
@@ -54,6 +55,7 @@ namespace tobrik {
 namespace {
 
 TForm1::ComparisonWindowMaker comparisonWindowMaker = nullptr;
+TForm1::ComparisonWindowMaker learningWindowMaker = nullptr;
 
 constexpr Ctl Images[] = {Ctl::ProgressGraphImage, Ctl::ArrayImage, Ctl::ArrayModelImage, Ctl::SmallSituationImage,
                           Ctl::RobotImage};
@@ -631,7 +633,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // A trial of "Vyskúšať" still waiting ends with the dialog.
   if (programDialog_ && programDialog_->isVisible()) programDialog_->reject();
   for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_),
-                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(programOutput_)})
+                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(programOutput_),
+                          static_cast<QWidget*>(learning_.data())})
     if (window) window->hide();
   event->accept();
 }
@@ -645,14 +648,18 @@ TCompareForm* TForm1::ComparisonWindow() const { return static_cast<TCompareForm
 
 void TForm1::SetComparisonWindowMaker(ComparisonWindowMaker maker) { comparisonWindowMaker = maker; }
 
-QWidget* TForm1::MakeComparisonWindow() {
-  if (comparisonWindowMaker) return comparisonWindowMaker(this);
+TLearnForm* TForm1::LearningWindow() const { return static_cast<TLearnForm*>(learning_.data()); }
+
+void TForm1::SetLearningWindowMaker(ComparisonWindowMaker maker) { learningWindowMaker = maker; }
+
+QWidget* TForm1::MakeModuleWindow(ComparisonWindowMaker linked, const char* entry, const char* title) {
+  if (linked) return linked(this);
   const QString folder = QCoreApplication::applicationDirPath();
   QString path = folder + QStringLiteral("/tobrik-compare.so");
   if (!QFile::exists(path)) path = folder + QStringLiteral("/" TOBRIK_MODULE_FOLDER "/tobrik-compare.so");
   QLibrary module(path);
-  const auto make = reinterpret_cast<ComparisonWindowMaker>(module.resolve("tobrik_make_comparison_window"));
-  if (!make) throw PlatformError(msg::ModuleNotLoaded(QFile::encodeName(path).toStdString()));
+  const auto make = reinterpret_cast<ComparisonWindowMaker>(module.resolve(entry));
+  if (!make) throw PlatformError(msg::ModuleNotLoaded(QFile::encodeName(path).toStdString(), title));
   return make(this);
 }
 
@@ -1015,8 +1022,14 @@ void TForm1::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Legend: window = legend_.data(); break;
     case SecondaryWindow::Comparison:
       // Made at its first opening; it keeps its settings and results while the program runs.
-      if (!comparison_) comparison_ = MakeComparisonWindow();
+      if (!comparison_)
+        comparison_ = MakeModuleWindow(comparisonWindowMaker, "tobrik_make_comparison_window", "Porovnanie metód");
       window = comparison_.data();
+      break;
+    case SecondaryWindow::Learning:
+      if (!learning_)
+        learning_ = MakeModuleWindow(learningWindowMaker, "tobrik_make_learning_window", "Učenie genotypu");
+      window = learning_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;
     case SecondaryWindow::ProgramSettings: ShowProgramDialog(); return;

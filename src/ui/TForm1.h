@@ -33,6 +33,7 @@ namespace tobrik {
 
 class HelpWindow;
 class TCompareForm;
+class TLearnForm;
 class TPortDialog;
 class TProgramDialog;
 class ProgramOutputWindow;
@@ -90,6 +91,10 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // library folder of an installed one).
   using ComparisonWindowMaker = QWidget* (*)(TForm1* main);
   static void SetComparisonWindowMaker(ComparisonWindowMaker maker);
+  // "Učenie genotypu", once it has been opened (nullptr before), and what makes it where it is linked
+  // in; without one, it comes from the same module as "Porovnanie metód".
+  TLearnForm* LearningWindow() const;
+  static void SetLearningWindowMaker(ComparisonWindowMaker maker);
 
   // ---- Controls --------------------------------------------------------------------------------
   void SetText(Ctl c, const std::string& text) override;
@@ -224,7 +229,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void ShowPortDialog();
   void ShowProgramDialog();
   void RefreshProgramStatus();
-  QWidget* MakeComparisonWindow();
+  // A window of the module tobrik-compare.so: the maker linked in, or the module's entry point.
+  QWidget* MakeModuleWindow(ComparisonWindowMaker linked, const char* entry, const char* title);
   void SyncReplay();
   void FlushMemo();
   void FlushLog();
@@ -245,6 +251,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QPointer<QWidget> aboutBox_;
   QPointer<QWidget> legend_;
   QPointer<QWidget> comparison_;
+  QPointer<QWidget> learning_;
   HelpWindow* help_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
   TProgramDialog* programDialog_ = nullptr;

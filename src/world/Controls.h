@@ -122,6 +122,7 @@ enum class Kind {
   X(Ulogenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Ulož genotyp", true, false)                                       \
   X(Inicializujgenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Inicializuj genotyp", true, false)                      \
   X(Generujnhodngenotyp1, MenuItem, Genotyp1, 0, 0, 0, 0, "Generuj náhodný genotyp", true, false)                 \
+  X(Ueniegenotypu1, MenuItem, Genotyp1, 0, 0, 0, 0, "Učenie genotypu…", true, false)                             \
   X(Vbermetdy1, Menu, None, 0, 0, 0, 0, "Výber metódy", true, false)                                              \
   X(polozka1, Menu, Vbermetdy1, 0, 0, 0, 0, "Metóda pohybu", true, false)                                         \
   X(Nhodnpohybopilec1, MenuItem, polozka1, 0, 0, 0, 0, "Náhodný pohyb (opilec)", true, false)                     \

@@ -57,6 +57,11 @@ enum class MessageId {
   // the comparison window
   ConfigAlreadyListed,
   ComparisonStillRunning,
+  // the learning window ("Učenie genotypu")
+  LearningFieldsInvalid,
+  LearningStillRunning,
+  UseLearnedGenotype,
+  OpenTrainingRun,
   // the method "Vlastný program": no program chosen, a program that failed or gave up, and the
   // status bar while it thinks
   ProgramNotChosen,
@@ -267,10 +272,22 @@ inline std::string MakingMazes(size_t made, size_t wanted, const std::string& el
 }
 inline constexpr const char* CancelledWithoutResults =
     "Porovnanie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli.";
-// The window "Porovnanie metód" lives in a module of its own, loaded at its first opening: the error
-// of a module that is missing or cannot be loaded.
-inline std::string ModuleNotLoaded(const std::string& path) {
-  return "Okno Porovnanie metód sa nepodarilo načítať zo súboru \"" + path + "\"";
+// ---- the learning window ("Učenie genotypu"): its message boxes ----
+// Fields that shape no experiment: nothing runs. The window lists them under it, a line each
+// ("Semienko: celé číslo 0..4294967295").
+inline const Message LearningFieldsInvalid{MessageId::LearningFieldsInvalid};
+// The window closed while an experiment runs: a question, Áno cancels the experiment and closes.
+inline const Message LearningStillRunning{MessageId::LearningStillRunning};
+// "Použi v hlavnom okne": a question before the main window's genotype and run are replaced.
+inline const Message UseLearnedGenotype{MessageId::UseLearnedGenotype};
+// A training run double-clicked in the curve: run is its number from 1, with its maze's obstacles and seed.
+inline Message OpenTrainingRun(int run, int obstacles, uint32_t seed) {
+  return {MessageId::OpenTrainingRun, {run, obstacles}, std::to_string(seed)};
+}
+// The windows "Porovnanie metód" and "Učenie genotypu" live in a module of their own, loaded at the
+// first opening of either: the error of a module that is missing or cannot be loaded (window: the title).
+inline std::string ModuleNotLoaded(const std::string& path, const std::string& window) {
+  return "Okno " + window + " sa nepodarilo načítať zo súboru \"" + path + "\"";
 }
 // ---- the method "Vlastný program" ----
 // Selected without a program chosen: how to choose one.

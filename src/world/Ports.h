@@ -40,7 +40,7 @@ struct LogRow {
   std::array<std::optional<std::string>, 4> cells;
 };
 
-enum class SecondaryWindow { About, Legend, Comparison, RobotPort, ProgramSettings };
+enum class SecondaryWindow { About, Legend, Comparison, RobotPort, ProgramSettings, Learning };
 
 // The robot's serial line as the platform has it: not open (never opened, failed to open, or closed
 // by the program), open, or closed by the platform because the device went away.

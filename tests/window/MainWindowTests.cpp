@@ -236,8 +236,8 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
   QCOMPARE(fileItems, (QStringList{"Inicializácia", "Ulož beh…", "Otvor beh…", "Over beh", "Ulož kroky ako CSV…",
                                   "Port robota…", "Koniec"}));
-  QCOMPARE(genotypeItems,
-           (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp", "Generuj náhodný genotyp"}));
+  QCOMPARE(genotypeItems, (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp",
+                                       "Generuj náhodný genotyp", "Učenie genotypu…"}));
 
   // The pictures on the screen are the pictures the logic drew: maze, goal at (11, 11), robot.
   QCOMPARE(shown(Ctl::ArrayModelImage).size(), QSize(362, 362));
@@ -1228,6 +1228,14 @@ void MainWindowTests::comparisonWindowComesFromItsModule() {
   QVERIFY(window->findChild<QTabWidget*>());
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+  // "Učenie genotypu" comes from the same module.
+  const auto makeLearning =
+      reinterpret_cast<TForm1::ComparisonWindowMaker>(module.resolve("tobrik_make_learning_window"));
+  QVERIFY2(makeLearning, qPrintable(module.errorString()));
+  std::unique_ptr<QWidget> learning(makeLearning(form.get()));
+  QCOMPARE(learning->windowTitle(), QStringLiteral("Učenie genotypu"));
+  QCOMPARE(learning->parentWidget(), form.get());
 }
 
 QTEST_MAIN(MainWindowTests)

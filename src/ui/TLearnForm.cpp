@@ -1,0 +1,828 @@
+#include "ui/TLearnForm.h"
+
+#include <QAbstractSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPen>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "control/Words.h"
+#include "knowledge/Genotype.h"
+#include "pictures/ImageFile.h"
+#include "ui/EngineWindows.h"
+#include "ui/FileDialogs.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TForm1.h"
+#include "world/SafeSave.h"
+
+namespace tobrik {
+namespace {
+
+// The fields as the form names them and as a message names a field that holds no valid value.
+constexpr const char* TrainMazesField = "Tréningové bludiská";
+constexpr const char* TestMazesField = "Testovacie bludiská";
+constexpr const char* PassesField = "Prechody tréningom";
+constexpr const char* ObstaclesField = "Počty prekážok";
+constexpr const char* RecoveryField = "Zotavenie";
+constexpr const char* MetricField = "Metrika";
+constexpr const char* DetectorsField = "Detektory";
+constexpr const char* StartField = "Štartový genotyp";
+constexpr const char* GoalField = "Cieľ";
+constexpr const char* SeedField = "Semienko";
+constexpr const char* TestSeedField = "Semienko testu";
+constexpr const char* ThreadsField = "Vlákna na testy";
+constexpr const char* TickLimitField = "Limit tikov na beh";
+
+QString Label(const char* field) { return Utf8(field) + QLatin1Char(':'); }
+
+constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
+
+// The curve's colours: each run, their average, the optimum, the share at the goal.
+const QColor RunColor(150, 170, 200), AverageColor(214, 39, 40), OptimumColor(90, 90, 90), GoalShareColor(44, 160, 44),
+    StartColor(255, 127, 14), LearnedColor(31, 119, 180);
+// Genes that the training changed, in the genotype table.
+const QColor ChangedGene(255, 236, 160);
+constexpr int AverageWindow = 20;
+
+// The chart view of the learning curve: a double click reports where it landed.
+class CurveChartView : public QChartView {
+ public:
+  explicit CurveChartView(QChart* chart) : QChartView(chart) {}
+  std::function<void(QPoint)> doubleClicked;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (doubleClicked && event->button() == Qt::LeftButton) doubleClicked(event->position().toPoint());
+    QChartView::mouseDoubleClickEvent(event);
+  }
+};
+
+QSpinBox* Spin(int low, int high, int value) {
+  auto* spin = new QSpinBox;
+  spin->setRange(low, high);
+  spin->setValue(value);
+  return spin;
+}
+
+// A ratio as the tables show it: two decimals; none for a summary without runs at the goal.
+QString Ratio(std::optional<double> ratio) { return ratio ? QString::number(*ratio, 'f', 2) : QStringLiteral("–"); }
+
+// The test in words: with the training's recovery (named, when given, as the main window names it),
+// or without.
+QString TestWords(learn::Phase phase, std::optional<int> recovery = std::nullopt) {
+  static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2};
+  if (phase != learn::Phase::TestWithRecovery) return QStringLiteral("bez zotavenia");
+  const QString with = QStringLiteral("so zotavením");
+  return recovery ? with + QStringLiteral(" (%1)").arg(Utf8(Info(recoveries[*recovery]).caption)) : with;
+}
+
+}  // namespace
+
+TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
+  setWindowTitle(QStringLiteral("Učenie genotypu"));
+  setWindowIcon(main->windowIcon());
+  // A window of its own takes the font of the application, not of its parent, unless told to.
+  setAttribute(Qt::WA_WindowPropagation);
+  const learn::Options defaults;
+
+  // ---- the experiment ----
+  auto* experiment = new QGroupBox(QStringLiteral("Pokus"));
+  TrainMazesSpin = Spin(1, 100000, defaults.trainMazes);
+  TrainMazesSpin->setToolTip(QStringLiteral("Bludiská, na ktorých sa genotyp učí, jedno po druhom"));
+  TestMazesSpin = Spin(1, 100000, defaults.testMazes);
+  TestMazesSpin->setToolTip(QStringLiteral("Iné bludiská, na ktorých sa skúša genotyp pred učením a po ňom"));
+  PassesSpin = Spin(1, 1000, defaults.passes);
+  PassesSpin->setToolTip(QStringLiteral("Koľkokrát prejde tréning tými istými bludiskami"));
+  QStringList counts;
+  for (int n : defaults.obstacles) counts.append(QString::number(n));
+  ObstaclesEdit = new QLineEdit(counts.join(QLatin1Char(',')));
+  ObstaclesEdit->setToolTip(
+      QStringLiteral("Počty prekážok 1..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
+  RecoveryCombo = new QComboBox;
+  RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod1).caption), 1);
+  RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod2).caption), 2);
+  RecoveryCombo->setCurrentIndex(RecoveryCombo->findData(defaults.recovery));
+  MetricCombo = new QComboBox;
+  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(Utf8(Info(Metrics[m - 1]).caption), m);
+  MetricCombo->setCurrentIndex(MetricCombo->findData(defaults.metric));
+  DetectorsCombo = new QComboBox;
+  DetectorsCombo->addItem(DetectorWords(true), true);
+  DetectorsCombo->addItem(DetectorWords(false), false);
+  DetectorsCombo->setCurrentIndex(DetectorsCombo->findData(defaults.detectors));
+  StartGenotypeCombo = new QComboBox;
+  StartGenotypeCombo->addItem(QStringLiteral("Predvolený genotyp programu"), static_cast<int>(Start::Default));
+  StartGenotypeCombo->addItem(QStringLiteral("Genotyp v hlavnom okne"), static_cast<int>(Start::MainWindow));
+  StartGenotypeCombo->addItem(QStringLiteral("Genotyp zo súboru"), static_cast<int>(Start::File));
+  GenotypeFileEdit = new QLineEdit;
+  GenotypeFileEdit->setPlaceholderText(QStringLiteral("súbor so všetkými 32 génmi"));
+  GenotypeFileButton = new QPushButton(QStringLiteral("Vyber..."));
+  auto* file = new QHBoxLayout;
+  file->addWidget(GenotypeFileEdit, 1);
+  file->addWidget(GenotypeFileButton);
+  auto* experimentForm = new QFormLayout(experiment);
+  experimentForm->addRow(Label(TrainMazesField), TrainMazesSpin);
+  experimentForm->addRow(Label(TestMazesField), TestMazesSpin);
+  experimentForm->addRow(Label(PassesField), PassesSpin);
+  experimentForm->addRow(Label(RecoveryField), RecoveryCombo);
+  experimentForm->addRow(Label(MetricField), MetricCombo);
+  experimentForm->addRow(Label(DetectorsField), DetectorsCombo);
+  experimentForm->addRow(Label(StartField), StartGenotypeCombo);
+  experimentForm->addRow(QString(), file);
+
+  // ---- the mazes and the runs ----
+  auto* mazes = new QGroupBox(QStringLiteral("Bludiská a behy"));
+  GoalXSpin = Spin(1, 11, defaults.goal.x);
+  GoalYSpin = Spin(1, 11, defaults.goal.y);
+  auto* goal = new QHBoxLayout;
+  goal->addWidget(new QLabel(QStringLiteral("X")));
+  goal->addWidget(GoalXSpin);
+  goal->addWidget(new QLabel(QStringLiteral("Y")));
+  goal->addWidget(GoalYSpin);
+  goal->addStretch();
+  SeedEdit = new QLineEdit(QString::number(defaults.seed));
+  SeedEdit->setToolTip(
+      QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
+                     "závisia len od semienka a ich počtu"));
+  TestSeedEdit = new QLineEdit;
+  TestSeedEdit->setPlaceholderText(QStringLiteral("ako semienko"));
+  TestSeedEdit->setToolTip(
+      QStringLiteral("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
+                     "jeden test; prázdne: semienko pokusu"));
+  ThreadsSpin = Spin(0, 256, defaults.threads);
+  ThreadsSpin->setSpecialValueText(QStringLiteral("podľa jadier"));
+  ThreadsSpin->setToolTip(QStringLiteral("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
+  TickLimitSpin = Spin(1, 100000000, defaults.tickLimit);
+  TickLimitSpin->setToolTip(QStringLiteral("Najviac tikov časovača na jeden beh"));
+  auto* mazeForm = new QFormLayout(mazes);
+  mazeForm->addRow(Label(ObstaclesField), ObstaclesEdit);
+  mazeForm->addRow(Label(GoalField), goal);
+  mazeForm->addRow(Label(SeedField), SeedEdit);
+  mazeForm->addRow(Label(TestSeedField), TestSeedEdit);
+  mazeForm->addRow(Label(ThreadsField), ThreadsSpin);
+  mazeForm->addRow(Label(TickLimitField), TickLimitSpin);
+
+  // ---- start, cancel, progress ----
+  StartButton = new QPushButton(QStringLiteral("Spusti učenie"));
+  CancelButton = new QPushButton(QStringLiteral("Zrušiť"));
+  Progress = new QProgressBar;
+  Progress->setRange(0, 1);
+  Progress->setValue(0);
+  ProgressLabel = new StatusLine;
+  CloseButton = new QPushButton(QStringLiteral("Zavrieť"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(StartButton);
+  buttons->addWidget(CancelButton);
+  auto* left = new QVBoxLayout;
+  left->addWidget(experiment);
+  left->addWidget(mazes);
+  left->addStretch();
+  left->addLayout(buttons);
+  left->addWidget(Progress);
+
+  // ---- the learning curve ----
+  auto* curve = new QChart;
+  curve->setTitle(QStringLiteral("Krivka učenia"));
+  curve->legend()->setAlignment(Qt::AlignBottom);
+  auto* runs = new QScatterSeries;
+  runs->setName(QStringLiteral("beh"));
+  runs->setMarkerSize(5);
+  runs->setColor(RunColor);
+  runs->setBorderColor(RunColor);
+  auto* average = new QLineSeries;
+  average->setName(QStringLiteral("priemer z %1").arg(AverageWindow));
+  average->setPen(QPen(AverageColor, 2));
+  auto* optimum = new QLineSeries;
+  optimum->setName(QStringLiteral("optimum 1,0"));
+  optimum->setPen(QPen(OptimumColor, 1, Qt::DashLine));
+  auto* share = new QLineSeries;
+  share->setName(QStringLiteral("v cieli (z %1)").arg(AverageWindow));
+  share->setPen(QPen(GoalShareColor, 2));
+  for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(runs), static_cast<QAbstractSeries*>(average),
+                                  static_cast<QAbstractSeries*>(optimum), static_cast<QAbstractSeries*>(share)})
+    curve->addSeries(series);
+  auto* x = new QValueAxis;
+  x->setTitleText(QStringLiteral("tréningový beh"));
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(0, defaults.trainMazes * defaults.passes);
+  x->applyNiceNumbers();
+  curve->addAxis(x, Qt::AlignBottom);
+  // A run that misses the goal lies far above the others: a logarithmic axis shows both.
+  auto* ratio = new QLogValueAxis;
+  ratio->setBase(2);
+  ratio->setMinorTickCount(1);
+  ratio->setLabelFormat(QStringLiteral("%g"));
+  ratio->setTitleText(QStringLiteral("pomer 500: kroky / najkratšia cesta"));
+  curve->addAxis(ratio, Qt::AlignLeft);
+  auto* percent = new QValueAxis;
+  percent->setRange(0, 100);
+  percent->setLabelFormat(QStringLiteral("%d %%"));
+  percent->setTitleText(QStringLiteral("podiel v cieli"));
+  curve->addAxis(percent, Qt::AlignRight);
+  for (QXYSeries* series : {static_cast<QXYSeries*>(runs), static_cast<QXYSeries*>(average),
+                            static_cast<QXYSeries*>(optimum), static_cast<QXYSeries*>(share)}) {
+    series->attachAxis(x);
+    series->attachAxis(series == share ? static_cast<QAbstractAxis*>(percent) : ratio);
+  }
+  auto* curveView = new CurveChartView(curve);
+  curveView->setRenderHint(QPainter::Antialiasing);
+  curveView->setMinimumSize(520, 380);
+  curveView->setToolTip(QStringLiteral("Dvojklik na beh ho nahrá do hlavného okna"));
+  curveView->doubleClicked = [this](QPoint point) {
+    if (const auto run = RunAt(point)) OpenTrainingRun(*run);
+  };
+  CurveView = curveView;
+
+  // ---- the test comparison as a chart ----
+  auto* tests = new QChart;
+  tests->setTitle(QStringLiteral("Test: priemerný pomer 500"));
+  tests->legend()->setAlignment(Qt::AlignBottom);
+  TestView = new QChartView(tests);
+  TestView->setRenderHint(QPainter::Antialiasing);
+  TestView->setMinimumSize(280, 380);
+  Chart = new QWidget;
+  auto* plots = new QHBoxLayout(Chart);
+  plots->setContentsMargins(0, 0, 0, 0);
+  plots->addWidget(CurveView, 2);
+  plots->addWidget(TestView, 1);
+
+  // ---- the genotypes and the test table ----
+  GenotypeTable = new QTableWidget;
+  GenotypeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GenotypeTable->verticalHeader()->hide();
+  TestTable = new QTableWidget;
+  TestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TestTable->verticalHeader()->hide();
+  auto* testPage = new QWidget;
+  auto* testLayout = new QVBoxLayout(testPage);
+  testLayout->setContentsMargins(0, 0, 0, 0);
+  testLayout->addWidget(TestTable, 1);
+  auto* legend = new QLabel(QStringLiteral(
+      "Testovacie bludiská učenie nevidelo; každý testovací beh začína od toho istého genotypu, čo v ňom "
+      "zotavenie prepíše, sa nezachová. Pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté "
+      "pre všetky behy, beh mimo cieľa ráta 500 krokov. Záporný rozdiel znamená, že naučený genotyp je lepší; "
+      "interval je 95 % bootstrap cez testovacie bludiská."));
+  legend->setWordWrap(true);
+  testLayout->addWidget(legend);
+  Tabs = new QTabWidget;
+  Tabs->addTab(Chart, QStringLiteral("Krivka učenia"));
+  Tabs->addTab(GenotypeTable, QStringLiteral("Genotyp pred a po"));
+  Tabs->addTab(testPage, QStringLiteral("Test"));
+  SaveGenotypeButton = new QPushButton(QStringLiteral("Ulož naučený genotyp..."));
+  UseGenotypeButton = new QPushButton(QStringLiteral("Použi v hlavnom okne"));
+  SaveCsvButton = new QPushButton(QStringLiteral("Ulož CSV..."));
+  SaveChartButton = new QPushButton(QStringLiteral("Ulož graf ako PNG..."));
+  auto* exports = new QHBoxLayout;
+  exports->addWidget(SaveGenotypeButton);
+  exports->addWidget(UseGenotypeButton);
+  exports->addStretch();
+  exports->addWidget(SaveCsvButton);
+  exports->addWidget(SaveChartButton);
+  auto* right = new QVBoxLayout;
+  right->addWidget(Tabs, 1);
+  right->addLayout(exports);
+
+  // The status line under both halves, where a long text has room; "Zavrieť" at its end.
+  auto* halves = new QHBoxLayout;
+  halves->addLayout(left);
+  halves->addLayout(right, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(ProgressLabel, 1);
+  bottom->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(halves, 1);
+  layout->addLayout(bottom);
+  resize(1280, 720);
+
+  poll_ = new QTimer(this);
+  poll_->setInterval(100);
+  connect(poll_, &QTimer::timeout, this, &TLearnForm::Poll);
+  connect(StartButton, &QPushButton::clicked, this, &TLearnForm::StartButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TLearnForm::CancelButtonClick);
+  connect(GenotypeFileButton, &QPushButton::clicked, this, &TLearnForm::GenotypeFileButtonClick);
+  connect(SaveGenotypeButton, &QPushButton::clicked, this, &TLearnForm::SaveGenotypeButtonClick);
+  connect(UseGenotypeButton, &QPushButton::clicked, this, &TLearnForm::UseGenotypeButtonClick);
+  connect(SaveCsvButton, &QPushButton::clicked, this, &TLearnForm::SaveCsvButtonClick);
+  connect(SaveChartButton, &QPushButton::clicked, this, &TLearnForm::SaveChartButtonClick);
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  auto offerFile = [this] {
+    const bool fromFile = StartGenotypeCombo->currentData().toInt() == static_cast<int>(Start::File);
+    GenotypeFileEdit->setEnabled(fromFile);
+    GenotypeFileButton->setEnabled(fromFile);
+  };
+  connect(StartGenotypeCombo, &QComboBox::currentIndexChanged, this, offerFile);
+  offerFile();
+  SetRunning(false);
+}
+
+TLearnForm::~TLearnForm() {
+  if (progress_) progress_->cancel = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void TLearnForm::closeEvent(QCloseEvent* event) {
+  // An experiment under way is cancelled, when the user agrees, with the window; what finished is
+  // shown when it is opened again.
+  if (Running() && !progress_->cancel) {
+    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::LearningStillRunning)))) {
+      event->ignore();
+      return;
+    }
+    CancelButtonClick();
+  }
+  event->accept();
+}
+
+void TLearnForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TLearnForm::Notify(const QString& text) {
+  MessageBoxes::Show(this, ApplicationTitle, text, MessageBoxes::Icon::None);
+}
+
+std::optional<learn::Options> TLearnForm::ReadOptions() {
+  learn::Options o;
+  QStringList bad;
+  auto refuse = [&](const char* field, const QString& why) { bad.append(Utf8(field) + QStringLiteral(": ") + why); };
+  // A spin box holds a value in its range, unless its text was left half typed.
+  auto count = [&](QSpinBox* spin, const char* field, int& value) {
+    if (spin->hasAcceptableInput())
+      value = spin->value();
+    else
+      refuse(field, QStringLiteral("celé číslo %1..%2").arg(spin->minimum()).arg(spin->maximum()));
+  };
+  count(TrainMazesSpin, TrainMazesField, o.trainMazes);
+  count(TestMazesSpin, TestMazesField, o.testMazes);
+  count(PassesSpin, PassesField, o.passes);
+  // Without 0: there is one maze without obstacles, and it cannot be both a training and a test maze.
+  const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString());
+  if (obstacles && std::find(obstacles->begin(), obstacles->end(), 0) == obstacles->end())
+    o.obstacles = *obstacles;
+  else
+    refuse(ObstaclesField, QStringLiteral("celé čísla 1..119 oddelené čiarkou"));
+  o.recovery = RecoveryCombo->currentData().toInt();
+  o.metric = MetricCombo->currentData().toInt();
+  o.detectors = DetectorsCombo->currentData().toBool();
+  switch (static_cast<Start>(StartGenotypeCombo->currentData().toInt())) {
+    case Start::Default: break;
+    case Start::MainWindow: o.startGenotype = main_->core().S.Genotype; break;
+    case Start::File: {
+      const QString path = GenotypeFileEdit->text().trimmed();
+      if (path.isEmpty()) {
+        refuse(StartField, QStringLiteral("vyberte súbor genotypu"));
+        break;
+      }
+      // The file as "Nahraj genotyp" reads it, and all of its 32 genes.
+      const GenotypeFileLoad load = LoadGenotypeFile(QFile::encodeName(path).toStdString());
+      if (load.refusal) {
+        // The words of "Nahraj genotyp", and the file when they do not name it.
+        QString words = Utf8(SlovakWords(*load.refusal));
+        if (!words.contains(path)) words += QStringLiteral(" „%1“").arg(path);
+        refuse(StartField, words);
+      } else if (load.count < 32)
+        refuse(StartField, QStringLiteral("súbor „%1“ obsahuje len %2 génov z 32").arg(path).arg(load.count));
+      else
+        o.startGenotype = load.genes;
+      break;
+    }
+  }
+  o.goal = {GoalXSpin->value(), GoalYSpin->value()};
+  if (o.goal == Cell{1, 1}) refuse(GoalField, QStringLiteral("nemôže byť štartové políčko robota 1,1"));
+  auto seed = [&](QLineEdit* edit, const char* field) -> std::optional<uint32_t> {
+    const std::string text = edit->text().trimmed().toStdString();
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value;
+    refuse(field, QStringLiteral("celé číslo 0..4294967295"));
+    return std::nullopt;
+  };
+  if (const auto value = seed(SeedEdit, SeedField)) o.seed = *value;
+  if (!TestSeedEdit->text().trimmed().isEmpty()) o.testSeed = seed(TestSeedEdit, TestSeedField);
+  count(ThreadsSpin, ThreadsField, o.threads);
+  count(TickLimitSpin, TickLimitField, o.tickLimit);
+  if (!bad.isEmpty()) {
+    Notify(Utf8(SlovakWords(msg::LearningFieldsInvalid)) + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));
+    return std::nullopt;
+  }
+  return o;
+}
+
+void TLearnForm::SetRunning(bool running) {
+  StartButton->setEnabled(!running);
+  CancelButton->setEnabled(running);
+  const bool learned = !running && result_ && !result_->training.empty();
+  SaveGenotypeButton->setEnabled(learned);
+  UseGenotypeButton->setEnabled(learned);
+  SaveCsvButton->setEnabled(!running && result_);
+  SaveChartButton->setEnabled(!running && result_);
+}
+
+void TLearnForm::SetStatus(const QString& text) { static_cast<StatusLine*>(ProgressLabel)->SetWhole(text); }
+
+QString TLearnForm::Status() const { return static_cast<const StatusLine*>(ProgressLabel)->Whole(); }
+
+void TLearnForm::ClearResults() {
+  result_.reset();
+  shown_.clear();
+  for (QTableWidget* table : {GenotypeTable, TestTable}) {
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(0);
+  }
+  for (QAbstractSeries* series : CurveView->chart()->series()) static_cast<QXYSeries*>(series)->clear();
+  QChart* tests = TestView->chart();
+  tests->removeAllSeries();
+  for (QAbstractAxis* axis : tests->axes()) {
+    tests->removeAxis(axis);
+    delete axis;
+  }
+}
+
+void TLearnForm::StartButtonClick() {
+  if (Running()) return;
+  const auto options = ReadOptions();
+  if (!options) return;
+  // The results shown belong to the experiment before; they go now, not when the new one ends.
+  ClearResults();
+  options_ = *options;
+  {
+    std::lock_guard lock(liveLock_);
+    live_.clear();
+  }
+  progress_ = std::make_unique<learn::Progress>();
+  learn::Progress* progress = progress_.get();
+  elapsed_.start();
+  lastDrawn_.invalidate();
+  // The experiment runs on a thread of its own; its training runs come to the window's timer through
+  // a lock, its result through an atomic flag, hand-overs that ThreadSanitizer can follow.
+  finished_ = false;
+  worker_ = std::thread([this, progress, options = *options] {
+    auto result =
+        std::make_shared<learn::Result>(learn::RunExperiment(options, *progress, [this](const learn::Run& run) {
+          std::lock_guard lock(liveLock_);
+          live_.push_back(run);
+        }));
+    handed_ = std::move(result);
+    finished_.store(true, std::memory_order_release);
+  });
+  SetRunning(true);
+  // The curve's length is known from the start: it grows from left to right.
+  const int trainingRuns = options->trainMazes * options->passes;
+  auto* x = static_cast<QValueAxis*>(CurveView->chart()->axes(Qt::Horizontal).first());
+  x->setRange(0, trainingRuns + 1);
+  x->applyNiceNumbers();
+  auto* optimum = static_cast<QXYSeries*>(CurveView->chart()->series().at(2));
+  optimum->replace(QList<QPointF>{{0, 1.0}, {static_cast<double>(trainingRuns + 1), 1.0}});
+  Progress->setRange(0, 1);
+  Progress->setValue(0);
+  SetStatus(QStringLiteral("Učenie sa začína..."));
+  poll_->start();
+}
+
+void TLearnForm::CancelButtonClick() {
+  if (!Running()) return;
+  progress_->cancel = true;
+  SetStatus(QStringLiteral("Učenie sa ruší, dokončujú sa rozbehnuté behy..."));
+}
+
+void TLearnForm::Poll() {
+  if (finished_.load(std::memory_order_acquire)) {
+    finished_ = false;
+    Finished(std::move(handed_));
+    return;
+  }
+  {
+    std::lock_guard lock(liveLock_);
+    for (learn::Run& run : live_) shown_.push_back(std::move(run));
+    live_.clear();
+  }
+  // Drawn at most four times a second: a long curve costs the window more than a poll.
+  if (!lastDrawn_.isValid() || lastDrawn_.elapsed() >= 250) DrawCurve();
+  if (progress_ && !progress_->cancel) ShowProgress();
+}
+
+void TLearnForm::ShowProgress() {
+  const size_t total = progress_->total, done = progress_->done;
+  const double seconds = elapsed_.elapsed() / 1000.0;
+  Progress->setRange(0, static_cast<int>(std::max<size_t>(total, 1)));
+  Progress->setValue(static_cast<int>(std::min(done, std::max<size_t>(total, 1))));
+  QString text = QStringLiteral("Behy %1 / %2 (tréningových %3), uplynulo %4")
+                     .arg(done)
+                     .arg(total)
+                     .arg(shown_.size())
+                     .arg(Duration(seconds));
+  // The runs left at the pace of those finished.
+  if (done > 0 && total >= done)
+    text += QStringLiteral(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(total - done) / done));
+  SetStatus(text);
+}
+
+void TLearnForm::DrawCurve() {
+  lastDrawn_.start();
+  const auto series = CurveView->chart()->series();
+  const std::vector<learn::CurvePoint> points = learn::LearningCurve(shown_, AverageWindow);
+  QList<QPointF> runs, average, share;
+  double highest = 2.0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const double x = static_cast<double>(i + 1);
+    runs.append({x, points[i].ratio});
+    average.append({x, points[i].averageRatio});
+    share.append({x, points[i].averageGoalShare * 100});
+    highest = std::max(highest, points[i].ratio);
+  }
+  static_cast<QXYSeries*>(series.at(0))->replace(runs);
+  static_cast<QXYSeries*>(series.at(1))->replace(average);
+  static_cast<QXYSeries*>(series.at(3))->replace(share);
+  CurveView->chart()->axes(Qt::Vertical, series.at(0)).first()->setRange(0.9, highest * 1.2);
+}
+
+std::optional<size_t> TLearnForm::RunAt(QPoint point) const {
+  if (shown_.empty()) return std::nullopt;
+  QChart* chart = CurveView->chart();
+  const QPointF scene = CurveView->mapToScene(point);
+  if (!chart->plotArea().contains(chart->mapFromScene(scene))) return std::nullopt;
+  const double x = chart->mapToValue(chart->mapFromScene(scene), chart->series().at(0)).x();
+  const long long run = std::llround(x) - 1;
+  return static_cast<size_t>(std::clamp<long long>(run, 0, static_cast<long long>(shown_.size()) - 1));
+}
+
+void TLearnForm::Finished(std::shared_ptr<learn::Result> result) {
+  if (worker_.joinable()) worker_.join();
+  poll_->stop();
+  {
+    std::lock_guard lock(liveLock_);
+    live_.clear();
+  }
+  const size_t finished = result->training.size() + result->tests.size();
+  Progress->setRange(0, static_cast<int>(std::max<size_t>(progress_->total, 1)));
+  Progress->setValue(static_cast<int>(finished));
+  if (const auto& s = result->shortfall) {
+    // The mazes could not be made: nothing ran.
+    SetStatus(QStringLiteral("Učenie sa nespustilo: %1 bludisko č. %2 s počtom prekážok %3 sa nenašlo ani po %4 "
+                             "pokusoch (cieľ nedosiahnuteľný alebo bludisko už použité).")
+                  .arg(s->test ? QStringLiteral("testovacie") : QStringLiteral("tréningové"))
+                  .arg(s->index + 1)
+                  .arg(s->obstacles)
+                  .arg(s->attempts));
+    SetRunning(false);
+    return;
+  }
+  if (result->cancelled && result->training.empty()) {
+    shown_.clear();
+    DrawCurve();
+    SetStatus(QStringLiteral("Učenie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli."));
+    SetRunning(false);
+    return;
+  }
+  result_ = std::move(result);
+  shown_ = result_->training;
+  const QString text = result_->cancelled
+                           ? QStringLiteral("Učenie zrušené: dokončených tréningových behov %1, testovacích %2, %3.")
+                           : QStringLiteral("Učenie skončilo: tréningových behov %1, testovacích %2, %3.");
+  SetStatus(text.arg(result_->training.size()).arg(result_->tests.size()).arg(Duration(elapsed_.elapsed() / 1000.0)));
+  DrawCurve();
+  ShowGenotypes();
+  ShowTests();
+  ShowTestChart();
+  SetRunning(false);
+}
+
+void TLearnForm::ShowGenotypes() {
+  // The texts of the main window's genotype table: the situation, the gene and its maneuver code.
+  const std::array<int32_t, 32> none{};
+  auto cell = [&](const learn::Genes& genes, int s, int row) {
+    return QString::fromStdString(GenotypeGridText(genes, none, s + 1, row));
+  };
+  auto heading = [&](int row) { return QString::fromStdString(GenotypeGridText(none, none, 0, row)); };
+  const QStringList headings = {heading(0),
+                                heading(1) + QStringLiteral(" pred"),
+                                heading(2) + QStringLiteral(" pred"),
+                                heading(1) + QStringLiteral(" po"),
+                                heading(2) + QStringLiteral(" po"),
+                                QStringLiteral("prepisov")};
+  GenotypeTable->clear();
+  GenotypeTable->setColumnCount(static_cast<int>(headings.size()));
+  GenotypeTable->setHorizontalHeaderLabels(headings);
+  GenotypeTable->setRowCount(32);
+  for (int s = 0; s < 32; ++s) {
+    const bool changed = result_->start[s] != result_->learned[s];
+    const QString texts[] = {cell(result_->start, s, 0),   cell(result_->start, s, 1),
+                             cell(result_->start, s, 2),   cell(result_->learned, s, 1),
+                             cell(result_->learned, s, 2), QString::number(result_->rewrites[s])};
+    for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
+      QTableWidgetItem* item = Item(texts[column], column != 2 && column != 4);
+      if (changed) {
+        // A gene that the training changed: its row stands out, and its tool tip says so.
+        item->setBackground(ChangedGene);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setToolTip(QStringLiteral("Gén sa učením zmenil"));
+      }
+      GenotypeTable->setItem(s, column, item);
+    }
+  }
+  GenotypeTable->resizeColumnsToContents();
+}
+
+void TLearnForm::ShowTests() {
+  // The columns of tobrik-cli --learn's table, the test and the pair's difference beside them.
+  const QStringList headings = {QStringLiteral("test"),
+                                QStringLiteral("genotyp"),
+                                QStringLiteral("behy"),
+                                QStringLiteral("v cieli"),
+                                QStringLiteral("pomer"),
+                                QStringLiteral("medián"),
+                                QStringLiteral("pomer 500"),
+                                QStringLiteral("medián 500"),
+                                QStringLiteral("rozdiel pomeru 500 (naučený − štartový)"),
+                                QStringLiteral("95 % interval"),
+                                QStringLiteral("bludísk")};
+  TestTable->clear();
+  TestTable->setColumnCount(static_cast<int>(headings.size()));
+  TestTable->setHorizontalHeaderLabels(headings);
+  TestTable->setRowCount(static_cast<int>(result_->comparisons.size() * 2));
+  auto signedRatio = [](double value) { return QString::number(value, 'f', 2); };
+  int row = 0;
+  for (const learn::TestComparison& c : result_->comparisons) {
+    const QString test = TestWords(c.phase, result_->options.recovery);
+    for (const auto* summary : {&c.start, &c.learned}) {
+      const bool learned = summary == &c.learned;
+      const bool any = summary->runs > 0;
+      const QString cells[] = {
+          test, learned ? QStringLiteral("naučený") : QStringLiteral("štartový"), QString::number(summary->runs),
+          any ? QStringLiteral("%1 %").arg(summary->goalShare * 100, 0, 'f', 1) : QStringLiteral("–"),
+          Ratio(summary->meanRatio), Ratio(summary->medianRatio),
+          any ? Ratio(summary->meanPenalized) : QStringLiteral("–"),
+          any ? Ratio(summary->medianPenalized) : QStringLiteral("–"),
+          // The difference, per maze, belongs to the pair: on the learned genotype's row.
+          learned && c.pairs ? signedRatio(c.difference.mean) : QString(),
+          learned && c.pairs
+              ? QStringLiteral("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
+              : QString(),
+          learned ? QString::number(c.pairs) : QString()};
+      for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
+        TestTable->setItem(row, column, Item(cells[column], column >= 2));
+      ++row;
+    }
+  }
+  TestTable->resizeColumnsToContents();
+}
+
+void TLearnForm::ShowTestChart() {
+  QChart* chart = TestView->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+  if (result_->comparisons.empty()) return;
+  auto* start = new QBarSet(QStringLiteral("štartový"));
+  auto* learned = new QBarSet(QStringLiteral("naučený"));
+  start->setColor(StartColor);
+  learned->setColor(LearnedColor);
+  QStringList tests;
+  double highest = 1.0;
+  for (const learn::TestComparison& c : result_->comparisons) {
+    // Short names under the bars: the table names the recovery.
+    tests.append(TestWords(c.phase));
+    start->append(c.start.meanPenalized);
+    learned->append(c.learned.meanPenalized);
+    highest = std::max({highest, c.start.meanPenalized, c.learned.meanPenalized});
+  }
+  auto* bars = new QBarSeries;
+  bars->append(start);
+  bars->append(learned);
+  bars->setLabelsVisible(true);
+  bars->setLabelsFormat(QStringLiteral("@value"));
+  bars->setLabelsPrecision(3);
+  chart->addSeries(bars);
+  auto* categories = new QBarCategoryAxis;
+  categories->append(tests);
+  chart->addAxis(categories, Qt::AlignBottom);
+  auto* values = new QValueAxis;
+  values->setRange(0, highest * 1.15);
+  values->applyNiceNumbers();
+  chart->addAxis(values, Qt::AlignLeft);
+  bars->attachAxis(categories);
+  bars->attachAxis(values);
+}
+
+void TLearnForm::GenotypeFileButtonClick() {
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, QStringLiteral("Štartový genotyp"),
+                                     GenotypeFileFilter, QStringLiteral("pop"));
+  if (path) GenotypeFileEdit->setText(*path);
+}
+
+void TLearnForm::SaveGenotypeButtonClick() {
+  if (!result_ || result_->training.empty()) return;
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož naučený genotyp"),
+                                     GenotypeFileFilter, QStringLiteral("pop"));
+  if (!path) return;
+  // In the form "Nahraj genotyp" reads, written as the program writes its other files: a failed
+  // write leaves an older file whole.
+  const std::string file = QFile::encodeName(*path).toStdString();
+  if (SaveFile(file, GenotypeText(result_->learned)) != SaveResult::Saved)
+    Notify(Utf8(msg::FileNotWritten(file)));
+  else
+    main_->FileWritten(file);
+}
+
+void TLearnForm::UseGenotypeButtonClick() {
+  if (!result_ || result_->training.empty()) return;
+  if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::UseLearnedGenotype)))) return;
+  // A step of the run being looked at in the main window gives way to the live run first.
+  const learn::Genes genes = result_->learned;
+  if (!main_->Act([&] { main_->core().UseGenotype(genes); })) return;
+  SetStatus(QStringLiteral("Naučený genotyp je v hlavnom okne."));
+  main_->raise();
+  main_->activateWindow();
+}
+
+void TLearnForm::SaveCsvButtonClick() {
+  if (!result_) return;
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož behy učenia"),
+                                     "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", QStringLiteral("csv"));
+  if (!path) return;
+  std::ostringstream csv;
+  learn::WriteCsv(csv, *result_);
+  const std::string file = QFile::encodeName(*path).toStdString();
+  if (SaveFile(file, csv.str()) != SaveResult::Saved)
+    Notify(Utf8(msg::FileNotWritten(file)));
+  else
+    main_->FileWritten(file);
+}
+
+void TLearnForm::SaveChartButtonClick() {
+  if (!result_) return;
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf učenia"),
+                                     "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
+  if (!path) return;
+  const std::string file = QFile::encodeName(*path).toStdString();
+  if (SaveImage(Chart->grab().toImage(), file, "PNG") != SaveResult::Saved)
+    Notify(Utf8(msg::FileNotWritten(file)));
+  else
+    main_->FileWritten(file);
+}
+
+void TLearnForm::OpenTrainingRun(size_t run) {
+  if (run >= shown_.size()) return;
+  const learn::Run& r = shown_[run];
+  const QString question =
+      Utf8(SlovakWords(msg::OpenTrainingRun(static_cast<int>(run) + 1, r.maze.obstacles, r.maze.seed)));
+  if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
+  const learn::Options& o = options_;
+  batch::Config config = *batch::ParseConfig("genotype/rotation/robot/detectors-on");
+  config.recovery = o.recovery;
+  config.metric = o.metric;
+  config.detectors = o.detectors;
+  const learn::Genes genes = r.before;
+  const Cell goal = o.goal;
+  // The run as the batch loads it, then the genotype it started from (the starting genotype, or the
+  // one the run before it left), with the run reset as after "Nahraj genotyp"; the memo as at the
+  // program's start.
+  if (!main_->Act([&] {
+        batch::LoadRun(main_->core(), config, r.maze, goal);
+        main_->core().UseGenotype(genes);
+        main_->core().explanation.Restart();
+      }))
+    return;
+  SetStatus(RunLoadedStatus());
+  main_->raise();
+  main_->activateWindow();
+}
+
+}  // namespace tobrik
