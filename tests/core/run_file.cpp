@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+// GCC 12 warns, wrongly, of an uninitialized std::function inside std::regex when it optimizes with
+// the sanitizers; the regular expressions below only spoil files for the refusals.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <sstream>
 
