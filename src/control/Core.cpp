@@ -60,24 +60,7 @@ bool RunFileItem(Ctl c) {
 std::string KeyWord(int key) {
   if (key == 13) return "Enter";
   if (key == 8) return "Backspace";
-  std::string out;
-  const auto c = static_cast<uint32_t>(key);
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+  return Utf8(static_cast<char32_t>(static_cast<uint32_t>(key)));
 }
 
 std::string Name(Ctl c) { return std::string(Info(c).name); }

@@ -8,7 +8,6 @@
 #include "world/Ports.h"
 
 namespace tobrik {
-namespace {
 std::string Utf8(char32_t c) {
   std::string out;
   if (c < 0x80) {
@@ -21,14 +20,13 @@ std::string Utf8(char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
     out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
   return out;
 }
-}  // namespace
 
 double Distance(int x1, int y1, int x2, int y2) {
   const int dx = x2 - x1;

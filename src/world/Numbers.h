@@ -11,6 +11,8 @@ namespace tobrik {
 
 // A real number in the general format: at most 15 significant digits, no trailing zeros, with
 // separator between its whole and fractional parts.
+// A character in UTF-8 (a value past the code points keeps its lowest 21 bits).
+std::string Utf8(char32_t c);
 std::string FormatReal(double v, char32_t separator = U'.');
 // A distance as it is shown: the single-precision value raised to the next hundredth.
 std::string ShownDistance(float d, char32_t separator = U'.');
