@@ -11,6 +11,7 @@ packages=(
   fonts-liberation xvfb xauth
   clang libclang-rt-14-dev time
   dpkg-dev file desktop-file-utils appstream     # the Debian package and checks of what it installs
+  shared-mime-info libxml2-utils libglib2.0-bin  # the checks of the file types (update-mime-database, xmllint, gio)
   python3                                        # the Python example of "Vlastný program" and its tests
 )
 

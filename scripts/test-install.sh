@@ -3,6 +3,9 @@
 # this after the tests of build/):   scripts/test-install.sh [BUILD]     (BUILD: build by default)
 #   - cmake --install into a scratch prefix: the desktop entry and the AppStream metadata validate,
 #     and each manual page names every option that its program's --help lists;
+#   - the file types: the MIME file builds a MIME database, the desktop entry and the metadata name
+#     its types, a run, a maze and a genotype saved by tobrik-cli are known by their types (gio), and
+#     opening each (a double-click) runs "tobrik FILE";
 #   - cpack -G DEB in the build folder, the package unpacked with dpkg-deb -x: its Depends line holds
 #     the linked Qt libraries and what Qt loads at run time; then, with the build folder moved away
 #     so that nothing can come from it, the unpacked tobrik-cli reads the pictures and finds the help
@@ -54,6 +57,104 @@ check "desktop entry (desktop-file-validate)" \
 check "AppStream metadata (appstreamcli validate)" \
   appstreamcli validate --no-net "$prefix/share/metainfo/sk.tobrik.Tobrik.metainfo.xml"
 
+# ---- the file types -------------------------------------------------------------------------------
+# As Debian's triggers do on an installed system: the MIME file is built into a MIME database
+# (update-mime-database, beside a copy of the common types it refines: application/json, text/plain)
+# and the desktop entry into the applications' index (update-desktop-database); GIO, which file
+# managers use, then looks at those alone.
+mime_file="$prefix/share/mime/packages/sk.tobrik.Tobrik.xml"
+data="$scratch/data"
+mime_types=(application/x-tobrik-run application/x-tobrik-maze application/x-tobrik-genotype)
+# gio with nothing of this machine's own: only the scratch database, entries and stand-in program.
+scratch_gio() {
+  env PATH="$scratch/path:$PATH" XDG_DATA_DIRS="$data" XDG_DATA_HOME="$scratch/home/data" \
+    XDG_CONFIG_HOME="$scratch/home/config" XDG_CONFIG_DIRS="$scratch/home/config" gio "$@"
+}
+
+# update-mime-database reports a broken file on standard error, yet ends with status 0.
+mime_file_builds_a_database() {
+  xmllint --noout "$mime_file" || return 1
+  mkdir -p "$data/mime/packages" "$data/applications"
+  cp /usr/share/mime/packages/freedesktop.org.xml "$mime_file" "$data/mime/packages/"
+  local errors type
+  errors=$(XDG_DATA_DIRS="$data" update-mime-database "$data/mime" 2>&1 >/dev/null)
+  if [ -n "$errors" ]; then
+    echo "$errors"
+    return 1
+  fi
+  for type in "${mime_types[@]}"; do
+    [ -f "$data/mime/$type.xml" ] || { echo "not in the database: $type"; return 1; }
+  done
+}
+check "MIME types (xmllint, update-mime-database)" mime_file_builds_a_database
+
+# The types the MIME file declares, those the desktop entry opens and those the metadata provides.
+entry_and_metadata_name_the_types() {
+  local declared listed provided
+  declared=$(xmllint --xpath '//*[local-name()="mime-type"]/@type' "$mime_file" | grep -oE '"[^"]+"' | tr -d '"' | sort)
+  listed=$(sed -n 's/^MimeType=//p' "$prefix/share/applications/sk.tobrik.Tobrik.desktop" | tr ';' '\n' | sed '/^$/d' | sort)
+  provided=$(xmllint --xpath '//provides/mediatype/text()' "$prefix/share/metainfo/sk.tobrik.Tobrik.metainfo.xml" | sort)
+  echo "MIME file: $declared" && echo "desktop entry: $listed" && echo "metadata: $provided"
+  [ "$declared" = "$(printf '%s\n' "${mime_types[@]}" | sort)" ] && [ "$listed" = "$declared" ] &&
+    [ "$provided" = "$declared" ]
+}
+check "the desktop entry and the metadata name the MIME file's types" entry_and_metadata_name_the_types
+
+# A run, a maze and a genotype saved by the installed tobrik-cli, each known by its name; the run
+# and the maze also by their first bytes when they have no name of their kind.
+files="$scratch/files"
+mkdir -p "$files"
+printf '%s\n' 'text ObstacleAmmountEdit 20' 'click GenerateModelButton' 'click SuggestStep' \
+  'click ExecuteStepButton' "dialog $files/run.tobrik" 'click Ulobeh1' "dialog $files/maze.blu" \
+  'click SaveArrayModelButton' "dialog $files/genotype.pop" 'click Ulogenotyp1' >"$scratch/save-script"
+saved_files_are_known_by_type() {
+  (cd / && "$prefix/bin/tobrik-cli" --seed 5 "$scratch/save-script") | grep '^saved: ' || return 1
+  cp "$files/run.tobrik" "$files/run"
+  cp "$files/maze.blu" "$files/maze"
+  cp "$files/genotype.pop" "$files/genotype"
+  local file expected type wrong=0
+  while read -r file expected; do
+    type=$(scratch_gio info -a standard::content-type "$files/$file" | sed -n 's/^ *standard::content-type: //p')
+    echo "$file: $type (expected $expected)"
+    [ "$type" = "$expected" ] || wrong=1
+  done <<END
+run.tobrik application/x-tobrik-run
+maze.blu application/x-tobrik-maze
+genotype.pop application/x-tobrik-genotype
+run application/x-tobrik-run
+maze application/x-tobrik-maze
+genotype text/plain
+END
+  [ "$wrong" = 0 ]
+}
+check "MIME types of the files tobrik-cli saves (gio info)" saved_files_are_known_by_type
+
+# A double-click: gio opens each file with the program its type names, here a stand-in tobrik on
+# the PATH that writes down its arguments (the window itself is checked below).
+double_click_runs_tobrik_with_the_file() {
+  mkdir -p "$scratch/path"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/arguments"\n' "$scratch" >"$scratch/path/tobrik"
+  chmod +x "$scratch/path/tobrik"
+  cp "$prefix/share/applications/sk.tobrik.Tobrik.desktop" "$data/applications/"
+  update-desktop-database "$data/applications" || return 1
+  local type file
+  for type in "${mime_types[@]}"; do
+    # Its first line: Default application for "TYPE": ENTRY
+    scratch_gio mime "$type" >"$scratch/default" || return 1
+    head -n 1 "$scratch/default"
+    head -n 1 "$scratch/default" | grep -q ': sk\.tobrik\.Tobrik\.desktop$' || return 1
+  done
+  for file in run.tobrik maze.blu genotype.pop; do
+    rm -f "$scratch/arguments"
+    scratch_gio open "$files/$file" || return 1
+    # gio starts the program and does not wait for it.
+    for _ in $(seq 50); do [ -s "$scratch/arguments" ] && break; sleep 0.1; done
+    echo "tobrik $(cat "$scratch/arguments" 2>/dev/null)"
+    [ "$(cat "$scratch/arguments" 2>/dev/null)" = "$files/$file" ] || return 1
+  done
+}
+check "a double-click on a run, a maze, a genotype runs tobrik FILE (gio open)" double_click_runs_tobrik_with_the_file
+
 # The options of a --help text (its lines that start with an option), each in the manual page.
 man_names_options() {
   local page=$1
@@ -92,6 +193,12 @@ depends_line_is_complete() {
 }
 check "the package's Depends line" depends_line_is_complete
 check "dpkg-deb -x" dpkg-deb -x "$package" "$root"
+# dpkg's triggers of shared-mime-info and desktop-file-utils take them up from these folders.
+package_holds_the_desktop_files() {
+  cmp "$mime_file" "$root/usr/share/mime/packages/sk.tobrik.Tobrik.xml" &&
+    cmp "$prefix/share/applications/sk.tobrik.Tobrik.desktop" "$root/usr/share/applications/sk.tobrik.Tobrik.desktop"
+}
+check "the package holds the MIME file and the desktop entry" package_holds_the_desktop_files
 
 # From here on the build folder is elsewhere: the unpacked programs have only their own tree.
 mv "$build" "$away"
