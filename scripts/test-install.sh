@@ -74,7 +74,7 @@ scratch_gio() {
 # update-mime-database reports a broken file on standard error, yet ends with status 0.
 mime_file_builds_a_database() {
   xmllint --noout "$mime_file" || return 1
-  mkdir -p "$data/mime/packages" "$data/applications"
+  mkdir -p "$data/mime/packages"
   cp /usr/share/mime/packages/freedesktop.org.xml "$mime_file" "$data/mime/packages/"
   local errors type
   errors=$(XDG_DATA_DIRS="$data" update-mime-database "$data/mime" 2>&1 >/dev/null)
@@ -88,20 +88,25 @@ mime_file_builds_a_database() {
 }
 check "MIME types (xmllint, update-mime-database)" mime_file_builds_a_database
 
-# The types the MIME file declares, those the desktop entry opens and those the metadata provides.
+# The types the MIME file declares, those the desktop entry opens and those the metadata provides;
+# the entry's command takes the file (GIO would append it anyway, other desktops need the %f).
 entry_and_metadata_name_the_types() {
-  local declared listed provided
+  local entry="$prefix/share/applications/sk.tobrik.Tobrik.desktop" declared listed provided
+  grep -E '^Exec=' "$entry"
+  grep -qE '^Exec=tobrik .*%[fF]( |$)' "$entry" || return 1
   declared=$(xmllint --xpath '//*[local-name()="mime-type"]/@type' "$mime_file" | grep -oE '"[^"]+"' | tr -d '"' | sort)
-  listed=$(sed -n 's/^MimeType=//p' "$prefix/share/applications/sk.tobrik.Tobrik.desktop" | tr ';' '\n' | sed '/^$/d' | sort)
+  listed=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d' | sort)
   provided=$(xmllint --xpath '//provides/mediatype/text()' "$prefix/share/metainfo/sk.tobrik.Tobrik.metainfo.xml" | sort)
-  echo "MIME file: $declared" && echo "desktop entry: $listed" && echo "metadata: $provided"
+  echo "MIME file:" $declared "/ desktop entry:" $listed "/ metadata:" $provided
   [ "$declared" = "$(printf '%s\n' "${mime_types[@]}" | sort)" ] && [ "$listed" = "$declared" ] &&
     [ "$provided" = "$declared" ]
 }
-check "the desktop entry and the metadata name the MIME file's types" entry_and_metadata_name_the_types
+check "the desktop entry opens the MIME file's types, the metadata names them" entry_and_metadata_name_the_types
 
 # A run, a maze and a genotype saved by the installed tobrik-cli, each known by its name; the run
-# and the maze also by their first bytes when they have no name of their kind.
+# and the maze also by their first bytes when they have no name of their kind, and by their name
+# alone when they do not start as the program writes them (leading blanks before the run's JSON,
+# another first word of the maze: both still read).
 files="$scratch/files"
 mkdir -p "$files"
 printf '%s\n' 'text ObstacleAmmountEdit 20' 'click GenerateModelButton' 'click SuggestStep' \
@@ -112,6 +117,8 @@ saved_files_are_known_by_type() {
   cp "$files/run.tobrik" "$files/run"
   cp "$files/maze.blu" "$files/maze"
   cp "$files/genotype.pop" "$files/genotype"
+  { printf '%80s\n' ''; cat "$files/run.tobrik"; } >"$files/by-name.tobrik"
+  sed '1s/^bludisk/maze/' "$files/maze.blu" >"$files/by-name.blu"
   local file expected type wrong=0
   while read -r file expected; do
     type=$(scratch_gio info -a standard::content-type "$files/$file" | sed -n 's/^ *standard::content-type: //p')
@@ -124,6 +131,8 @@ genotype.pop application/x-tobrik-genotype
 run application/x-tobrik-run
 maze application/x-tobrik-maze
 genotype text/plain
+by-name.tobrik application/x-tobrik-run
+by-name.blu application/x-tobrik-maze
 END
   [ "$wrong" = 0 ]
 }
@@ -132,7 +141,7 @@ check "MIME types of the files tobrik-cli saves (gio info)" saved_files_are_know
 # A double-click: gio opens each file with the program its type names, here a stand-in tobrik on
 # the PATH that writes down its arguments (the window itself is checked below).
 double_click_runs_tobrik_with_the_file() {
-  mkdir -p "$scratch/path"
+  mkdir -p "$scratch/path" "$data/applications"
   printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/arguments"\n' "$scratch" >"$scratch/path/tobrik"
   chmod +x "$scratch/path/tobrik"
   cp "$prefix/share/applications/sk.tobrik.Tobrik.desktop" "$data/applications/"
