@@ -18,8 +18,8 @@ namespace {
 // ---- texts --------------------------------------------------------------------------------------
 constexpr const char* Title = QT_TRANSLATE_NOOP("tobrik::ProgramOutputWindow", "Výstup programu");
 constexpr const char* ClearCaption = QT_TRANSLATE_NOOP("tobrik::ProgramOutputWindow", "Vymazať");
-constexpr const char* Heading =
-    QT_TRANSLATE_NOOP("tobrik::ProgramOutputWindow", "Čo program metódy Vlastný program píše na štandardný chybový výstup:");
+constexpr const char* Heading = QT_TRANSLATE_NOOP(
+    "tobrik::ProgramOutputWindow", "Čo program metódy Vlastný program píše na štandardný chybový výstup:");
 
 constexpr int FrameMilliseconds = 33;
 // The smallest room beside or below the main window that the window takes, and what a window manager

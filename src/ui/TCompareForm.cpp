@@ -119,6 +119,11 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   pick->addRow(fieldLabels_[1], RecoveryCombo);
   pick->addRow(fieldLabels_[2], MetricCombo);
   pick->addRow(fieldLabels_[3], DetectorsCombo);
+  // Each caption names its field, as a caption given as text to the form does.
+  fieldLabels_[0]->setBuddy(MethodCombo);
+  fieldLabels_[1]->setBuddy(RecoveryCombo);
+  fieldLabels_[2]->setBuddy(MetricCombo);
+  fieldLabels_[3]->setBuddy(DetectorsCombo);
   pick->addRow(QString(), AddConfigButton);
   auto* configLayout = new QVBoxLayout(configs);
   configLayout->addWidget(ConfigList);
@@ -153,6 +158,10 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   mazeForm->addRow(fieldLabels_[6], goal);
   mazeForm->addRow(fieldLabels_[7], SeedEdit);
   mazeForm->addRow(fieldLabels_[8], TickLimitSpin);
+  fieldLabels_[4]->setBuddy(ObstaclesEdit);
+  fieldLabels_[5]->setBuddy(MazesSpin);
+  fieldLabels_[7]->setBuddy(SeedEdit);
+  fieldLabels_[8]->setBuddy(TickLimitSpin);
 
   // ---- start, cancel, progress ----
   StartButton = new QPushButton;
@@ -246,11 +255,9 @@ void TCompareForm::Retranslate() {
   DetectorsCombo->setItemText(0, DetectorWords(true));
   DetectorsCombo->setItemText(1, DetectorWords(false));
   AddConfigButton->setText(tr("Pridaj konfiguráciu"));
-  const QString fields[] = {tr("Metóda:"),         tr("Zotavenie:"),
-                            tr("Metrika:"),        tr("Detektory:"),
-                            tr("Počty prekážok:"), tr("Bludísk na počet prekážok:"),
-                            tr("Cieľ:"),           tr("Semienko:"),
-                            tr("Limit tikov na beh:")};
+  const QString fields[] = {tr("Metóda:"),    tr("Zotavenie:"),      tr("Metrika:"),
+                            tr("Detektory:"), tr("Počty prekážok:"), tr("Bludísk na počet prekážok:"),
+                            tr("Cieľ:"),      tr("Semienko:"),       tr("Limit tikov na beh:")};
   for (size_t i = 0; i < fieldLabels_.size(); ++i) fieldLabels_[i]->setText(fields[i]);
   for (int i = 0; i < ConfigList->count(); ++i) {
     QListWidgetItem* item = ConfigList->item(i);
@@ -541,9 +548,10 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
                                      : tr("Porovnanie skončilo: %n behov z %1, %2.", nullptr, finishedRuns);
     text = text.arg(result->Runs()).arg(Duration(seconds));
     for (const batch::Shortfall& s : result->shortfalls)
-      text += tr(" Pri počte prekážok %1 má dosiahnuteľný cieľ iba %n bludísk z %2.", nullptr, static_cast<int>(s.found))
-                  .arg(s.obstacles)
-                  .arg(s.attempts);
+      text +=
+          tr(" Pri počte prekážok %1 má dosiahnuteľný cieľ iba %n bludísk z %2.", nullptr, static_cast<int>(s.found))
+              .arg(s.obstacles)
+              .arg(s.attempts);
     return text;
   });
   const batch::Summaries summaries = batch::Summarize(*result_);
@@ -666,9 +674,8 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
 }
 
 void TCompareForm::ShowRuns() {
-  const QStringList headings = {tr("semienko bludiska"), tr("prekážky"),         tr("bludisko"),
-                                tr("konfigurácia"),      tr("dôvod zastavenia"), tr("kroky"),
-                                tr("najkratšia cesta")};
+  const QStringList headings = {tr("semienko bludiska"), tr("prekážky"), tr("bludisko"),        tr("konfigurácia"),
+                                tr("dôvod zastavenia"),  tr("kroky"),    tr("najkratšia cesta")};
   RunTable->clear();
   RunTable->setColumnCount(static_cast<int>(headings.size()));
   RunTable->setHorizontalHeaderLabels(headings);
@@ -695,9 +702,9 @@ size_t TCompareForm::RunOfRow(int row) const { return rowRuns_.at(static_cast<si
 
 void TCompareForm::SaveCsvButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy porovnania"),
-                                     tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(),
-                                     QStringLiteral("csv"));
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy porovnania"),
+                       tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(), QStringLiteral("csv"));
   if (!path) return;
   // Written as the program writes its other files: a failed write leaves an older file whole.
   std::ostringstream csv;

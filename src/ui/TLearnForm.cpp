@@ -101,7 +101,8 @@ QString Ratio(std::optional<double> ratio) { return ratio ? QString::number(*rat
 // or without.
 QString TestWords(learn::Phase phase, std::optional<int> recovery = std::nullopt) {
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2};
-  if (phase != learn::Phase::TestWithRecovery) return QCoreApplication::translate("tobrik::TLearnForm", "bez zotavenia");
+  if (phase != learn::Phase::TestWithRecovery)
+    return QCoreApplication::translate("tobrik::TLearnForm", "bez zotavenia");
   return recovery ? QCoreApplication::translate("tobrik::TLearnForm", "so zotavením (%1)")
                         .arg(Utf8(Info(recoveries[*recovery]).caption))
                   : QCoreApplication::translate("tobrik::TLearnForm", "so zotavením");
@@ -114,9 +115,11 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   // A window of its own takes the font of the application, not of its parent, unless told to.
   setAttribute(Qt::WA_WindowPropagation);
   const learn::Options defaults;
-  // A caption of a field, its text set by Retranslate.
-  auto fieldLabel = [this](const char* field) {
+  // A caption of a field, its text set by Retranslate; it names its field, as a caption given as text
+  // to the form does.
+  auto fieldLabel = [this](const char* field, QWidget* buddy = nullptr) {
     auto* label = new QLabel;
+    label->setBuddy(buddy);
     fieldLabels_.push_back({label, field});
     return label;
   };
@@ -150,13 +153,13 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   file->addWidget(GenotypeFileEdit, 1);
   file->addWidget(GenotypeFileButton);
   auto* experimentForm = new QFormLayout(experiment);
-  experimentForm->addRow(fieldLabel(TrainMazesField), TrainMazesSpin);
-  experimentForm->addRow(fieldLabel(TestMazesField), TestMazesSpin);
-  experimentForm->addRow(fieldLabel(PassesField), PassesSpin);
-  experimentForm->addRow(fieldLabel(RecoveryField), RecoveryCombo);
-  experimentForm->addRow(fieldLabel(MetricField), MetricCombo);
-  experimentForm->addRow(fieldLabel(DetectorsField), DetectorsCombo);
-  experimentForm->addRow(fieldLabel(StartField), StartGenotypeCombo);
+  experimentForm->addRow(fieldLabel(TrainMazesField, TrainMazesSpin), TrainMazesSpin);
+  experimentForm->addRow(fieldLabel(TestMazesField, TestMazesSpin), TestMazesSpin);
+  experimentForm->addRow(fieldLabel(PassesField, PassesSpin), PassesSpin);
+  experimentForm->addRow(fieldLabel(RecoveryField, RecoveryCombo), RecoveryCombo);
+  experimentForm->addRow(fieldLabel(MetricField, MetricCombo), MetricCombo);
+  experimentForm->addRow(fieldLabel(DetectorsField, DetectorsCombo), DetectorsCombo);
+  experimentForm->addRow(fieldLabel(StartField, StartGenotypeCombo), StartGenotypeCombo);
   experimentForm->addRow(QString(), file);
 
   // ---- the mazes and the runs ----
@@ -174,12 +177,12 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   ThreadsSpin = Spin(0, 256, defaults.threads);
   TickLimitSpin = Spin(1, 100000000, defaults.tickLimit);
   auto* mazeForm = new QFormLayout(mazes);
-  mazeForm->addRow(fieldLabel(ObstaclesField), ObstaclesEdit);
+  mazeForm->addRow(fieldLabel(ObstaclesField, ObstaclesEdit), ObstaclesEdit);
   mazeForm->addRow(fieldLabel(GoalField), goal);
-  mazeForm->addRow(fieldLabel(SeedField), SeedEdit);
-  mazeForm->addRow(fieldLabel(TestSeedField), TestSeedEdit);
-  mazeForm->addRow(fieldLabel(ThreadsField), ThreadsSpin);
-  mazeForm->addRow(fieldLabel(TickLimitField), TickLimitSpin);
+  mazeForm->addRow(fieldLabel(SeedField, SeedEdit), SeedEdit);
+  mazeForm->addRow(fieldLabel(TestSeedField, TestSeedEdit), TestSeedEdit);
+  mazeForm->addRow(fieldLabel(ThreadsField, ThreadsSpin), ThreadsSpin);
+  mazeForm->addRow(fieldLabel(TickLimitField, TickLimitSpin), TickLimitSpin);
 
   // ---- start, cancel, progress ----
   StartButton = new QPushButton;
@@ -341,11 +344,13 @@ void TLearnForm::Retranslate() {
   StartGenotypeCombo->setItemText(2, tr("Genotyp zo súboru"));
   GenotypeFileEdit->setPlaceholderText(tr("súbor so všetkými 32 génmi"));
   GenotypeFileButton->setText(tr("Vyber..."));
-  SeedEdit->setToolTip(tr("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
-                          "závisia len od semienka a ich počtu"));
+  SeedEdit->setToolTip(
+      tr("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
+         "závisia len od semienka a ich počtu"));
   TestSeedEdit->setPlaceholderText(tr("ako semienko"));
-  TestSeedEdit->setToolTip(tr("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
-                              "jeden test; prázdne: semienko pokusu"));
+  TestSeedEdit->setToolTip(
+      tr("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
+         "jeden test; prázdne: semienko pokusu"));
   ThreadsSpin->setSpecialValueText(tr("podľa jadier"));
   ThreadsSpin->setToolTip(tr("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
   TickLimitSpin->setToolTip(tr("Najviac tikov časovača na jeden beh"));
@@ -591,11 +596,8 @@ void TLearnForm::ShowProgress() {
   Progress->setValue(static_cast<int>(std::min(done, std::max<size_t>(total, 1))));
   const size_t training = shown_.size();
   SetStatus([=] {
-    QString text = tr("Behy %1 / %2 (tréningových %3), uplynulo %4")
-                       .arg(done)
-                       .arg(total)
-                       .arg(training)
-                       .arg(Duration(seconds));
+    QString text =
+        tr("Behy %1 / %2 (tréningových %3), uplynulo %4").arg(done).arg(total).arg(training).arg(Duration(seconds));
     // The runs left at the pace of those finished.
     if (done > 0 && total >= done)
       text += tr(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(total - done) / done));
@@ -722,17 +724,10 @@ void TLearnForm::ShowGenotypes() {
 
 void TLearnForm::ShowTests() {
   // The columns of tobrik-cli --learn's table, the test and the pair's difference beside them.
-  const QStringList headings = {tr("test"),
-                                tr("genotyp"),
-                                tr("behy"),
-                                tr("v cieli"),
-                                tr("pomer"),
-                                tr("medián"),
-                                tr("pomer 500"),
-                                tr("medián 500"),
-                                tr("rozdiel pomeru 500 (naučený − štartový)"),
-                                tr("95 % interval"),
-                                tr("bludísk")};
+  const QStringList headings = {tr("test"),          tr("genotyp"),    tr("behy"),
+                                tr("v cieli"),       tr("pomer"),      tr("medián"),
+                                tr("pomer 500"),     tr("medián 500"), tr("rozdiel pomeru 500 (naučený − štartový)"),
+                                tr("95 % interval"), tr("bludísk")};
   TestTable->clear();
   TestTable->setColumnCount(static_cast<int>(headings.size()));
   TestTable->setHorizontalHeaderLabels(headings);
@@ -752,9 +747,8 @@ void TLearnForm::ShowTests() {
           any ? Ratio(summary->medianPenalized) : QStringLiteral("–"),
           // The difference, per maze, belongs to the pair: on the learned genotype's row.
           learned && c.pairs ? signedRatio(c.difference.mean) : QString(),
-          learned && c.pairs
-              ? tr("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
-              : QString(),
+          learned && c.pairs ? tr("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
+                             : QString(),
           learned ? QString::number(c.pairs) : QString()};
       for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
         TestTable->setItem(row, column, Item(cells[column], column >= 2));
@@ -836,9 +830,9 @@ void TLearnForm::UseGenotypeButtonClick() {
 
 void TLearnForm::SaveCsvButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy učenia"),
-                                     tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(),
-                                     QStringLiteral("csv"));
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy učenia"),
+                       tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(), QStringLiteral("csv"));
   if (!path) return;
   std::ostringstream csv;
   learn::WriteCsv(csv, *result_);

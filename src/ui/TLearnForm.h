@@ -130,7 +130,7 @@ class TLearnForm : public QWidget {
   QGroupBox* experimentBox_;
   QGroupBox* mazesBox_;
   std::vector<std::pair<QLabel*, const char*>> fieldLabels_;  // the captions of the settings' fields
-  QLabel* testLegend_;  // under the test table
+  QLabel* testLegend_;                                        // under the test table
   QTimer* poll_;
   std::unique_ptr<learn::Progress> progress_;
   std::thread worker_;

@@ -24,13 +24,16 @@ constexpr const char* PortColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Por
 constexpr const char* DescriptionColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Popis");
 constexpr const char* ManufacturerColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Výrobca");
 constexpr const char* NoRobot = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Bez robota");
-constexpr const char* NoRobotDescription = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "neotvorí sa žiadny port, príkazy sa nikam neodosielajú");
+constexpr const char* NoRobotDescription =
+    QT_TRANSLATE_NOOP("tobrik::TPortDialog", "neotvorí sa žiadny port, príkazy sa nikam neodosielajú");
 constexpr const char* EditCaption = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Port alebo cesta k zariadeniu:");
 constexpr const char* EditHint = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "napr. ttyUSB0 alebo /dev/pts/5");
-constexpr const char* Remark = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Zvolený port sa otvorí hneď a program ho otvorí aj pri ďalšom spustení.");
+constexpr const char* Remark =
+    QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Zvolený port sa otvorí hneď a program ho otvorí aj pri ďalšom spustení.");
 constexpr const char* LimitCaption = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Čakať na odpoveď robota najviac:");
 constexpr const char* LimitSuffix = QT_TRANSLATE_NOOP("tobrik::TPortDialog", " s");
-constexpr const char* LimitHint = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Keď robot na krok neodpovie do tohto času, automatické krokovanie sa zastaví.");
+constexpr const char* LimitHint = QT_TRANSLATE_NOOP(
+    "tobrik::TPortDialog", "Keď robot na krok neodpovie do tohto času, automatické krokovanie sa zastaví.");
 constexpr const char* Ok = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "OK");
 constexpr const char* Cancel = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Zrušiť");
 

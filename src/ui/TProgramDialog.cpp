@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,29 +29,39 @@ namespace {
 // ---- texts --------------------------------------------------------------------------------------
 constexpr const char* Title = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Nastavenie programu");
 constexpr const char* ProgramCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program:");
-constexpr const char* ProgramHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "cesta k súboru programu, napr. /home/ja/metoda.py, alebo názov príkazu");
+constexpr const char* ProgramHint = QT_TRANSLATE_NOOP(
+    "tobrik::TProgramDialog", "cesta k súboru programu, napr. /home/ja/metoda.py, alebo názov príkazu");
 constexpr const char* BrowseHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Vybrať súbor programu");
 constexpr const char* BrowseTitle = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program pre metódu Vlastný program");
 constexpr const char* BrowseFilter = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Všetky súbory (*)|*");
 constexpr const char* ArgumentsCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Argumenty:");
-constexpr const char* ArgumentsHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "napr. metoda.py --hlbka 3 (slová ako v príkazovom riadku)");
+constexpr const char* ArgumentsHint =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "napr. metoda.py --hlbka 3 (slová ako v príkazovom riadku)");
 constexpr const char* TimeLimitCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Čakať na odpoveď najviac:");
 constexpr const char* TimeLimitSuffix = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", " ms");
-constexpr const char* TimeLimitHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Keď program neodpovie na požiadavku do tohto času, automatické krokovanie sa zastaví.");
-constexpr const char* Remark = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program sa spúšťa v priečinku svojho súboru. Tobrik mu posiela požiadavky na štandardný vstup a "
-    "odpovede číta z jeho štandardného výstupu; čo píše na štandardný chybový výstup, ukazuje okno "
-    "Výstup programu.");
+constexpr const char* TimeLimitHint = QT_TRANSLATE_NOOP(
+    "tobrik::TProgramDialog", "Keď program neodpovie na požiadavku do tohto času, automatické krokovanie sa zastaví.");
+constexpr const char* Remark =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog",
+                      "Program sa spúšťa v priečinku svojho súboru. Tobrik mu posiela požiadavky na štandardný vstup a "
+                      "odpovede číta z jeho štandardného výstupu; čo píše na štandardný chybový výstup, ukazuje okno "
+                      "Výstup programu.");
 constexpr const char* TryCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Vyskúšať");
-constexpr const char* TryHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Spustí program, pošle mu jednu požiadavku zo súčasného behu a ukáže jeho odpoveď. "
-    "Beh sa nezmení.");
+constexpr const char* TryHint =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog",
+                      "Spustí program, pošle mu jednu požiadavku zo súčasného behu a ukáže jeho odpoveď. "
+                      "Beh sa nezmení.");
 constexpr const char* Ok = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "OK");
 constexpr const char* Cancel = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Zrušiť");
-constexpr const char* Waiting = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program beží, čaká sa na jeho odpoveď (najviac %1 ms)…");
-constexpr const char* Answered = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program odpovedal za %1 ms. Beh sa nezmenil.");
+constexpr const char* Waiting =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program beží, čaká sa na jeho odpoveď (najviac %1 ms)…");
+constexpr const char* Answered =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program odpovedal za %1 ms. Beh sa nezmenil.");
 constexpr const char* GaveUp = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program to vzdal: %1");
 constexpr const char* AnswerHeading = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Odpoveď programu:");
 constexpr const char* NoAnswer = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "(program neposlal nijaký riadok)");
-constexpr const char* ErrorsHeading = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Štandardný chybový výstup programu:");
+constexpr const char* ErrorsHeading =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Štandardný chybový výstup programu:");
 constexpr const char* RequestHeading = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Požiadavka, ktorú program dostal:");
 
 QString Text(const char* text) { return QCoreApplication::translate("tobrik::TProgramDialog", text); }
@@ -243,14 +253,15 @@ TProgramDialog::TProgramDialog(QWidget* parent) : QDialog(parent), trial_(std::m
   auto* programRow = new QHBoxLayout;
   programRow->addWidget(ProgramEdit, 1);
   programRow->addWidget(BrowseButton);
-  form->addRow(QString(), programRow);
-  programCaption_ = static_cast<QLabel*>(form->labelForField(programRow));
+  programCaption_ = new QLabel(this);
   programCaption_->setBuddy(ProgramEdit);
+  form->addRow(programCaption_, programRow);
 
   ArgumentsEdit = new QLineEdit(this);
   ArgumentsEdit->setObjectName(QStringLiteral("ArgumentsEdit"));
-  form->addRow(QString(), ArgumentsEdit);
-  argumentsCaption_ = static_cast<QLabel*>(form->labelForField(ArgumentsEdit));
+  argumentsCaption_ = new QLabel(this);
+  argumentsCaption_->setBuddy(ArgumentsEdit);
+  form->addRow(argumentsCaption_, ArgumentsEdit);
 
   TimeLimitEdit = new QSpinBox(this);
   TimeLimitEdit->setObjectName(QStringLiteral("TimeLimitEdit"));
@@ -260,9 +271,9 @@ TProgramDialog::TProgramDialog(QWidget* parent) : QDialog(parent), trial_(std::m
   auto* limitRow = new QHBoxLayout;
   limitRow->addWidget(TimeLimitEdit);
   limitRow->addStretch(1);
-  form->addRow(QString(), limitRow);
-  timeLimitCaption_ = static_cast<QLabel*>(form->labelForField(limitRow));
+  timeLimitCaption_ = new QLabel(this);
   timeLimitCaption_->setBuddy(TimeLimitEdit);
+  form->addRow(timeLimitCaption_, limitRow);
 
   remark_ = new QLabel(this);
   remark_->setWordWrap(true);
@@ -373,7 +384,8 @@ void TProgramDialog::TrialEnded() {
 }
 
 void TProgramDialog::Browse() {
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, Text(BrowseTitle), Text(BrowseFilter).toStdString(), QString());
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Open, Text(BrowseTitle), Text(BrowseFilter).toStdString(), QString());
   if (path) ProgramEdit->setText(*path);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QLibraryInfo>
@@ -74,7 +75,9 @@ QString TranslationsFolder() {
          QStringLiteral("/translations");
 }
 
-bool InstallLanguage(const QString& language) {
+namespace {
+// The catalogues of the language in place of those installed before; false when its own is missing.
+bool Exchange(const QString& language) {
   for (QTranslator* translator : Installed()) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
@@ -85,8 +88,8 @@ bool InstallLanguage(const QString& language) {
   if (language == QLatin1String("sk")) {
     // "qt_sk" gathers the translations of every Qt module that has one (qtbase_sk, ...).
     auto* qt = new QTranslator;
-    const bool loaded = qt->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qt"),
-                                 QStringLiteral("_"), qtFolder);
+    const bool loaded =
+        qt->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qt"), QStringLiteral("_"), qtFolder);
     if (loaded)
       Install(qt);
     else
@@ -110,6 +113,15 @@ bool InstallLanguage(const QString& language) {
   }
   Install(own);
   return true;
+}
+}  // namespace
+
+bool InstallLanguage(const QString& language) {
+  const bool loaded = Exchange(language);
+  // Qt posts the language change to every window; they set their texts now, not at the next turn of
+  // the event loop, so that the caller finds every text in the new language.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  return loaded;
 }
 
 QString InstalledLanguage() { return Language(); }
