@@ -47,6 +47,24 @@
     </message>
 </context>
 <context>
+    <name>tobrik::ProgramSetting</name>
+    <message>
+        <source>Voľbu programu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.</source>
+        <translation>The program choice could not be saved in the settings (%1); it will not be used at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>tobrik::RobotPortSetting</name>
+    <message>
+        <source>Súbor nastavení %1 nie je obyčajný súbor: nastavenia sa nečítajú ani neukladajú, platia predvolené.</source>
+        <translation>The settings file %1 is not a regular file: the settings are neither read nor saved, the defaults apply.</translation>
+    </message>
+    <message>
+        <source>Voľbu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.</source>
+        <translation>The choice could not be saved in the settings (%1); it will not be used at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>tobrik::StepReplayView</name>
     <message>
         <source>Späť na beh</source>
