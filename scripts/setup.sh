@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev libqt6serialport6 qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools                   # lupdate and lrelease: the window's translations/*.ts
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev                             # the run file (*.tobrik)
   fonts-liberation xvfb xauth

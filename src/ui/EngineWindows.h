@@ -2,12 +2,14 @@
 // line, how it says a duration, and the detectors in words.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QString>
 #include <QTableWidgetItem>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "world/Controls.h"
@@ -22,9 +24,14 @@ class StatusLine : public QLabel {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(0);
   }
-  void SetWhole(const QString& text) {
-    whole_ = text;
-    setToolTip(text);
+  // The text is made anew, in the installed language, by Refresh (at a language change).
+  void SetWhole(std::function<QString()> make) {
+    make_ = std::move(make);
+    Refresh();
+  }
+  void Refresh() {
+    whole_ = make_ ? make_() : QString();
+    setToolTip(whole_);
     Elide();
   }
   const QString& Whole() const { return whole_; }
@@ -43,13 +50,15 @@ class StatusLine : public QLabel {
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     setText(fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width()));
   }
+  std::function<QString()> make_;
   QString whole_;
 };
 
 // Seconds as the progress line says them: "45 s", "3 min 20 s".
 inline QString Duration(double seconds) {
   const long long s = std::llround(std::max(0.0, seconds));
-  return s < 60 ? QStringLiteral("%1 s").arg(s) : QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
+  return s < 60 ? QCoreApplication::translate("tobrik::EngineWindows", "%1 s").arg(s)
+                : QCoreApplication::translate("tobrik::EngineWindows", "%1 min %2 s").arg(s / 60).arg(s % 60);
 }
 
 // A cell of a results table: read only, a number set to the right.
@@ -68,12 +77,13 @@ inline QString Utf8(std::string_view text) {
 inline QString DetectorWords(bool on) {
   return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") +
                   Utf8(Info(Ctl::ZonesCheckBox).caption)
-            : QStringLiteral("Bez detekcie");
+            : QCoreApplication::translate("tobrik::EngineWindows", "Bez detekcie");
 }
 
 // The status line once a run of the window is loaded into the main window.
 inline QString RunLoadedStatus() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "tobrik::EngineWindows",
       "Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky.");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -34,8 +35,8 @@ bool MessageBoxes::Ask(QWidget* parent, const QString& caption, const QString& t
     return !Answers().isEmpty() && Answers().dequeue();
   }
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-  QPushButton* yes = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-  box.setDefaultButton(box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole));
+  QPushButton* yes = box.addButton(QCoreApplication::translate("tobrik::MessageBoxes", "Áno"), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QCoreApplication::translate("tobrik::MessageBoxes", "Nie"), QMessageBox::NoRole));
   box.exec();
   return box.clickedButton() == yes;
 }

@@ -1,5 +1,6 @@
 #include "ui/ProgramOutputWindow.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,9 +16,10 @@
 namespace tobrik {
 namespace {
 // ---- texts --------------------------------------------------------------------------------------
-constexpr const char* Title = "Výstup programu";
-constexpr const char* ClearCaption = "Vymazať";
-constexpr const char* Heading = "Čo program metódy Vlastný program píše na štandardný chybový výstup:";
+constexpr const char* Title = QT_TRANSLATE_NOOP("tobrik::ProgramOutputWindow", "Výstup programu");
+constexpr const char* ClearCaption = QT_TRANSLATE_NOOP("tobrik::ProgramOutputWindow", "Vymazať");
+constexpr const char* Heading = QT_TRANSLATE_NOOP(
+    "tobrik::ProgramOutputWindow", "Čo program metódy Vlastný program píše na štandardný chybový výstup:");
 
 constexpr int FrameMilliseconds = 33;
 // The smallest room beside or below the main window that the window takes, and what a window manager
@@ -31,12 +33,11 @@ QFont MonospaceFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFon
 
 ProgramOutputWindow::ProgramOutputWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("ProgramOutputWindow"));
-  setWindowTitle(QString::fromUtf8(Title));
   // It comes forward when its program writes, but the keys stay where the user types.
   setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(QString::fromUtf8(Heading), this);
-  layout->addWidget(heading);
+  heading_ = new QLabel(this);
+  layout->addWidget(heading_);
   Text = new QPlainTextEdit(this);
   Text->setObjectName(QStringLiteral("ProgramOutputText"));
   Text->setReadOnly(true);
@@ -44,7 +45,7 @@ ProgramOutputWindow::ProgramOutputWindow(QWidget* mainWindow) : QWidget(mainWind
   Text->setMaximumBlockCount(MaxLines);
   Text->setFont(MonospaceFont());
   layout->addWidget(Text, 1);
-  ClearButton = new QPushButton(QString::fromUtf8(ClearCaption), this);
+  ClearButton = new QPushButton(this);
   ClearButton->setObjectName(QStringLiteral("ClearButton"));
   ClearButton->setAutoDefault(false);
   auto* row = new QHBoxLayout;
@@ -52,11 +53,23 @@ ProgramOutputWindow::ProgramOutputWindow(QWidget* mainWindow) : QWidget(mainWind
   row->addWidget(ClearButton);
   layout->addLayout(row);
   resize(560, 300);
+  Retranslate();
 
   frame_.setSingleShot(true);
   frame_.setInterval(FrameMilliseconds);
   connect(&frame_, &QTimer::timeout, this, &ProgramOutputWindow::Flush);
   connect(ClearButton, &QPushButton::clicked, this, &ProgramOutputWindow::Clear);
+}
+
+void ProgramOutputWindow::Retranslate() {
+  setWindowTitle(tr(Title));
+  heading_->setText(tr(Heading));
+  ClearButton->setText(tr(ClearCaption));
+}
+
+void ProgramOutputWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void ProgramOutputWindow::AddLine(const QString& line) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -43,11 +44,15 @@ class ProgramOutputWindow : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowBesideMainWindow();
+  // Sets the window's texts in the installed language: at the start and at a language change.
+  void Retranslate();
 
   QWidget* mainWindow_;
+  QLabel* heading_;
   QStringList pending_;
   QTimer frame_;
   bool announce_ = true;  // the next line shows the window

@@ -1,5 +1,6 @@
 #include "ui/ProgramSetting.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -17,7 +18,8 @@ constexpr const char* ArgumentsKey = "Program/Arguments";
 constexpr const char* TimeLimitKey = "Program/TimeLimit";  // milliseconds
 
 constexpr const char* NotWritten =
-    "Voľbu programu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.";
+    QT_TRANSLATE_NOOP("tobrik::ProgramSetting",
+                      "Voľbu programu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.");
 
 std::string Local(const QString& text) { return QFile::encodeName(text).toStdString(); }
 }  // namespace
@@ -59,7 +61,8 @@ QString RememberProgram(const ProgramChoice& choice) {
   settings.setValue(ArgumentsKey, choice.arguments);
   settings.setValue(TimeLimitKey, choice.timeLimitMs);
   settings.sync();
-  if (settings.status() != QSettings::NoError) return QString::fromUtf8(NotWritten).arg(settings.fileName());
+  if (settings.status() != QSettings::NoError)
+    return QCoreApplication::translate("tobrik::ProgramSetting", NotWritten).arg(settings.fileName());
   return {};
 }
 

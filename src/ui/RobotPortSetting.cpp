@@ -1,5 +1,6 @@
 #include "ui/RobotPortSetting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -18,14 +19,13 @@ constexpr const char* PortKey = "Robot/Port";
 constexpr const char* ReplyTimeLimitKey = "Robot/ReplyTimeLimit";  // seconds
 
 // ---- texts --------------------------------------------------------------------------------------
-constexpr const char* NotAFile =
-    "Súbor nastavení %1 nie je obyčajný súbor: nastavenia sa nečítajú ani neukladajú, "
-    "platia predvolené.";
-constexpr const char* NotWritten =
-    "Voľbu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa "
-    "nepoužije.";
+constexpr const char* NotAFile = QT_TRANSLATE_NOOP("tobrik::RobotPortSetting",
+                                                   "Súbor nastavení %1 nie je obyčajný súbor: nastavenia sa nečítajú "
+                                                   "ani neukladajú, platia predvolené.");
+constexpr const char* NotWritten = QT_TRANSLATE_NOOP(
+    "tobrik::RobotPortSetting", "Voľbu sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.");
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QCoreApplication::translate("tobrik::RobotPortSetting", text); }
 
 // The folder in which QSettings keeps the settings of a scope, found without reading Tobrik's own
 // files: a settings object of a name nobody uses tells where its file would be.

@@ -1,5 +1,6 @@
 #include "ui/StepReplayView.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -32,11 +33,12 @@ StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
   palette.setColor(QPalette::Window, QColor(0xff, 0xf2, 0xa8));
   banner_->setPalette(palette);
   banner_->setIndent(6);
-  back_ = new QPushButton(QStringLiteral("Späť na beh"), client);
+  back_ = new QPushButton(client);
   back_->setObjectName(QStringLiteral("StepReplayBack"));
   back_->setAutoDefault(false);
   back_->setGeometry(back.left, back.top, back.width, back.height);
   connect(back_, &QPushButton::clicked, this, &StepReplayView::BackToLive);
+  back_->installEventFilter(this);
   marker_ = new QFrame(form.Widget(Ctl::ProgressGraphImage));
   marker_->setObjectName(QStringLiteral("StepReplayMarker"));
   marker_->setFrameShape(QFrame::NoFrame);
@@ -46,6 +48,19 @@ StepReplayView::StepReplayView(TForm1& form, const std::string& pictureFolder)
   marker_->setPalette(red);
   for (QWidget* w : {static_cast<QWidget*>(banner_), static_cast<QWidget*>(back_), static_cast<QWidget*>(marker_)})
     w->hide();
+  Retranslate();
+}
+
+bool StepReplayView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == back_ && event->type() == QEvent::LanguageChange) Retranslate();
+  return QObject::eventFilter(watched, event);
+}
+
+void StepReplayView::Retranslate() {
+  back_->setText(tr("Späť na beh"));
+  if (liveSteps_ >= 0)
+    banner_->setText(
+        tr("Zobrazený krok %1 z %2. Späť na beh: Esc alebo tlačidlo „Späť na beh“.").arg(shownStep_).arg(liveSteps_));
 }
 
 bool StepReplayView::Covers(Ctl c) {
@@ -108,9 +123,8 @@ void StepReplayView::Show(const StepView& step, int liveSteps, const DecimalForm
   }
   if (liveSteps != liveSteps_) {
     liveSteps_ = liveSteps;
-    banner_->setText(QStringLiteral("Zobrazený krok %1 z %2. Späť na beh: Esc alebo tlačidlo „Späť na beh“.")
-                         .arg(step.fields.StepCount)
-                         .arg(liveSteps));
+    shownStep_ = step.fields.StepCount;
+    Retranslate();
   }
   banner_->show();
   back_->show();

@@ -53,8 +53,13 @@ class StepReplayView : public QObject {
   // The user asks for the live run ("Späť na beh").
   void BackToLive();
 
+ protected:
+  // The button's language change: the banner and the button in the installed language.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Capture();
+  void Retranslate();
 
   TForm1& form_;
   std::string pictureFolder_;
@@ -65,6 +70,7 @@ class StepReplayView : public QObject {
   bool showing_ = false;
   const StepView* drawn_ = nullptr;
   int liveSteps_ = -1;
+  int shownStep_ = 0;  // the step the banner names
   std::map<Ctl, std::string> texts_;
   std::vector<std::string> memo_;
   std::array<std::array<std::string, 33>, 4> cells_;

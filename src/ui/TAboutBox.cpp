@@ -1,5 +1,6 @@
 #include "ui/TAboutBox.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@ namespace tobrik {
 
 TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent)
     : QDialog(parent), photo_(pictureFolder + "/robotphoto.jpg") {
-  setWindowTitle(QStringLiteral("O programe"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(298, 213);
   setModal(false);
@@ -44,24 +44,35 @@ TAboutBox::TAboutBox(const std::string& pictureFolder, QWidget* parent)
   ProductName->setGeometry(87, 15, 180, 18);
   Version = new QLabel(QString::fromLatin1(ProgramVersion), inner);
   Version->setGeometry(87, 39, 180, 14);
-  Copyright = new QLabel(QStringLiteral("Vývojový tím projektu Tobrik"), inner);
+  Copyright = new QLabel(inner);
   Copyright->setGeometry(7, 79, 265, 14);
   Years = new QLabel(QStringLiteral("2026"), inner);
   Years->setGeometry(7, 97, 265, 14);
   // What a user may do with the program, where a contact address would go stale.
-  Comments =
-      new QLabel(QStringLiteral("Verzia %1. Slobodný softvér pod licenciou MIT: smiete ho používať, upravovať a šíriť.")
-                     .arg(QString::fromLatin1(ProgramVersion)),
-                 inner);
+  Comments = new QLabel(inner);
   Comments->setWordWrap(true);
   Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Comments->setGeometry(7, 115, 265, 38);
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = new QPushButton(this);
   OKButton->setGeometry(111, 180, 75, 25);
   OKButton->setDefault(true);
   OKButton->setAutoDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+  Retranslate();
+}
+
+void TAboutBox::Retranslate() {
+  setWindowTitle(tr("O programe"));
+  Copyright->setText(tr("Vývojový tím projektu Tobrik"));
+  Comments->setText(tr("Verzia %1. Slobodný softvér pod licenciou MIT: smiete ho používať, upravovať a šíriť.")
+                        .arg(QString::fromLatin1(ProgramVersion)));
+  OKButton->setText(tr("OK"));
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
 }
 
 void TAboutBox::OKButtonClick() {

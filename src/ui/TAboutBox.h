@@ -31,8 +31,11 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Sets the box's texts in the installed language: at the start and at a language change.
+  void Retranslate();
   // The photograph is read when the box first appears, not at the program's start.
   std::string photo_;
 };

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -76,9 +77,8 @@ QColor SeriesColor(size_t c) {
   return c < std::size(palette) ? color : color.darker(150);
 }
 
-QChartView* Plot(const QString& title) {
+QChartView* Plot() {
   auto* chart = new QChart;
-  chart->setTitle(title);
   // Both plots share one legend under them, where the configurations' names have room.
   chart->legend()->hide();
   auto* view = new QChartView(chart);
@@ -90,35 +90,40 @@ QChartView* Plot(const QString& title) {
 }  // namespace
 
 TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
-  setWindowTitle(QStringLiteral("Porovnanie metód"));
   setWindowIcon(main->windowIcon());
   // A window of its own takes the font of the application, not of its parent, unless told to.
   setAttribute(Qt::WA_WindowPropagation);
 
   // ---- the configurations ----
-  auto* configs = new QGroupBox(QStringLiteral("Konfigurácie"));
+  auto* configs = configsBox_ = new QGroupBox;
   ConfigList = new QListWidget;
   // The configurations' names are long: they wrap within the list's width.
   ConfigList->setWordWrap(true);
   ConfigList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ConfigList->setResizeMode(QListView::Adjust);
   MethodCombo = new QComboBox;
-  for (const Strategy& s : Strategies()) MethodCombo->addItem(Utf8(Info(s.radioButton).caption), s.method);
+  for (const Strategy& s : Strategies()) MethodCombo->addItem(QString(), s.method);
   MethodCombo->setCurrentIndex(1);
   RecoveryCombo = new QComboBox;
-  for (int r = 0; r < 4; ++r) RecoveryCombo->addItem(Utf8(Info(Recoveries[r]).caption), r);
+  for (int r = 0; r < 4; ++r) RecoveryCombo->addItem(QString(), r);
   RecoveryCombo->setCurrentIndex(1);
   MetricCombo = new QComboBox;
-  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(Utf8(Info(Metrics[m - 1]).caption), m);
+  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(QString(), m);
   DetectorsCombo = new QComboBox;
-  DetectorsCombo->addItem(DetectorWords(true), true);
-  DetectorsCombo->addItem(DetectorWords(false), false);
-  AddConfigButton = new QPushButton(QStringLiteral("Pridaj konfiguráciu"));
+  DetectorsCombo->addItem(QString(), true);
+  DetectorsCombo->addItem(QString(), false);
+  AddConfigButton = new QPushButton;
   auto* pick = new QFormLayout;
-  pick->addRow(QStringLiteral("Metóda:"), MethodCombo);
-  pick->addRow(QStringLiteral("Zotavenie:"), RecoveryCombo);
-  pick->addRow(QStringLiteral("Metrika:"), MetricCombo);
-  pick->addRow(QStringLiteral("Detektory:"), DetectorsCombo);
+  for (QLabel*& label : fieldLabels_) label = new QLabel;
+  pick->addRow(fieldLabels_[0], MethodCombo);
+  pick->addRow(fieldLabels_[1], RecoveryCombo);
+  pick->addRow(fieldLabels_[2], MetricCombo);
+  pick->addRow(fieldLabels_[3], DetectorsCombo);
+  // Each caption names its field, as a caption given as text to the form does.
+  fieldLabels_[0]->setBuddy(MethodCombo);
+  fieldLabels_[1]->setBuddy(RecoveryCombo);
+  fieldLabels_[2]->setBuddy(MetricCombo);
+  fieldLabels_[3]->setBuddy(DetectorsCombo);
   pick->addRow(QString(), AddConfigButton);
   auto* configLayout = new QVBoxLayout(configs);
   configLayout->addWidget(ConfigList);
@@ -126,9 +131,8 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   for (const batch::Config& config : batch::DefaultConfigs()) AddConfig(config, false);
 
   // ---- the mazes ----
-  auto* mazes = new QGroupBox(QStringLiteral("Bludiská"));
+  auto* mazes = mazesBox_ = new QGroupBox;
   ObstaclesEdit = new QLineEdit(QStringLiteral("0,10,20,30,40"));
-  ObstaclesEdit->setToolTip(QStringLiteral("Počty prekážok 0..119 oddelené čiarkou"));
   MazesSpin = new QSpinBox;
   MazesSpin->setRange(1, 100000);
   MazesSpin->setValue(40);
@@ -145,27 +149,28 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   goal->addWidget(GoalYSpin);
   goal->addStretch();
   SeedEdit = new QLineEdit(QStringLiteral("1"));
-  SeedEdit->setToolTip(QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy"));
   TickLimitSpin = new QSpinBox;
   TickLimitSpin->setRange(1, 100000000);
   TickLimitSpin->setValue(2000);
-  TickLimitSpin->setToolTip(
-      QStringLiteral("Najviac tikov časovača na jeden beh; beh prerušený limitom sa počíta medzi iné"));
   auto* mazeForm = new QFormLayout(mazes);
-  mazeForm->addRow(QStringLiteral("Počty prekážok:"), ObstaclesEdit);
-  mazeForm->addRow(QStringLiteral("Bludísk na počet prekážok:"), MazesSpin);
-  mazeForm->addRow(QStringLiteral("Cieľ:"), goal);
-  mazeForm->addRow(QStringLiteral("Semienko:"), SeedEdit);
-  mazeForm->addRow(QStringLiteral("Limit tikov na beh:"), TickLimitSpin);
+  mazeForm->addRow(fieldLabels_[4], ObstaclesEdit);
+  mazeForm->addRow(fieldLabels_[5], MazesSpin);
+  mazeForm->addRow(fieldLabels_[6], goal);
+  mazeForm->addRow(fieldLabels_[7], SeedEdit);
+  mazeForm->addRow(fieldLabels_[8], TickLimitSpin);
+  fieldLabels_[4]->setBuddy(ObstaclesEdit);
+  fieldLabels_[5]->setBuddy(MazesSpin);
+  fieldLabels_[7]->setBuddy(SeedEdit);
+  fieldLabels_[8]->setBuddy(TickLimitSpin);
 
   // ---- start, cancel, progress ----
-  StartButton = new QPushButton(QStringLiteral("Spusti porovnanie"));
-  CancelButton = new QPushButton(QStringLiteral("Zrušiť"));
+  StartButton = new QPushButton;
+  CancelButton = new QPushButton;
   Progress = new QProgressBar;
   Progress->setRange(0, 1);
   Progress->setValue(0);
   ProgressLabel = new StatusLine;
-  CloseButton = new QPushButton(QStringLiteral("Zavrieť"));
+  CloseButton = new QPushButton;
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(StartButton);
   buttons->addWidget(CancelButton);
@@ -181,8 +186,8 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   SummaryTable->verticalHeader()->hide();
   Chart = new QWidget;
   auto* plots = new QHBoxLayout;
-  plots->addWidget(Plot(QStringLiteral("Podiel behov v cieli")));
-  plots->addWidget(Plot(QStringLiteral("Kroky / najkratšia cesta (behy v cieli)")));
+  plots->addWidget(Plot());
+  plots->addWidget(Plot());
   legend_ = new QWidget;
   auto* chartLayout = new QVBoxLayout(Chart);
   chartLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,13 +200,12 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   RunTable->verticalHeader()->hide();
   for (QTableWidget* table : {SummaryTable, RunTable})
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-  RunTable->setToolTip(QStringLiteral("Dvojklik nahrá beh do hlavného okna"));
   Tabs = new QTabWidget;
-  Tabs->addTab(SummaryTable, QStringLiteral("Tabuľka"));
-  Tabs->addTab(Chart, QStringLiteral("Graf"));
-  Tabs->addTab(RunTable, QStringLiteral("Behy"));
-  SaveCsvButton = new QPushButton(QStringLiteral("Ulož CSV..."));
-  SaveChartButton = new QPushButton(QStringLiteral("Ulož graf ako PNG..."));
+  Tabs->addTab(SummaryTable, QString());
+  Tabs->addTab(Chart, QString());
+  Tabs->addTab(RunTable, QString());
+  SaveCsvButton = new QPushButton;
+  SaveChartButton = new QPushButton;
   auto* exports = new QHBoxLayout;
   exports->addStretch();
   exports->addWidget(SaveCsvButton);
@@ -234,9 +238,60 @@ TCompareForm::TCompareForm(TForm1* main) : QWidget(main, Qt::Window), main_(main
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(MethodCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
   connect(RecoveryCombo, &QComboBox::currentIndexChanged, this, &TCompareForm::OfferChoices);
+  Retranslate();
   OfferChoices();
   OfferProgram();
   SetRunning(false);
+}
+
+void TCompareForm::Retranslate() {
+  setWindowTitle(tr("Porovnanie metód"));
+  configsBox_->setTitle(tr("Konfigurácie"));
+  // The methods and choices in the words of the main window's controls.
+  for (int i = 0; i < MethodCombo->count(); ++i)
+    MethodCombo->setItemText(i, Utf8(Info(StrategyOf(MethodCombo->itemData(i).toInt())->radioButton).caption));
+  for (int r = 0; r < RecoveryCombo->count(); ++r) RecoveryCombo->setItemText(r, Utf8(Info(Recoveries[r]).caption));
+  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(Info(Metrics[m]).caption));
+  DetectorsCombo->setItemText(0, DetectorWords(true));
+  DetectorsCombo->setItemText(1, DetectorWords(false));
+  AddConfigButton->setText(tr("Pridaj konfiguráciu"));
+  const QString fields[] = {tr("Metóda:"),    tr("Zotavenie:"),      tr("Metrika:"),
+                            tr("Detektory:"), tr("Počty prekážok:"), tr("Bludísk na počet prekážok:"),
+                            tr("Cieľ:"),      tr("Semienko:"),       tr("Limit tikov na beh:")};
+  for (size_t i = 0; i < fieldLabels_.size(); ++i) fieldLabels_[i]->setText(fields[i]);
+  for (int i = 0; i < ConfigList->count(); ++i) {
+    QListWidgetItem* item = ConfigList->item(i);
+    item->setText(Words(*batch::ParseConfig(item->data(Qt::UserRole).toString().toStdString())));
+  }
+  mazesBox_->setTitle(tr("Bludiská"));
+  ObstaclesEdit->setToolTip(tr("Počty prekážok 0..119 oddelené čiarkou"));
+  SeedEdit->setToolTip(tr("Rovnaké semienko dá rovnaké bludiská aj behy"));
+  TickLimitSpin->setToolTip(tr("Najviac tikov časovača na jeden beh; beh prerušený limitom sa počíta medzi iné"));
+  StartButton->setText(tr("Spusti porovnanie"));
+  CancelButton->setText(tr("Zrušiť"));
+  CloseButton->setText(tr("Zavrieť"));
+  const auto views = Chart->findChildren<QChartView*>();
+  views[0]->chart()->setTitle(tr("Podiel behov v cieli"));
+  views[1]->chart()->setTitle(tr("Kroky / najkratšia cesta (behy v cieli)"));
+  RunTable->setToolTip(tr("Dvojklik nahrá beh do hlavného okna"));
+  Tabs->setTabText(0, tr("Tabuľka"));
+  Tabs->setTabText(1, tr("Graf"));
+  Tabs->setTabText(2, tr("Behy"));
+  SaveCsvButton->setText(tr("Ulož CSV..."));
+  SaveChartButton->setText(tr("Ulož graf ako PNG..."));
+  OfferProgram();
+  static_cast<StatusLine*>(ProgressLabel)->Refresh();
+  if (result_ && !Running()) {
+    const batch::Summaries summaries = batch::Summarize(*result_);
+    ShowTable(summaries);
+    ShowChart(summaries);
+    ShowRuns();
+  }
+}
+
+void TCompareForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 TCompareForm::~TCompareForm() {
@@ -344,7 +399,7 @@ std::optional<batch::Options> TCompareForm::ReadOptions() {
     if (ConfigList->item(i)->checkState() == Qt::Checked)
       o.configs.push_back(*batch::ParseConfig(ConfigList->item(i)->data(Qt::UserRole).toString().toStdString()));
   if (o.configs.empty()) {
-    Notify(QStringLiteral("Zaškrtnite aspoň jednu konfiguráciu."));
+    Notify(tr("Zaškrtnite aspoň jednu konfiguráciu."));
     return std::nullopt;
   }
   // The program of the method "Vlastný program" as the main window has it chosen, with its time limit
@@ -357,20 +412,20 @@ std::optional<batch::Options> TCompareForm::ReadOptions() {
   o.program = {program.CommandLine(), program.TimeLimitMs(), program.Folder()};
   const auto obstacles = batch::ParseObstacles(ObstaclesEdit->text().trimmed().toStdString());
   if (!obstacles) {
-    Notify(QStringLiteral("Počty prekážok musia byť celé čísla 0..119 oddelené čiarkou."));
+    Notify(tr("Počty prekážok musia byť celé čísla 0..119 oddelené čiarkou."));
     return std::nullopt;
   }
   o.obstacles = *obstacles;
   o.mazes = MazesSpin->value();
   o.goal = {GoalXSpin->value(), GoalYSpin->value()};
   if (o.goal == tobrik::Cell{1, 1}) {
-    Notify(QStringLiteral("Cieľ nemôže byť štartové políčko robota 1,1."));
+    Notify(tr("Cieľ nemôže byť štartové políčko robota 1,1."));
     return std::nullopt;
   }
   const std::string seed = SeedEdit->text().trimmed().toStdString();
   const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
   if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size()) {
-    Notify(QStringLiteral("Semienko musí byť celé číslo 0..4294967295."));
+    Notify(tr("Semienko musí byť celé číslo 0..4294967295."));
     return std::nullopt;
   }
   o.tickLimit = TickLimitSpin->value();
@@ -384,7 +439,9 @@ void TCompareForm::SetRunning(bool running) {
   SaveChartButton->setEnabled(!running && result_);
 }
 
-void TCompareForm::SetStatus(const QString& text) { static_cast<StatusLine*>(ProgressLabel)->SetWhole(text); }
+void TCompareForm::SetStatus(std::function<QString()> text) {
+  static_cast<StatusLine*>(ProgressLabel)->SetWhole(std::move(text));
+}
 
 QString TCompareForm::Status() const { return static_cast<const StatusLine*>(ProgressLabel)->Whole(); }
 
@@ -429,14 +486,14 @@ void TCompareForm::StartButtonClick() {
   const size_t mazes = options->obstacles.size() * static_cast<size_t>(options->mazes);
   Progress->setRange(0, static_cast<int>(mazes));
   Progress->setValue(0);
-  SetStatus(Utf8(msg::MakingMazes(0, mazes, Duration(0).toStdString())));
+  SetStatus([mazes] { return Utf8(msg::MakingMazes(0, mazes, Duration(0).toStdString())); });
   poll_->start();
 }
 
 void TCompareForm::CancelButtonClick() {
   if (!Running()) return;
   progress_->cancel = true;
-  SetStatus(QStringLiteral("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."));
+  SetStatus([] { return tr("Porovnanie sa ruší, dokončujú sa rozbehnuté behy..."); });
 }
 
 void TCompareForm::Poll() {
@@ -456,15 +513,17 @@ void TCompareForm::ShowProgress() {
     const size_t wanted = progress_->mazesWanted, made = progress_->mazesMade;
     Progress->setRange(0, static_cast<int>(std::max<size_t>(wanted, 1)));
     Progress->setValue(static_cast<int>(made));
-    SetStatus(Utf8(msg::MakingMazes(made, wanted, Duration(seconds).toStdString())));
+    SetStatus([=] { return Utf8(msg::MakingMazes(made, wanted, Duration(seconds).toStdString())); });
     return;
   }
   Progress->setRange(0, static_cast<int>(runs));
   Progress->setValue(static_cast<int>(done));
-  QString text = QStringLiteral("Behy %1 / %2, uplynulo %3").arg(done).arg(runs).arg(Duration(seconds));
-  if (const auto left = batch::SecondsLeft(*progress_, std::chrono::steady_clock::now()))
-    text += QStringLiteral(", zostáva asi %1").arg(Duration(*left));
-  SetStatus(text);
+  const auto left = batch::SecondsLeft(*progress_, std::chrono::steady_clock::now());
+  SetStatus([=] {
+    QString text = tr("Behy %1 / %2, uplynulo %3").arg(done).arg(runs).arg(Duration(seconds));
+    if (left) text += tr(", zostáva asi %1").arg(Duration(*left));
+    return text;
+  });
 }
 
 void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
@@ -474,7 +533,7 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
     // Cancelled while the mazes were made or before a run finished: nothing to show or save.
     Progress->setRange(0, 1);
     Progress->setValue(0);
-    SetStatus(Utf8(msg::CancelledWithoutResults));
+    SetStatus([] { return Utf8(msg::CancelledWithoutResults); });
     SetRunning(false);
     return;
   }
@@ -482,15 +541,19 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
   const size_t finished = result_->FinishedRuns();
   Progress->setRange(0, static_cast<int>(std::max<size_t>(result_->Runs(), 1)));
   Progress->setValue(static_cast<int>(finished));
-  QString text = result_->cancelled ? QStringLiteral("Porovnanie zrušené: dokončených behov %1 z %2, %3.")
-                                    : QStringLiteral("Porovnanie skončilo: %1 behov z %2, %3.");
-  text = text.arg(finished).arg(result_->Runs()).arg(Duration(elapsed_.elapsed() / 1000.0));
-  for (const batch::Shortfall& s : result_->shortfalls)
-    text += QStringLiteral(" Pri počte prekážok %1 má dosiahnuteľný cieľ iba %2 bludísk z %3.")
-                .arg(s.obstacles)
-                .arg(s.found)
-                .arg(s.attempts);
-  SetStatus(text);
+  const int finishedRuns = static_cast<int>(finished);
+  const double seconds = elapsed_.elapsed() / 1000.0;
+  SetStatus([finishedRuns, seconds, result = result_] {
+    QString text = result->cancelled ? tr("Porovnanie zrušené: dokončených behov %n z %1, %2.", nullptr, finishedRuns)
+                                     : tr("Porovnanie skončilo: %n behov z %1, %2.", nullptr, finishedRuns);
+    text = text.arg(result->Runs()).arg(Duration(seconds));
+    for (const batch::Shortfall& s : result->shortfalls)
+      text +=
+          tr(" Pri počte prekážok %1 má dosiahnuteľný cieľ iba %n bludísk z %2.", nullptr, static_cast<int>(s.found))
+              .arg(s.obstacles)
+              .arg(s.attempts);
+    return text;
+  });
   const batch::Summaries summaries = batch::Summarize(*result_);
   ShowTable(summaries);
   ShowChart(summaries);
@@ -501,7 +564,7 @@ void TCompareForm::Finished(std::shared_ptr<batch::Comparison> comparison) {
 void TCompareForm::ShowTable(const batch::Summaries& summaries) {
   const batch::Options& o = result_->options;
   const bool programFaults = batch::UsesProgram(o.configs);
-  QStringList headings = {QStringLiteral("konfigurácia")};
+  QStringList headings = {tr("konfigurácia")};
   for (const std::string& h : batch::TableHeadings(programFaults)) headings.append(QString::fromStdString(h));
   SummaryTable->clear();
   SummaryTable->setColumnCount(static_cast<int>(headings.size()));
@@ -543,7 +606,7 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
       delete axis;
     }
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("počet prekážok"));
+    x->setTitleText(tr("počet prekážok"));
     x->setRange(xLow, xHigh);
     x->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
@@ -611,10 +674,8 @@ void TCompareForm::ShowChart(const batch::Summaries& summaries) {
 }
 
 void TCompareForm::ShowRuns() {
-  const QStringList headings = {QStringLiteral("semienko bludiska"), QStringLiteral("prekážky"),
-                                QStringLiteral("bludisko"),          QStringLiteral("konfigurácia"),
-                                QStringLiteral("dôvod zastavenia"),  QStringLiteral("kroky"),
-                                QStringLiteral("najkratšia cesta")};
+  const QStringList headings = {tr("semienko bludiska"), tr("prekážky"), tr("bludisko"),        tr("konfigurácia"),
+                                tr("dôvod zastavenia"),  tr("kroky"),    tr("najkratšia cesta")};
   RunTable->clear();
   RunTable->setColumnCount(static_cast<int>(headings.size()));
   RunTable->setHorizontalHeaderLabels(headings);
@@ -641,8 +702,9 @@ size_t TCompareForm::RunOfRow(int row) const { return rowRuns_.at(static_cast<si
 
 void TCompareForm::SaveCsvButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož behy porovnania"),
-                                     "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", QStringLiteral("csv"));
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy porovnania"),
+                       tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(), QStringLiteral("csv"));
   if (!path) return;
   // Written as the program writes its other files: a failed write leaves an older file whole.
   std::ostringstream csv;
@@ -656,8 +718,8 @@ void TCompareForm::SaveCsvButtonClick() {
 
 void TCompareForm::SaveChartButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf porovnania"),
-                                     "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož graf porovnania"),
+                                     tr("Obrázky PNG (*.png)|*.png").toStdString(), QStringLiteral("png"));
   if (!path) return;
   const std::string file = QFile::encodeName(*path).toStdString();
   if (SaveImage(Chart->grab().toImage(), file, "PNG") != SaveResult::Saved)
@@ -672,9 +734,8 @@ void TCompareForm::RunTableDoubleClick(int row) {
   const batch::Config config = result_->ConfigOf(j);
   const batch::Maze maze = result_->MazeOf(j);
   const tobrik::Cell goal = result_->options.goal;
-  const QString question = QStringLiteral(
-                               "Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne behom z porovnania?\n\n"
-                               "Konfigurácia %1, počet prekážok %2, bludisko č. %3 (semienko %4).")
+  const QString question = tr("Nahradiť bludisko, cieľ, metódy a genotyp v hlavnom okne behom z porovnania?\n\n"
+                              "Konfigurácia %1, počet prekážok %2, bludisko č. %3 (semienko %4).")
                                .arg(Words(config))
                                .arg(maze.obstacles)
                                .arg(maze.index)
@@ -682,7 +743,7 @@ void TCompareForm::RunTableDoubleClick(int row) {
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
   // A step of the run being looked at in the main window gives way to the live run first.
   if (!main_->Act([&] { batch::LoadRun(main_->core(), config, maze, goal); })) return;
-  SetStatus(RunLoadedStatus());
+  SetStatus([] { return RunLoadedStatus(); });
   main_->raise();
   main_->activateWindow();
 }

@@ -13,7 +13,9 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -22,6 +24,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -91,6 +94,7 @@ class TCompareForm : public QWidget {
   void RunTableDoubleClick(int row);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -100,7 +104,10 @@ class TCompareForm : public QWidget {
   void AddConfig(const batch::Config& config, bool tell);
   void OfferChoices();  // the recovery and metric choices that the chosen method knows
   void OfferProgram();  // the method "Vlastný program" while the main window has a program chosen
-  void SetStatus(const QString& text);
+  // The status line; its text is made again at a language change.
+  void SetStatus(std::function<QString()> text);
+  // Sets every text of the window in the installed language: at the start and at a language change.
+  void Retranslate();
   void ClearResults();
   void Poll();  // every 100 ms while a comparison runs
   void ShowProgress();
@@ -113,6 +120,9 @@ class TCompareForm : public QWidget {
 
   TForm1* main_;
   QWidget* legend_;  // under the two plots
+  QGroupBox* configsBox_;
+  QGroupBox* mazesBox_;
+  std::array<QLabel*, 9> fieldLabels_{};  // the captions of the settings' fields
   QTimer* poll_;
   std::unique_ptr<batch::Progress> progress_;
   std::thread worker_;

@@ -1,5 +1,6 @@
 #include "ui/TForm7.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -14,19 +15,18 @@ struct Row {
   const char* caption;
 };
 constexpr Row Rows[7] = {
-    {"unmapped.bmp", "Nezmapované políčko"},
-    {"free.bmp", "Voľné políčko"},
-    {"obstacle.bmp", "Prekážka"},
-    {"useless.bmp", "Virtuálna prekážka"},
-    {"temp.bmp", "Pozícia dočasného cieľa"},
-    {"destination.bmp", "Pozícia cieľa"},
-    {"robotn.jpg", "Aktuálna pozícia robota"},
+    {"unmapped.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Nezmapované políčko")},
+    {"free.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Voľné políčko")},
+    {"obstacle.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Prekážka")},
+    {"useless.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Virtuálna prekážka")},
+    {"temp.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Pozícia dočasného cieľa")},
+    {"destination.bmp", QT_TRANSLATE_NOOP("tobrik::TForm7", "Pozícia cieľa")},
+    {"robotn.jpg", QT_TRANSLATE_NOOP("tobrik::TForm7", "Aktuálna pozícia robota")},
 };
 }  // namespace
 
 TForm7::TForm7(const std::string& pictureFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), pictureFolder_(pictureFolder) {
-  setWindowTitle(QStringLiteral("Popis políčok bludiska"));
   setFixedSize(219, 356);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(11);
@@ -38,15 +38,27 @@ TForm7::TForm7(const std::string& pictureFolder, QWidget* parent)
     const int top = 8 + 40 * i;
     Images[i] = new QLabel(this);
     Images[i]->setGeometry(16, top, 32, 32);
-    Labels[i] = new QLabel(QString::fromUtf8(Rows[i].caption), this);
+    Labels[i] = new QLabel(this);
     Labels[i]->setFont(bold);
     Labels[i]->setGeometry(56, top, 160, 32);
     Labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1 = new QPushButton(this);
   Button1->setGeometry(72, 300 + 16, 75, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+  Retranslate();
+}
+
+void TForm7::Retranslate() {
+  setWindowTitle(tr("Popis políčok bludiska"));
+  for (size_t i = 0; i < Labels.size(); ++i) Labels[i]->setText(tr(Rows[i].caption));
+  Button1->setText(tr("OK"));
+}
+
+void TForm7::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 void TForm7::Button1Click() { hide(); }

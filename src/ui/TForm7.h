@@ -26,8 +26,11 @@ class TForm7 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Sets the window's texts in the installed language: at the start and at a language change.
+  void Retranslate();
   // The pictures and the icon are read when the window first appears, not at the program's start.
   std::string pictureFolder_;
 };

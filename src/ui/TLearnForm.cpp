@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -48,21 +49,21 @@ namespace tobrik {
 namespace {
 
 // The fields as the form names them and as a message names a field that holds no valid value.
-constexpr const char* TrainMazesField = "Tréningové bludiská";
-constexpr const char* TestMazesField = "Testovacie bludiská";
-constexpr const char* PassesField = "Prechody tréningom";
-constexpr const char* ObstaclesField = "Počty prekážok";
-constexpr const char* RecoveryField = "Zotavenie";
-constexpr const char* MetricField = "Metrika";
-constexpr const char* DetectorsField = "Detektory";
-constexpr const char* StartField = "Štartový genotyp";
-constexpr const char* GoalField = "Cieľ";
-constexpr const char* SeedField = "Semienko";
-constexpr const char* TestSeedField = "Semienko testu";
-constexpr const char* ThreadsField = "Vlákna na testy";
-constexpr const char* TickLimitField = "Limit tikov na beh";
+constexpr const char* TrainMazesField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Tréningové bludiská");
+constexpr const char* TestMazesField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Testovacie bludiská");
+constexpr const char* PassesField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Prechody tréningom");
+constexpr const char* ObstaclesField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Počty prekážok");
+constexpr const char* RecoveryField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Zotavenie");
+constexpr const char* MetricField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Metrika");
+constexpr const char* DetectorsField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Detektory");
+constexpr const char* StartField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Štartový genotyp");
+constexpr const char* GoalField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Cieľ");
+constexpr const char* SeedField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Semienko");
+constexpr const char* TestSeedField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Semienko testu");
+constexpr const char* ThreadsField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Vlákna na testy");
+constexpr const char* TickLimitField = QT_TRANSLATE_NOOP("tobrik::TLearnForm", "Limit tikov na beh");
 
-QString Label(const char* field) { return Utf8(field) + QLatin1Char(':'); }
+QString Field(const char* field) { return QCoreApplication::translate("tobrik::TLearnForm", field); }
 
 constexpr Ctl Metrics[] = {Ctl::Metrics1, Ctl::Metrics2, Ctl::Metrics3, Ctl::Metrics4};
 
@@ -100,66 +101,69 @@ QString Ratio(std::optional<double> ratio) { return ratio ? QString::number(*rat
 // or without.
 QString TestWords(learn::Phase phase, std::optional<int> recovery = std::nullopt) {
   static constexpr Ctl recoveries[] = {Ctl::RecoveryMethod0, Ctl::RecoveryMethod1, Ctl::RecoveryMethod2};
-  if (phase != learn::Phase::TestWithRecovery) return QStringLiteral("bez zotavenia");
-  const QString with = QStringLiteral("so zotavením");
-  return recovery ? with + QStringLiteral(" (%1)").arg(Utf8(Info(recoveries[*recovery]).caption)) : with;
+  if (phase != learn::Phase::TestWithRecovery)
+    return QCoreApplication::translate("tobrik::TLearnForm", "bez zotavenia");
+  return recovery ? QCoreApplication::translate("tobrik::TLearnForm", "so zotavením (%1)")
+                        .arg(Utf8(Info(recoveries[*recovery]).caption))
+                  : QCoreApplication::translate("tobrik::TLearnForm", "so zotavením");
 }
 
 }  // namespace
 
 TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
-  setWindowTitle(QStringLiteral("Učenie genotypu"));
   setWindowIcon(main->windowIcon());
   // A window of its own takes the font of the application, not of its parent, unless told to.
   setAttribute(Qt::WA_WindowPropagation);
   const learn::Options defaults;
+  // A caption of a field, its text set by Retranslate; it names its field, as a caption given as text
+  // to the form does.
+  auto fieldLabel = [this](const char* field, QWidget* buddy = nullptr) {
+    auto* label = new QLabel;
+    label->setBuddy(buddy);
+    fieldLabels_.push_back({label, field});
+    return label;
+  };
 
   // ---- the experiment ----
-  auto* experiment = new QGroupBox(QStringLiteral("Pokus"));
+  auto* experiment = experimentBox_ = new QGroupBox;
   TrainMazesSpin = Spin(1, 100000, defaults.trainMazes);
-  TrainMazesSpin->setToolTip(QStringLiteral("Bludiská, na ktorých sa genotyp učí, jedno po druhom"));
   TestMazesSpin = Spin(1, 100000, defaults.testMazes);
-  TestMazesSpin->setToolTip(QStringLiteral("Iné bludiská, na ktorých sa skúša genotyp pred učením a po ňom"));
   PassesSpin = Spin(1, 1000, defaults.passes);
-  PassesSpin->setToolTip(QStringLiteral("Koľkokrát prejde tréning tými istými bludiskami"));
   QStringList counts;
   for (int n : defaults.obstacles) counts.append(QString::number(n));
   ObstaclesEdit = new QLineEdit(counts.join(QLatin1Char(',')));
-  ObstaclesEdit->setToolTip(
-      QStringLiteral("Počty prekážok 1..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
   RecoveryCombo = new QComboBox;
-  RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod1).caption), 1);
-  RecoveryCombo->addItem(Utf8(Info(Ctl::RecoveryMethod2).caption), 2);
+  RecoveryCombo->addItem(QString(), 1);
+  RecoveryCombo->addItem(QString(), 2);
   RecoveryCombo->setCurrentIndex(RecoveryCombo->findData(defaults.recovery));
   MetricCombo = new QComboBox;
-  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(Utf8(Info(Metrics[m - 1]).caption), m);
+  for (int m = 1; m <= 4; ++m) MetricCombo->addItem(QString(), m);
   MetricCombo->setCurrentIndex(MetricCombo->findData(defaults.metric));
   DetectorsCombo = new QComboBox;
-  DetectorsCombo->addItem(DetectorWords(true), true);
-  DetectorsCombo->addItem(DetectorWords(false), false);
+  DetectorsCombo->addItem(QString(), true);
+  DetectorsCombo->addItem(QString(), false);
   DetectorsCombo->setCurrentIndex(DetectorsCombo->findData(defaults.detectors));
   StartGenotypeCombo = new QComboBox;
-  StartGenotypeCombo->addItem(QStringLiteral("Predvolený genotyp programu"), static_cast<int>(Start::Default));
-  StartGenotypeCombo->addItem(QStringLiteral("Genotyp v hlavnom okne"), static_cast<int>(Start::MainWindow));
-  StartGenotypeCombo->addItem(QStringLiteral("Genotyp zo súboru"), static_cast<int>(Start::File));
+  StartGenotypeCombo->addItem(QString(), static_cast<int>(Start::Default));
+  StartGenotypeCombo->addItem(QString(), static_cast<int>(Start::MainWindow));
+  StartGenotypeCombo->addItem(QString(), static_cast<int>(Start::File));
   GenotypeFileEdit = new QLineEdit;
-  GenotypeFileEdit->setPlaceholderText(QStringLiteral("súbor so všetkými 32 génmi"));
-  GenotypeFileButton = new QPushButton(QStringLiteral("Vyber..."));
+  GenotypeFileButton = new QPushButton;
   auto* file = new QHBoxLayout;
   file->addWidget(GenotypeFileEdit, 1);
   file->addWidget(GenotypeFileButton);
   auto* experimentForm = new QFormLayout(experiment);
-  experimentForm->addRow(Label(TrainMazesField), TrainMazesSpin);
-  experimentForm->addRow(Label(TestMazesField), TestMazesSpin);
-  experimentForm->addRow(Label(PassesField), PassesSpin);
-  experimentForm->addRow(Label(RecoveryField), RecoveryCombo);
-  experimentForm->addRow(Label(MetricField), MetricCombo);
-  experimentForm->addRow(Label(DetectorsField), DetectorsCombo);
-  experimentForm->addRow(Label(StartField), StartGenotypeCombo);
+  experimentForm->addRow(fieldLabel(TrainMazesField, TrainMazesSpin), TrainMazesSpin);
+  experimentForm->addRow(fieldLabel(TestMazesField, TestMazesSpin), TestMazesSpin);
+  experimentForm->addRow(fieldLabel(PassesField, PassesSpin), PassesSpin);
+  experimentForm->addRow(fieldLabel(RecoveryField, RecoveryCombo), RecoveryCombo);
+  experimentForm->addRow(fieldLabel(MetricField, MetricCombo), MetricCombo);
+  experimentForm->addRow(fieldLabel(DetectorsField, DetectorsCombo), DetectorsCombo);
+  experimentForm->addRow(fieldLabel(StartField, StartGenotypeCombo), StartGenotypeCombo);
   experimentForm->addRow(QString(), file);
 
   // ---- the mazes and the runs ----
-  auto* mazes = new QGroupBox(QStringLiteral("Bludiská a behy"));
+  auto* mazes = mazesBox_ = new QGroupBox;
   GoalXSpin = Spin(1, 11, defaults.goal.x);
   GoalYSpin = Spin(1, 11, defaults.goal.y);
   auto* goal = new QHBoxLayout;
@@ -169,35 +173,25 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   goal->addWidget(GoalYSpin);
   goal->addStretch();
   SeedEdit = new QLineEdit(QString::number(defaults.seed));
-  SeedEdit->setToolTip(
-      QStringLiteral("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
-                     "závisia len od semienka a ich počtu"));
   TestSeedEdit = new QLineEdit;
-  TestSeedEdit->setPlaceholderText(QStringLiteral("ako semienko"));
-  TestSeedEdit->setToolTip(
-      QStringLiteral("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
-                     "jeden test; prázdne: semienko pokusu"));
   ThreadsSpin = Spin(0, 256, defaults.threads);
-  ThreadsSpin->setSpecialValueText(QStringLiteral("podľa jadier"));
-  ThreadsSpin->setToolTip(QStringLiteral("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
   TickLimitSpin = Spin(1, 100000000, defaults.tickLimit);
-  TickLimitSpin->setToolTip(QStringLiteral("Najviac tikov časovača na jeden beh"));
   auto* mazeForm = new QFormLayout(mazes);
-  mazeForm->addRow(Label(ObstaclesField), ObstaclesEdit);
-  mazeForm->addRow(Label(GoalField), goal);
-  mazeForm->addRow(Label(SeedField), SeedEdit);
-  mazeForm->addRow(Label(TestSeedField), TestSeedEdit);
-  mazeForm->addRow(Label(ThreadsField), ThreadsSpin);
-  mazeForm->addRow(Label(TickLimitField), TickLimitSpin);
+  mazeForm->addRow(fieldLabel(ObstaclesField, ObstaclesEdit), ObstaclesEdit);
+  mazeForm->addRow(fieldLabel(GoalField), goal);
+  mazeForm->addRow(fieldLabel(SeedField, SeedEdit), SeedEdit);
+  mazeForm->addRow(fieldLabel(TestSeedField, TestSeedEdit), TestSeedEdit);
+  mazeForm->addRow(fieldLabel(ThreadsField, ThreadsSpin), ThreadsSpin);
+  mazeForm->addRow(fieldLabel(TickLimitField, TickLimitSpin), TickLimitSpin);
 
   // ---- start, cancel, progress ----
-  StartButton = new QPushButton(QStringLiteral("Spusti učenie"));
-  CancelButton = new QPushButton(QStringLiteral("Zrušiť"));
+  StartButton = new QPushButton;
+  CancelButton = new QPushButton;
   Progress = new QProgressBar;
   Progress->setRange(0, 1);
   Progress->setValue(0);
   ProgressLabel = new StatusLine;
-  CloseButton = new QPushButton(QStringLiteral("Zavrieť"));
+  CloseButton = new QPushButton;
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(StartButton);
   buttons->addWidget(CancelButton);
@@ -210,27 +204,21 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
 
   // ---- the learning curve ----
   auto* curve = new QChart;
-  curve->setTitle(QStringLiteral("Krivka učenia"));
   curve->legend()->setAlignment(Qt::AlignBottom);
   auto* runs = new QScatterSeries;
-  runs->setName(QStringLiteral("beh"));
   runs->setMarkerSize(5);
   runs->setColor(RunColor);
   runs->setBorderColor(RunColor);
   auto* average = new QLineSeries;
-  average->setName(QStringLiteral("priemer z %1").arg(AverageWindow));
   average->setPen(QPen(AverageColor, 2));
   auto* optimum = new QLineSeries;
-  optimum->setName(QStringLiteral("optimum 1,0"));
   optimum->setPen(QPen(OptimumColor, 1, Qt::DashLine));
   auto* share = new QLineSeries;
-  share->setName(QStringLiteral("v cieli (z %1)").arg(AverageWindow));
   share->setPen(QPen(GoalShareColor, 2));
   for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(runs), static_cast<QAbstractSeries*>(average),
                                   static_cast<QAbstractSeries*>(optimum), static_cast<QAbstractSeries*>(share)})
     curve->addSeries(series);
   auto* x = new QValueAxis;
-  x->setTitleText(QStringLiteral("tréningový beh"));
   x->setLabelFormat(QStringLiteral("%d"));
   x->setRange(0, defaults.trainMazes * defaults.passes);
   x->applyNiceNumbers();
@@ -240,12 +228,10 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   ratio->setBase(2);
   ratio->setMinorTickCount(1);
   ratio->setLabelFormat(QStringLiteral("%g"));
-  ratio->setTitleText(QStringLiteral("pomer 500: kroky / najkratšia cesta"));
   curve->addAxis(ratio, Qt::AlignLeft);
   auto* percent = new QValueAxis;
   percent->setRange(0, 100);
   percent->setLabelFormat(QStringLiteral("%d %%"));
-  percent->setTitleText(QStringLiteral("podiel v cieli"));
   curve->addAxis(percent, Qt::AlignRight);
   for (QXYSeries* series : {static_cast<QXYSeries*>(runs), static_cast<QXYSeries*>(average),
                             static_cast<QXYSeries*>(optimum), static_cast<QXYSeries*>(share)}) {
@@ -255,7 +241,6 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   auto* curveView = new CurveChartView(curve);
   curveView->setRenderHint(QPainter::Antialiasing);
   curveView->setMinimumSize(520, 380);
-  curveView->setToolTip(QStringLiteral("Dvojklik na beh ho nahrá do hlavného okna"));
   curveView->doubleClicked = [this](QPoint point) {
     if (const auto run = RunAt(point)) OpenTrainingRun(*run);
   };
@@ -263,7 +248,6 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
 
   // ---- the test comparison as a chart ----
   auto* tests = new QChart;
-  tests->setTitle(QStringLiteral("Test: priemerný pomer 500"));
   tests->legend()->setAlignment(Qt::AlignBottom);
   TestView = new QChartView(tests);
   TestView->setRenderHint(QPainter::Antialiasing);
@@ -285,21 +269,17 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   auto* testLayout = new QVBoxLayout(testPage);
   testLayout->setContentsMargins(0, 0, 0, 0);
   testLayout->addWidget(TestTable, 1);
-  auto* legend = new QLabel(QStringLiteral(
-      "Testovacie bludiská učenie nevidelo; každý testovací beh začína od toho istého genotypu, čo v ňom "
-      "zotavenie prepíše, sa nezachová. Pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté "
-      "pre všetky behy, beh mimo cieľa ráta 500 krokov. Záporný rozdiel znamená, že naučený genotyp je lepší; "
-      "interval je 95 % bootstrap cez testovacie bludiská."));
-  legend->setWordWrap(true);
-  testLayout->addWidget(legend);
+  testLegend_ = new QLabel;
+  testLegend_->setWordWrap(true);
+  testLayout->addWidget(testLegend_);
   Tabs = new QTabWidget;
-  Tabs->addTab(Chart, QStringLiteral("Krivka učenia"));
-  Tabs->addTab(GenotypeTable, QStringLiteral("Genotyp pred a po"));
-  Tabs->addTab(testPage, QStringLiteral("Test"));
-  SaveGenotypeButton = new QPushButton(QStringLiteral("Ulož naučený genotyp..."));
-  UseGenotypeButton = new QPushButton(QStringLiteral("Použi v hlavnom okne"));
-  SaveCsvButton = new QPushButton(QStringLiteral("Ulož CSV..."));
-  SaveChartButton = new QPushButton(QStringLiteral("Ulož graf ako PNG..."));
+  Tabs->addTab(Chart, QString());
+  Tabs->addTab(GenotypeTable, QString());
+  Tabs->addTab(testPage, QString());
+  SaveGenotypeButton = new QPushButton;
+  UseGenotypeButton = new QPushButton;
+  SaveCsvButton = new QPushButton;
+  SaveChartButton = new QPushButton;
   auto* exports = new QHBoxLayout;
   exports->addWidget(SaveGenotypeButton);
   exports->addWidget(UseGenotypeButton);
@@ -341,6 +321,79 @@ TLearnForm::TLearnForm(TForm1* main) : QWidget(main, Qt::Window), main_(main) {
   connect(StartGenotypeCombo, &QComboBox::currentIndexChanged, this, offerFile);
   offerFile();
   SetRunning(false);
+  Retranslate();
+}
+
+void TLearnForm::Retranslate() {
+  setWindowTitle(tr("Učenie genotypu"));
+  experimentBox_->setTitle(tr("Pokus"));
+  mazesBox_->setTitle(tr("Bludiská a behy"));
+  for (const auto& [label, field] : fieldLabels_) label->setText(Field(field) + QLatin1Char(':'));
+  TrainMazesSpin->setToolTip(tr("Bludiská, na ktorých sa genotyp učí, jedno po druhom"));
+  TestMazesSpin->setToolTip(tr("Iné bludiská, na ktorých sa skúša genotyp pred učením a po ňom"));
+  PassesSpin->setToolTip(tr("Koľkokrát prejde tréning tými istými bludiskami"));
+  ObstaclesEdit->setToolTip(tr("Počty prekážok 1..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
+  // The recoveries, metrics and detectors in the words of the main window's controls.
+  RecoveryCombo->setItemText(0, Utf8(Info(Ctl::RecoveryMethod1).caption));
+  RecoveryCombo->setItemText(1, Utf8(Info(Ctl::RecoveryMethod2).caption));
+  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(Info(Metrics[m]).caption));
+  DetectorsCombo->setItemText(0, DetectorWords(true));
+  DetectorsCombo->setItemText(1, DetectorWords(false));
+  StartGenotypeCombo->setItemText(0, tr("Predvolený genotyp programu"));
+  StartGenotypeCombo->setItemText(1, tr("Genotyp v hlavnom okne"));
+  StartGenotypeCombo->setItemText(2, tr("Genotyp zo súboru"));
+  GenotypeFileEdit->setPlaceholderText(tr("súbor so všetkými 32 génmi"));
+  GenotypeFileButton->setText(tr("Vyber..."));
+  SeedEdit->setToolTip(
+      tr("Rovnaké semienko dá rovnaké bludiská aj behy; testovacie bludiská "
+         "závisia len od semienka a ich počtu"));
+  TestSeedEdit->setPlaceholderText(tr("ako semienko"));
+  TestSeedEdit->setToolTip(
+      tr("Semienko testovacích bludísk, aby pokusy s rôznymi semienkami mali "
+         "jeden test; prázdne: semienko pokusu"));
+  ThreadsSpin->setSpecialValueText(tr("podľa jadier"));
+  ThreadsSpin->setToolTip(tr("Testovacie behy bežia súbežne; tréning je jeden beh za druhým"));
+  TickLimitSpin->setToolTip(tr("Najviac tikov časovača na jeden beh"));
+  StartButton->setText(tr("Spusti učenie"));
+  CancelButton->setText(tr("Zrušiť"));
+  CloseButton->setText(tr("Zavrieť"));
+  // The learning curve: its series and axes in the order they were added.
+  QChart* curve = CurveView->chart();
+  curve->setTitle(tr("Krivka učenia"));
+  const auto series = curve->series();
+  series.at(0)->setName(tr("beh"));
+  series.at(1)->setName(tr("priemer z %1").arg(AverageWindow));
+  series.at(2)->setName(tr("optimum 1,0"));
+  series.at(3)->setName(tr("v cieli (z %1)").arg(AverageWindow));
+  const auto axes = curve->axes();
+  axes.at(0)->setTitleText(tr("tréningový beh"));
+  axes.at(1)->setTitleText(tr("pomer 500: kroky / najkratšia cesta"));
+  axes.at(2)->setTitleText(tr("podiel v cieli"));
+  CurveView->setToolTip(tr("Dvojklik na beh ho nahrá do hlavného okna"));
+  TestView->chart()->setTitle(tr("Test: priemerný pomer 500"));
+  testLegend_->setText(
+      tr("Testovacie bludiská učenie nevidelo; každý testovací beh začína od toho istého genotypu, čo v ňom "
+         "zotavenie prepíše, sa nezachová. Pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté "
+         "pre všetky behy, beh mimo cieľa ráta 500 krokov. Záporný rozdiel znamená, že naučený genotyp je lepší; "
+         "interval je 95 % bootstrap cez testovacie bludiská."));
+  Tabs->setTabText(0, tr("Krivka učenia"));
+  Tabs->setTabText(1, tr("Genotyp pred a po"));
+  Tabs->setTabText(2, tr("Test"));
+  SaveGenotypeButton->setText(tr("Ulož naučený genotyp..."));
+  UseGenotypeButton->setText(tr("Použi v hlavnom okne"));
+  SaveCsvButton->setText(tr("Ulož CSV..."));
+  SaveChartButton->setText(tr("Ulož graf ako PNG..."));
+  static_cast<StatusLine*>(ProgressLabel)->Refresh();
+  if (result_ && !Running()) {
+    ShowGenotypes();
+    ShowTests();
+    ShowTestChart();
+  }
+}
+
+void TLearnForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 TLearnForm::~TLearnForm() {
@@ -376,13 +429,13 @@ void TLearnForm::Notify(const QString& text) {
 std::optional<learn::Options> TLearnForm::ReadOptions() {
   learn::Options o;
   QStringList bad;
-  auto refuse = [&](const char* field, const QString& why) { bad.append(Utf8(field) + QStringLiteral(": ") + why); };
+  auto refuse = [&](const char* field, const QString& why) { bad.append(tr("%1: %2").arg(Field(field), why)); };
   // A spin box holds a value in its range, unless its text was left half typed.
   auto count = [&](QSpinBox* spin, const char* field, int& value) {
     if (spin->hasAcceptableInput())
       value = spin->value();
     else
-      refuse(field, QStringLiteral("celé číslo %1..%2").arg(spin->minimum()).arg(spin->maximum()));
+      refuse(field, tr("celé číslo %1..%2").arg(spin->minimum()).arg(spin->maximum()));
   };
   count(TrainMazesSpin, TrainMazesField, o.trainMazes);
   count(TestMazesSpin, TestMazesField, o.testMazes);
@@ -392,7 +445,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
   if (obstacles && std::find(obstacles->begin(), obstacles->end(), 0) == obstacles->end())
     o.obstacles = *obstacles;
   else
-    refuse(ObstaclesField, QStringLiteral("celé čísla 1..119 oddelené čiarkou"));
+    refuse(ObstaclesField, tr("celé čísla 1..119 oddelené čiarkou"));
   o.recovery = RecoveryCombo->currentData().toInt();
   o.metric = MetricCombo->currentData().toInt();
   o.detectors = DetectorsCombo->currentData().toBool();
@@ -402,7 +455,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
     case Start::File: {
       const QString path = GenotypeFileEdit->text().trimmed();
       if (path.isEmpty()) {
-        refuse(StartField, QStringLiteral("vyberte súbor genotypu"));
+        refuse(StartField, tr("vyberte súbor genotypu"));
         break;
       }
       // The file as "Nahraj genotyp" reads it, and all of its 32 genes.
@@ -410,23 +463,23 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
       if (load.refusal) {
         // The words of "Nahraj genotyp", and the file when they do not name it.
         QString words = Utf8(SlovakWords(*load.refusal));
-        if (!words.contains(path)) words += QStringLiteral(" „%1“").arg(path);
+        if (!words.contains(path)) words = tr("%1 „%2“").arg(words, path);
         refuse(StartField, words);
       } else if (load.count < 32)
-        refuse(StartField, QStringLiteral("súbor „%1“ obsahuje len %2 génov z 32").arg(path).arg(load.count));
+        refuse(StartField, tr("súbor „%1“ obsahuje len %n génov z 32", nullptr, load.count).arg(path));
       else
         o.startGenotype = load.genes;
       break;
     }
   }
   o.goal = {GoalXSpin->value(), GoalYSpin->value()};
-  if (o.goal == Cell{1, 1}) refuse(GoalField, QStringLiteral("nemôže byť štartové políčko robota 1,1"));
+  if (o.goal == Cell{1, 1}) refuse(GoalField, tr("nemôže byť štartové políčko robota 1,1"));
   auto seed = [&](QLineEdit* edit, const char* field) -> std::optional<uint32_t> {
     const std::string text = edit->text().trimmed().toStdString();
     uint32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return value;
-    refuse(field, QStringLiteral("celé číslo 0..4294967295"));
+    refuse(field, tr("celé číslo 0..4294967295"));
     return std::nullopt;
   };
   if (const auto value = seed(SeedEdit, SeedField)) o.seed = *value;
@@ -450,7 +503,9 @@ void TLearnForm::SetRunning(bool running) {
   SaveChartButton->setEnabled(!running && result_);
 }
 
-void TLearnForm::SetStatus(const QString& text) { static_cast<StatusLine*>(ProgressLabel)->SetWhole(text); }
+void TLearnForm::SetStatus(std::function<QString()> text) {
+  static_cast<StatusLine*>(ProgressLabel)->SetWhole(std::move(text));
+}
 
 QString TLearnForm::Status() const { return static_cast<const StatusLine*>(ProgressLabel)->Whole(); }
 
@@ -508,14 +563,14 @@ void TLearnForm::StartButtonClick() {
   optimum->replace(QList<QPointF>{{0, 1.0}, {static_cast<double>(trainingRuns + 1), 1.0}});
   Progress->setRange(0, 1);
   Progress->setValue(0);
-  SetStatus(QStringLiteral("Učenie sa začína..."));
+  SetStatus([] { return tr("Učenie sa začína..."); });
   poll_->start();
 }
 
 void TLearnForm::CancelButtonClick() {
   if (!Running()) return;
   progress_->cancel = true;
-  SetStatus(QStringLiteral("Učenie sa ruší, dokončujú sa rozbehnuté behy..."));
+  SetStatus([] { return tr("Učenie sa ruší, dokončujú sa rozbehnuté behy..."); });
 }
 
 void TLearnForm::Poll() {
@@ -539,15 +594,15 @@ void TLearnForm::ShowProgress() {
   const double seconds = elapsed_.elapsed() / 1000.0;
   Progress->setRange(0, static_cast<int>(std::max<size_t>(total, 1)));
   Progress->setValue(static_cast<int>(std::min(done, std::max<size_t>(total, 1))));
-  QString text = QStringLiteral("Behy %1 / %2 (tréningových %3), uplynulo %4")
-                     .arg(done)
-                     .arg(total)
-                     .arg(shown_.size())
-                     .arg(Duration(seconds));
-  // The runs left at the pace of those finished.
-  if (done > 0 && total >= done)
-    text += QStringLiteral(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(total - done) / done));
-  SetStatus(text);
+  const size_t training = shown_.size();
+  SetStatus([=] {
+    QString text =
+        tr("Behy %1 / %2 (tréningových %3), uplynulo %4").arg(done).arg(total).arg(training).arg(Duration(seconds));
+    // The runs left at the pace of those finished.
+    if (done > 0 && total >= done)
+      text += tr(", zostáva asi %1").arg(Duration(seconds * static_cast<double>(total - done) / done));
+    return text;
+  });
 }
 
 void TLearnForm::DrawCurve() {
@@ -591,28 +646,37 @@ void TLearnForm::Finished(std::shared_ptr<learn::Result> result) {
   Progress->setValue(static_cast<int>(finished));
   if (const auto& s = result->shortfall) {
     // The mazes could not be made: nothing ran.
-    SetStatus(QStringLiteral("Učenie sa nespustilo: %1 bludisko č. %2 s počtom prekážok %3 sa nenašlo ani po %4 "
-                             "pokusoch (cieľ nedosiahnuteľný alebo bludisko už použité).")
-                  .arg(s->test ? QStringLiteral("testovacie") : QStringLiteral("tréningové"))
-                  .arg(s->index + 1)
-                  .arg(s->obstacles)
-                  .arg(s->attempts));
+    const learn::Shortfall shortfall = *s;
+    SetStatus([shortfall] {
+      const QString text = shortfall.test ? tr("Učenie sa nespustilo: testovacie bludisko č. %1 s počtom prekážok %2 "
+                                               "sa nenašlo ani po %n pokusoch (cieľ nedosiahnuteľný alebo bludisko "
+                                               "už použité).",
+                                               nullptr, static_cast<int>(shortfall.attempts))
+                                          : tr("Učenie sa nespustilo: tréningové bludisko č. %1 s počtom prekážok %2 "
+                                               "sa nenašlo ani po %n pokusoch (cieľ nedosiahnuteľný alebo bludisko "
+                                               "už použité).",
+                                               nullptr, static_cast<int>(shortfall.attempts));
+      return text.arg(shortfall.index + 1).arg(shortfall.obstacles);
+    });
     SetRunning(false);
     return;
   }
   if (result->cancelled && result->training.empty()) {
     shown_.clear();
     DrawCurve();
-    SetStatus(QStringLiteral("Učenie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli."));
+    SetStatus([] { return tr("Učenie zrušené skôr, ako sa dokončil prvý beh: žiadne výsledky nevznikli."); });
     SetRunning(false);
     return;
   }
   result_ = std::move(result);
   shown_ = result_->training;
-  const QString text = result_->cancelled
-                           ? QStringLiteral("Učenie zrušené: dokončených tréningových behov %1, testovacích %2, %3.")
-                           : QStringLiteral("Učenie skončilo: tréningových behov %1, testovacích %2, %3.");
-  SetStatus(text.arg(result_->training.size()).arg(result_->tests.size()).arg(Duration(elapsed_.elapsed() / 1000.0)));
+  const double seconds = elapsed_.elapsed() / 1000.0;
+  SetStatus([seconds, result = result_] {
+    const QString text = result->cancelled
+                             ? tr("Učenie zrušené: dokončených tréningových behov %1, testovacích %2, %3.")
+                             : tr("Učenie skončilo: tréningových behov %1, testovacích %2, %3.");
+    return text.arg(result->training.size()).arg(result->tests.size()).arg(Duration(seconds));
+  });
   DrawCurve();
   ShowGenotypes();
   ShowTests();
@@ -628,11 +692,11 @@ void TLearnForm::ShowGenotypes() {
   };
   auto heading = [&](int row) { return QString::fromStdString(GenotypeGridText(none, none, 0, row)); };
   const QStringList headings = {heading(0),
-                                heading(1) + QStringLiteral(" pred"),
-                                heading(2) + QStringLiteral(" pred"),
-                                heading(1) + QStringLiteral(" po"),
-                                heading(2) + QStringLiteral(" po"),
-                                QStringLiteral("prepisov")};
+                                tr("%1 pred").arg(heading(1)),
+                                tr("%1 pred").arg(heading(2)),
+                                tr("%1 po").arg(heading(1)),
+                                tr("%1 po").arg(heading(2)),
+                                tr("prepisov")};
   GenotypeTable->clear();
   GenotypeTable->setColumnCount(static_cast<int>(headings.size()));
   GenotypeTable->setHorizontalHeaderLabels(headings);
@@ -650,7 +714,7 @@ void TLearnForm::ShowGenotypes() {
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
-        item->setToolTip(QStringLiteral("Gén sa učením zmenil"));
+        item->setToolTip(tr("Gén sa učením zmenil"));
       }
       GenotypeTable->setItem(s, column, item);
     }
@@ -660,17 +724,10 @@ void TLearnForm::ShowGenotypes() {
 
 void TLearnForm::ShowTests() {
   // The columns of tobrik-cli --learn's table, the test and the pair's difference beside them.
-  const QStringList headings = {QStringLiteral("test"),
-                                QStringLiteral("genotyp"),
-                                QStringLiteral("behy"),
-                                QStringLiteral("v cieli"),
-                                QStringLiteral("pomer"),
-                                QStringLiteral("medián"),
-                                QStringLiteral("pomer 500"),
-                                QStringLiteral("medián 500"),
-                                QStringLiteral("rozdiel pomeru 500 (naučený − štartový)"),
-                                QStringLiteral("95 % interval"),
-                                QStringLiteral("bludísk")};
+  const QStringList headings = {tr("test"),          tr("genotyp"),    tr("behy"),
+                                tr("v cieli"),       tr("pomer"),      tr("medián"),
+                                tr("pomer 500"),     tr("medián 500"), tr("rozdiel pomeru 500 (naučený − štartový)"),
+                                tr("95 % interval"), tr("bludísk")};
   TestTable->clear();
   TestTable->setColumnCount(static_cast<int>(headings.size()));
   TestTable->setHorizontalHeaderLabels(headings);
@@ -683,16 +740,15 @@ void TLearnForm::ShowTests() {
       const bool learned = summary == &c.learned;
       const bool any = summary->runs > 0;
       const QString cells[] = {
-          test, learned ? QStringLiteral("naučený") : QStringLiteral("štartový"), QString::number(summary->runs),
+          test, learned ? tr("naučený") : tr("štartový"), QString::number(summary->runs),
           any ? QStringLiteral("%1 %").arg(summary->goalShare * 100, 0, 'f', 1) : QStringLiteral("–"),
           Ratio(summary->meanRatio), Ratio(summary->medianRatio),
           any ? Ratio(summary->meanPenalized) : QStringLiteral("–"),
           any ? Ratio(summary->medianPenalized) : QStringLiteral("–"),
           // The difference, per maze, belongs to the pair: on the learned genotype's row.
           learned && c.pairs ? signedRatio(c.difference.mean) : QString(),
-          learned && c.pairs
-              ? QStringLiteral("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
-              : QString(),
+          learned && c.pairs ? tr("%1 až %2").arg(signedRatio(c.difference.low), signedRatio(c.difference.high))
+                             : QString(),
           learned ? QString::number(c.pairs) : QString()};
       for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
         TestTable->setItem(row, column, Item(cells[column], column >= 2));
@@ -710,8 +766,8 @@ void TLearnForm::ShowTestChart() {
     delete axis;
   }
   if (result_->comparisons.empty()) return;
-  auto* start = new QBarSet(QStringLiteral("štartový"));
-  auto* learned = new QBarSet(QStringLiteral("naučený"));
+  auto* start = new QBarSet(tr("štartový"));
+  auto* learned = new QBarSet(tr("naučený"));
   start->setColor(StartColor);
   learned->setColor(LearnedColor);
   QStringList tests;
@@ -742,15 +798,15 @@ void TLearnForm::ShowTestChart() {
 }
 
 void TLearnForm::GenotypeFileButtonClick() {
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, QStringLiteral("Štartový genotyp"),
-                                     GenotypeFileFilter, QStringLiteral("pop"));
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, tr("Štartový genotyp"), GenotypeFileFilter,
+                                     QStringLiteral("pop"));
   if (path) GenotypeFileEdit->setText(*path);
 }
 
 void TLearnForm::SaveGenotypeButtonClick() {
   if (!result_ || result_->training.empty()) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož naučený genotyp"),
-                                     GenotypeFileFilter, QStringLiteral("pop"));
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož naučený genotyp"), GenotypeFileFilter,
+                                     QStringLiteral("pop"));
   if (!path) return;
   // In the form "Nahraj genotyp" reads, written as the program writes its other files: a failed
   // write leaves an older file whole.
@@ -767,15 +823,16 @@ void TLearnForm::UseGenotypeButtonClick() {
   // A step of the run being looked at in the main window gives way to the live run first.
   const learn::Genes genes = result_->learned;
   if (!main_->Act([&] { main_->core().UseGenotype(genes); })) return;
-  SetStatus(QStringLiteral("Naučený genotyp je v hlavnom okne."));
+  SetStatus([] { return tr("Naučený genotyp je v hlavnom okne."); });
   main_->raise();
   main_->activateWindow();
 }
 
 void TLearnForm::SaveCsvButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož behy učenia"),
-                                     "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", QStringLiteral("csv"));
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož behy učenia"),
+                       tr("Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*").toStdString(), QStringLiteral("csv"));
   if (!path) return;
   std::ostringstream csv;
   learn::WriteCsv(csv, *result_);
@@ -788,8 +845,8 @@ void TLearnForm::SaveCsvButtonClick() {
 
 void TLearnForm::SaveChartButtonClick() {
   if (!result_) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, QStringLiteral("Ulož graf učenia"),
-                                     "Obrázky PNG (*.png)|*.png", QStringLiteral("png"));
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož graf učenia"),
+                                     tr("Obrázky PNG (*.png)|*.png").toStdString(), QStringLiteral("png"));
   if (!path) return;
   const std::string file = QFile::encodeName(*path).toStdString();
   if (SaveImage(Chart->grab().toImage(), file, "PNG") != SaveResult::Saved)
@@ -820,7 +877,7 @@ void TLearnForm::OpenTrainingRun(size_t run) {
         main_->core().explanation.Restart();
       }))
     return;
-  SetStatus(RunLoadedStatus());
+  SetStatus([] { return RunLoadedStatus(); });
   main_->raise();
   main_->activateWindow();
 }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,7 @@
 
 class QChartView;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -104,11 +106,15 @@ class TLearnForm : public QWidget {
   void OpenTrainingRun(size_t run);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SetStatus(const QString& text);
+  // The status line; its text is made again at a language change.
+  void SetStatus(std::function<QString()> text);
+  // Sets every text of the window in the installed language: at the start and at a language change.
+  void Retranslate();
   void ClearResults();
   void Poll();  // every 100 ms while an experiment runs
   void ShowProgress();
@@ -121,6 +127,10 @@ class TLearnForm : public QWidget {
   void Notify(const QString& text);
 
   TForm1* main_;
+  QGroupBox* experimentBox_;
+  QGroupBox* mazesBox_;
+  std::vector<std::pair<QLabel*, const char*>> fieldLabels_;  // the captions of the settings' fields
+  QLabel* testLegend_;                                        // under the test table
   QTimer* poll_;
   std::unique_ptr<learn::Progress> progress_;
   std::thread worker_;

@@ -2,7 +2,9 @@
 
 #include "ui/RobotPortSetting.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,22 +18,26 @@
 namespace tobrik {
 namespace {
 // ---- texts --------------------------------------------------------------------------------------
-constexpr const char* Title = "Port robota";
-constexpr const char* ListCaption = "Sériové porty počítača:";
-constexpr const char* PortColumn = "Port";
-constexpr const char* DescriptionColumn = "Popis";
-constexpr const char* ManufacturerColumn = "Výrobca";
-constexpr const char* NoRobot = "Bez robota";
-constexpr const char* NoRobotDescription = "neotvorí sa žiadny port, príkazy sa nikam neodosielajú";
-constexpr const char* EditCaption = "Port alebo cesta k zariadeniu:";
-constexpr const char* EditHint = "napr. ttyUSB0 alebo /dev/pts/5";
-constexpr const char* Remark = "Zvolený port sa otvorí hneď a program ho otvorí aj pri ďalšom spustení.";
-constexpr const char* LimitCaption = "Čakať na odpoveď robota najviac:";
-constexpr const char* LimitSuffix = " s";
-constexpr const char* LimitHint = "Keď robot na krok neodpovie do tohto času, automatické krokovanie sa zastaví.";
-constexpr const char* Cancel = "Zrušiť";
+constexpr const char* Title = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Port robota");
+constexpr const char* ListCaption = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Sériové porty počítača:");
+constexpr const char* PortColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Port");
+constexpr const char* DescriptionColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Popis");
+constexpr const char* ManufacturerColumn = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Výrobca");
+constexpr const char* NoRobot = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Bez robota");
+constexpr const char* NoRobotDescription =
+    QT_TRANSLATE_NOOP("tobrik::TPortDialog", "neotvorí sa žiadny port, príkazy sa nikam neodosielajú");
+constexpr const char* EditCaption = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Port alebo cesta k zariadeniu:");
+constexpr const char* EditHint = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "napr. ttyUSB0 alebo /dev/pts/5");
+constexpr const char* Remark =
+    QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Zvolený port sa otvorí hneď a program ho otvorí aj pri ďalšom spustení.");
+constexpr const char* LimitCaption = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Čakať na odpoveď robota najviac:");
+constexpr const char* LimitSuffix = QT_TRANSLATE_NOOP("tobrik::TPortDialog", " s");
+constexpr const char* LimitHint = QT_TRANSLATE_NOOP(
+    "tobrik::TPortDialog", "Keď robot na krok neodpovie do tohto času, automatické krokovanie sa zastaví.");
+constexpr const char* Ok = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "OK");
+constexpr const char* Cancel = QT_TRANSLATE_NOOP("tobrik::TPortDialog", "Zrušiť");
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QCoreApplication::translate("tobrik::TPortDialog", text); }
 
 // Pixels between the widest text of a column and the next column.
 constexpr int ColumnGap = 16;
@@ -42,15 +48,14 @@ constexpr int PortRole = Qt::UserRole;
 
 TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TPortDialog"));
-  setWindowTitle(Text(Title));
   auto* layout = new QVBoxLayout(this);
 
-  auto* listCaption = new QLabel(Text(ListCaption), this);
+  listCaption_ = new QLabel(this);
+  auto* listCaption = listCaption_;
   PortList = new QTreeWidget(this);
   PortList->setObjectName(QStringLiteral("PortList"));
   PortList->setRootIsDecorated(false);
   PortList->setSelectionMode(QAbstractItemView::SingleSelection);
-  PortList->setHeaderLabels({Text(PortColumn), Text(DescriptionColumn), Text(ManufacturerColumn)});
   // The columns are sized to their texts when the list is filled (Offer); the last one takes the rest.
   PortList->header()->setSectionResizeMode(QHeaderView::Interactive);
   PortList->header()->setStretchLastSection(true);
@@ -58,24 +63,24 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(listCaption);
   layout->addWidget(PortList, 1);
 
-  auto* editCaption = new QLabel(Text(EditCaption), this);
+  editCaption_ = new QLabel(this);
+  auto* editCaption = editCaption_;
   PortEdit = new QLineEdit(this);
   PortEdit->setObjectName(QStringLiteral("PortEdit"));
-  PortEdit->setPlaceholderText(Text(EditHint));
   editCaption->setBuddy(PortEdit);
   layout->addWidget(editCaption);
   layout->addWidget(PortEdit);
-  auto* remark = new QLabel(Text(Remark), this);
+  remark_ = new QLabel(this);
+  auto* remark = remark_;
   remark->setWordWrap(true);
   layout->addWidget(remark);
 
-  auto* limitCaption = new QLabel(Text(LimitCaption), this);
+  limitCaption_ = new QLabel(this);
+  auto* limitCaption = limitCaption_;
   ReplyTimeLimitEdit = new QSpinBox(this);
   ReplyTimeLimitEdit->setObjectName(QStringLiteral("ReplyTimeLimitEdit"));
   ReplyTimeLimitEdit->setRange(MinReplyTimeLimitSeconds, MaxReplyTimeLimitSeconds);
-  ReplyTimeLimitEdit->setSuffix(Text(LimitSuffix));
   ReplyTimeLimitEdit->setValue(DefaultReplyTimeLimitSeconds);
-  ReplyTimeLimitEdit->setToolTip(Text(LimitHint));
   limitCaption->setBuddy(ReplyTimeLimitEdit);
   auto* limitRow = new QHBoxLayout;
   limitRow->addWidget(limitCaption);
@@ -95,11 +100,10 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   OkButton = buttons->button(QDialogButtonBox::Ok);
-  OkButton->setText(QStringLiteral("OK"));
   CancelButton = buttons->button(QDialogButtonBox::Cancel);
-  CancelButton->setText(Text(Cancel));
   layout->addWidget(buttons);
   resize(640, 380);
+  Retranslate();
 
   connect(buttons, &QDialogButtonBox::accepted, this, &TPortDialog::OkPressed);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -110,6 +114,29 @@ TPortDialog::TPortDialog(QWidget* parent) : QDialog(parent) {
     if (OkButton->isEnabled()) OkPressed();
   });
   connect(PortEdit, &QLineEdit::textEdited, this, &TPortDialog::PortEdited);
+}
+
+void TPortDialog::Retranslate() {
+  setWindowTitle(Text(Title));
+  listCaption_->setText(Text(ListCaption));
+  PortList->setHeaderLabels({Text(PortColumn), Text(DescriptionColumn), Text(ManufacturerColumn)});
+  editCaption_->setText(Text(EditCaption));
+  PortEdit->setPlaceholderText(Text(EditHint));
+  remark_->setText(Text(Remark));
+  limitCaption_->setText(Text(LimitCaption));
+  ReplyTimeLimitEdit->setSuffix(Text(LimitSuffix));
+  ReplyTimeLimitEdit->setToolTip(Text(LimitHint));
+  OkButton->setText(Text(Ok));
+  CancelButton->setText(Text(Cancel));
+  if (noRobot_) {
+    noRobot_->setText(0, Text(NoRobot));
+    noRobot_->setText(1, Text(NoRobotDescription));
+  }
+}
+
+void TPortDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
 }
 
 void TPortDialog::Offer(const QString& current, int replyTimeLimitSeconds, const QString& problem) {

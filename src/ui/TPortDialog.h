@@ -42,6 +42,9 @@ class TPortDialog : public QDialog {
   QPushButton* OkButton;
   QPushButton* CancelButton;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QTreeWidgetItem* SelectedRow() const;
   void RowChosen(QTreeWidgetItem* row);
@@ -49,8 +52,14 @@ class TPortDialog : public QDialog {
   void UpdateOkButton();
   void OkPressed();
   void ShowProblem(const QString& problem);
+  // Sets every text of the dialog in the installed language: at the start and at a language change.
+  void Retranslate();
 
   QTreeWidgetItem* noRobot_ = nullptr;
+  QLabel* listCaption_;
+  QLabel* editCaption_;
+  QLabel* remark_;
+  QLabel* limitCaption_;
   bool following_ = false;  // the list follows the field: its row change must not rewrite the field
 };
 

@@ -1,7 +1,9 @@
 #include "ui/TProgramDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,36 +27,44 @@
 namespace tobrik {
 namespace {
 // ---- texts --------------------------------------------------------------------------------------
-constexpr const char* Title = "Nastavenie programu";
-constexpr const char* ProgramCaption = "Program:";
-constexpr const char* ProgramHint = "cesta k súboru programu, napr. /home/ja/metoda.py, alebo názov príkazu";
-constexpr const char* BrowseHint = "Vybrať súbor programu";
-constexpr const char* BrowseTitle = "Program pre metódu Vlastný program";
-constexpr const char* BrowseFilter = "Všetky súbory (*)|*";
-constexpr const char* ArgumentsCaption = "Argumenty:";
-constexpr const char* ArgumentsHint = "napr. metoda.py --hlbka 3 (slová ako v príkazovom riadku)";
-constexpr const char* TimeLimitCaption = "Čakať na odpoveď najviac:";
-constexpr const char* TimeLimitSuffix = " ms";
-constexpr const char* TimeLimitHint =
-    "Keď program neodpovie na požiadavku do tohto času, automatické krokovanie sa zastaví.";
+constexpr const char* Title = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Nastavenie programu");
+constexpr const char* ProgramCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program:");
+constexpr const char* ProgramHint = QT_TRANSLATE_NOOP(
+    "tobrik::TProgramDialog", "cesta k súboru programu, napr. /home/ja/metoda.py, alebo názov príkazu");
+constexpr const char* BrowseHint = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Vybrať súbor programu");
+constexpr const char* BrowseTitle = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program pre metódu Vlastný program");
+constexpr const char* BrowseFilter = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Všetky súbory (*)|*");
+constexpr const char* ArgumentsCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Argumenty:");
+constexpr const char* ArgumentsHint =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "napr. metoda.py --hlbka 3 (slová ako v príkazovom riadku)");
+constexpr const char* TimeLimitCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Čakať na odpoveď najviac:");
+constexpr const char* TimeLimitSuffix = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", " ms");
+constexpr const char* TimeLimitHint = QT_TRANSLATE_NOOP(
+    "tobrik::TProgramDialog", "Keď program neodpovie na požiadavku do tohto času, automatické krokovanie sa zastaví.");
 constexpr const char* Remark =
-    "Program sa spúšťa v priečinku svojho súboru. Tobrik mu posiela požiadavky na štandardný vstup a "
-    "odpovede číta z jeho štandardného výstupu; čo píše na štandardný chybový výstup, ukazuje okno "
-    "Výstup programu.";
-constexpr const char* TryCaption = "Vyskúšať";
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog",
+                      "Program sa spúšťa v priečinku svojho súboru. Tobrik mu posiela požiadavky na štandardný vstup a "
+                      "odpovede číta z jeho štandardného výstupu; čo píše na štandardný chybový výstup, ukazuje okno "
+                      "Výstup programu.");
+constexpr const char* TryCaption = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Vyskúšať");
 constexpr const char* TryHint =
-    "Spustí program, pošle mu jednu požiadavku zo súčasného behu a ukáže jeho odpoveď. "
-    "Beh sa nezmení.";
-constexpr const char* Cancel = "Zrušiť";
-constexpr const char* Waiting = "Program beží, čaká sa na jeho odpoveď (najviac %1 ms)…";
-constexpr const char* Answered = "Program odpovedal za %1 ms. Beh sa nezmenil.";
-constexpr const char* GaveUp = "Program to vzdal: %1";
-constexpr const char* AnswerHeading = "Odpoveď programu:";
-constexpr const char* NoAnswer = "(program neposlal nijaký riadok)";
-constexpr const char* ErrorsHeading = "Štandardný chybový výstup programu:";
-constexpr const char* RequestHeading = "Požiadavka, ktorú program dostal:";
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog",
+                      "Spustí program, pošle mu jednu požiadavku zo súčasného behu a ukáže jeho odpoveď. "
+                      "Beh sa nezmení.");
+constexpr const char* Ok = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "OK");
+constexpr const char* Cancel = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Zrušiť");
+constexpr const char* Waiting =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program beží, čaká sa na jeho odpoveď (najviac %1 ms)…");
+constexpr const char* Answered =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program odpovedal za %1 ms. Beh sa nezmenil.");
+constexpr const char* GaveUp = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Program to vzdal: %1");
+constexpr const char* AnswerHeading = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Odpoveď programu:");
+constexpr const char* NoAnswer = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "(program neposlal nijaký riadok)");
+constexpr const char* ErrorsHeading =
+    QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Štandardný chybový výstup programu:");
+constexpr const char* RequestHeading = QT_TRANSLATE_NOOP("tobrik::TProgramDialog", "Požiadavka, ktorú program dostal:");
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QCoreApplication::translate("tobrik::TProgramDialog", text); }
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Most lines of the answer and of standard error that a trial shows: a program that floods its
@@ -231,49 +241,46 @@ class ProgramTrial {
 
 TProgramDialog::TProgramDialog(QWidget* parent) : QDialog(parent), trial_(std::make_unique<ProgramTrial>()) {
   setObjectName(QStringLiteral("TProgramDialog"));
-  setWindowTitle(Text(Title));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
   ProgramEdit = new QLineEdit(this);
   ProgramEdit->setObjectName(QStringLiteral("ProgramEdit"));
-  ProgramEdit->setPlaceholderText(Text(ProgramHint));
   BrowseButton = new QPushButton(QStringLiteral("…"), this);
   BrowseButton->setObjectName(QStringLiteral("BrowseButton"));
-  BrowseButton->setToolTip(Text(BrowseHint));
   BrowseButton->setAutoDefault(false);
   auto* programRow = new QHBoxLayout;
   programRow->addWidget(ProgramEdit, 1);
   programRow->addWidget(BrowseButton);
-  form->addRow(Text(ProgramCaption), programRow);
-  static_cast<QLabel*>(form->labelForField(programRow))->setBuddy(ProgramEdit);
+  programCaption_ = new QLabel(this);
+  programCaption_->setBuddy(ProgramEdit);
+  form->addRow(programCaption_, programRow);
 
   ArgumentsEdit = new QLineEdit(this);
   ArgumentsEdit->setObjectName(QStringLiteral("ArgumentsEdit"));
-  ArgumentsEdit->setPlaceholderText(Text(ArgumentsHint));
-  form->addRow(Text(ArgumentsCaption), ArgumentsEdit);
+  argumentsCaption_ = new QLabel(this);
+  argumentsCaption_->setBuddy(ArgumentsEdit);
+  form->addRow(argumentsCaption_, ArgumentsEdit);
 
   TimeLimitEdit = new QSpinBox(this);
   TimeLimitEdit->setObjectName(QStringLiteral("TimeLimitEdit"));
   TimeLimitEdit->setRange(MinProgramTimeLimitMs, MaxProgramTimeLimitMs);
   TimeLimitEdit->setSingleStep(100);
-  TimeLimitEdit->setSuffix(Text(TimeLimitSuffix));
   TimeLimitEdit->setValue(program::DefaultTimeLimitMs);
-  TimeLimitEdit->setToolTip(Text(TimeLimitHint));
   auto* limitRow = new QHBoxLayout;
   limitRow->addWidget(TimeLimitEdit);
   limitRow->addStretch(1);
-  form->addRow(Text(TimeLimitCaption), limitRow);
-  static_cast<QLabel*>(form->labelForField(limitRow))->setBuddy(TimeLimitEdit);
+  timeLimitCaption_ = new QLabel(this);
+  timeLimitCaption_->setBuddy(TimeLimitEdit);
+  form->addRow(timeLimitCaption_, limitRow);
 
-  auto* remark = new QLabel(Text(Remark), this);
-  remark->setWordWrap(true);
-  layout->addWidget(remark);
+  remark_ = new QLabel(this);
+  remark_->setWordWrap(true);
+  layout->addWidget(remark_);
 
-  TryButton = new QPushButton(Text(TryCaption), this);
+  TryButton = new QPushButton(this);
   TryButton->setObjectName(QStringLiteral("TryButton"));
-  TryButton->setToolTip(Text(TryHint));
   TryButton->setAutoDefault(false);
   auto* tryRow = new QHBoxLayout;
   tryRow->addWidget(TryButton);
@@ -298,11 +305,10 @@ TProgramDialog::TProgramDialog(QWidget* parent) : QDialog(parent), trial_(std::m
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   OkButton = buttons->button(QDialogButtonBox::Ok);
-  OkButton->setText(QStringLiteral("OK"));
   CancelButton = buttons->button(QDialogButtonBox::Cancel);
-  CancelButton->setText(Text(Cancel));
   layout->addWidget(buttons);
   resize(640, 480);
+  Retranslate();
 
   connect(buttons, &QDialogButtonBox::accepted, this, &TProgramDialog::OkPressed);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -314,12 +320,40 @@ TProgramDialog::TProgramDialog(QWidget* parent) : QDialog(parent), trial_(std::m
 
 TProgramDialog::~TProgramDialog() = default;
 
+void TProgramDialog::Retranslate() {
+  setWindowTitle(Text(Title));
+  programCaption_->setText(Text(ProgramCaption));
+  ProgramEdit->setPlaceholderText(Text(ProgramHint));
+  BrowseButton->setToolTip(Text(BrowseHint));
+  argumentsCaption_->setText(Text(ArgumentsCaption));
+  ArgumentsEdit->setPlaceholderText(Text(ArgumentsHint));
+  timeLimitCaption_->setText(Text(TimeLimitCaption));
+  TimeLimitEdit->setSuffix(Text(TimeLimitSuffix));
+  TimeLimitEdit->setToolTip(Text(TimeLimitHint));
+  remark_->setText(Text(Remark));
+  TryButton->setText(Text(TryCaption));
+  TryButton->setToolTip(Text(TryHint));
+  OkButton->setText(Text(Ok));
+  CancelButton->setText(Text(Cancel));
+  // The result of a trial, in the words of the language now.
+  if (trial_->Running())
+    ResultView->setPlainText(Text(Waiting).arg(TimeLimitEdit->value()));
+  else if (reported_)
+    ResultView->setPlainText(trial_->Report());
+}
+
+void TProgramDialog::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
+}
+
 void TProgramDialog::Offer(const ProgramChoice& current, const QString& problem) {
   trial_->Stop();
   ProgramEdit->setText(current.program);
   ArgumentsEdit->setText(current.arguments);
   TimeLimitEdit->setValue(current.timeLimitMs);
   ResultView->clear();
+  reported_ = false;
   ShowProblem(problem);
   UpdateButtons();
   ProgramEdit->setFocus();
@@ -336,6 +370,7 @@ ProgramChoice TProgramDialog::Chosen() const {
 void TProgramDialog::Try() {
   if (!RunState || !Chosen().Chosen()) return;
   TryButton->setEnabled(false);
+  reported_ = false;
   ResultView->setPlainText(Text(Waiting).arg(TimeLimitEdit->value()));
   trial_->Start(Chosen(), RunState());
 }
@@ -344,11 +379,13 @@ bool TProgramDialog::Trying() const { return trial_->Running(); }
 
 void TProgramDialog::TrialEnded() {
   ResultView->setPlainText(trial_->Report());
+  reported_ = true;
   UpdateButtons();
 }
 
 void TProgramDialog::Browse() {
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, Text(BrowseTitle), BrowseFilter, QString());
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Open, Text(BrowseTitle), Text(BrowseFilter).toStdString(), QString());
   if (path) ProgramEdit->setText(*path);
 }
 

@@ -59,6 +59,7 @@ class TProgramDialog : public QDialog {
 
  protected:
   void done(int result) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Browse();
@@ -66,8 +67,15 @@ class TProgramDialog : public QDialog {
   void OkPressed();
   void ShowProblem(const QString& problem);
   void TrialEnded();
+  // Sets every text of the dialog in the installed language: at the start and at a language change.
+  void Retranslate();
 
   std::unique_ptr<ProgramTrial> trial_;
+  QLabel* programCaption_;
+  QLabel* argumentsCaption_;
+  QLabel* timeLimitCaption_;
+  QLabel* remark_;
+  bool reported_ = false;  // ResultView shows the report of the last trial
 };
 
 }  // namespace tobrik

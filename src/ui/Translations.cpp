@@ -1,10 +1,14 @@
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include "world/DataFolder.h"
 
 namespace tobrik {
 namespace {
@@ -46,19 +50,85 @@ class StandardButtonTexts : public QTranslator {
   }
 };
 
+// The catalogues installed by InstallLanguage, removed when it installs another language.
+QList<QTranslator*>& Installed() {
+  static QList<QTranslator*> translators;
+  return translators;
+}
+
+QString& Language() {
+  static QString language = QStringLiteral("sk");
+  return language;
+}
+
+void Install(QTranslator* translator) {
+  translator->setParent(QCoreApplication::instance());
+  QCoreApplication::installTranslator(translator);
+  Installed().append(translator);
+}
+
 }  // namespace
 
-bool InstallQtTranslations(QCoreApplication& application) {
-  // "qt_sk" gathers the translations of every Qt module that has one (qtbase_sk, ...).
-  auto* translator = new QTranslator(&application);
-  const bool loaded = translator->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qt"),
-                                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (loaded)
-    QCoreApplication::installTranslator(translator);
-  else
+QString TranslationsFolder() {
+  return QFile::decodeName(
+             DataFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()).c_str()) +
+         QStringLiteral("/translations");
+}
+
+namespace {
+// The catalogues of the language in place of those installed before; false when its own is missing.
+bool Exchange(const QString& language) {
+  for (QTranslator* translator : Installed()) {
+    QCoreApplication::removeTranslator(translator);
     delete translator;
-  QCoreApplication::installTranslator(new StandardButtonTexts(&application));
+  }
+  Installed().clear();
+  Language() = language;
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (language == QLatin1String("sk")) {
+    // "qt_sk" gathers the translations of every Qt module that has one (qtbase_sk, ...).
+    auto* qt = new QTranslator;
+    const bool loaded =
+        qt->load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qt"), QStringLiteral("_"), qtFolder);
+    if (loaded)
+      Install(qt);
+    else
+      delete qt;
+    Install(new StandardButtonTexts);
+    return loaded;
+  }
+  // Qt's own texts are written in English: another language needs Qt's catalogue of its own, where
+  // Qt has one.
+  if (language != QLatin1String("en")) {
+    auto* qt = new QTranslator;
+    if (qt->load(QStringLiteral("qt_") + language, qtFolder))
+      Install(qt);
+    else
+      delete qt;
+  }
+  auto* own = new QTranslator;
+  if (!own->load(QStringLiteral("tobrik_") + language, TranslationsFolder())) {
+    delete own;
+    return false;
+  }
+  Install(own);
+  return true;
+}
+}  // namespace
+
+bool InstallLanguage(const QString& language) {
+  const bool loaded = Exchange(language);
+  // Qt posts the language change to every window; they set their texts now, not at the next turn of
+  // the event loop, so that the caller finds every text in the new language.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return loaded;
+}
+
+QString InstalledLanguage() { return Language(); }
+
+bool InstallQtTranslations(QCoreApplication& application) {
+  Q_UNUSED(application);
+  return InstallLanguage(QStringLiteral("sk"));
 }
 
 }  // namespace tobrik
