@@ -2,7 +2,7 @@
 # Checks Tobrik as it is installed, from a build folder that is already built (scripts/test.sh calls
 # this after the tests of build/):   scripts/test-install.sh [BUILD]     (BUILD: build by default)
 #   - cmake --install into a scratch prefix: the desktop entry and the AppStream metadata validate,
-#     and each manual page names every option that its program's --help lists;
+#     and each manual page, English and Slovak, names every option that its program's --help lists;
 #   - the file types: the MIME file builds a MIME database, the desktop entry and the metadata name
 #     its types, a run, a maze and a genotype saved by tobrik-cli are known by their types (gio), and
 #     opening each (a double-click) runs "tobrik FILE";
@@ -185,6 +185,14 @@ check "tobrik-cli(1) names the options of tobrik-cli --help and --batch --help" 
   bash -c '"$1" --help && "$1" --batch --help' - "$prefix/bin/tobrik-cli"
 check "tobrik-robot(1) names the options of tobrik-robot --help" \
   man_names_options "$man1/tobrik-robot.1.gz" "$prefix/bin/tobrik-robot" --help
+# The Slovak pages, in sk/man1, name them as well.
+sk_pages_name_options() {
+  local sk="$prefix/share/man/sk/man1"
+  man_names_options "$sk/tobrik.1.gz" "$prefix/bin/tobrik" --help &&
+    man_names_options "$sk/tobrik-cli.1.gz" bash -c '"$1" --help && "$1" --batch --help' - "$prefix/bin/tobrik-cli" &&
+    man_names_options "$sk/tobrik-robot.1.gz" "$prefix/bin/tobrik-robot" --help
+}
+check "the Slovak manual pages (sk/man1) name the same options" sk_pages_name_options
 
 # ---- the Debian package ---------------------------------------------------------------------------
 check "cpack -G DEB" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package"
@@ -208,6 +216,8 @@ package_holds_the_desktop_files() {
     cmp "$prefix/share/applications/sk.tobrik.Tobrik.desktop" "$root/usr/share/applications/sk.tobrik.Tobrik.desktop"
 }
 check "the package holds the MIME file and the desktop entry" package_holds_the_desktop_files
+check "the package holds the English help and the Slovak manual pages" \
+  test -f "$root/usr/share/tobrik/tobrik.en.hlp" -a -f "$root/usr/share/man/sk/man1/tobrik-cli.1.gz"
 
 # From here on the build folder is elsewhere: the unpacked programs have only their own tree.
 mv "$build" "$away"

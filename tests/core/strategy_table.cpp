@@ -58,24 +58,32 @@ TEST(StrategyTable, TheBatchUsageNamesEveryMethod) {
   for (const std::string& name : names) EXPECT_TRUE(batch::ParseConfig(name + "/none/robot/on")) << name;
 }
 
-// The manual page of tobrik-cli lists the methods of --config by hand: as the table names them.
-TEST(StrategyTable, TheManualPageNamesEveryMethod) {
-  std::istringstream page(Slurp(TOBRIK_MANUAL));
-  std::string line;
-  while (std::getline(page, line) && line.rfind(".BI \\-\\-config ", 0) != 0) {
+// The manual pages of tobrik-cli, English and Slovak, list the methods of --config by hand: as the
+// table names them.
+TEST(StrategyTable, TheManualPagesNameEveryMethod) {
+  struct Page {
+    const char* path;
+    std::string head, orWords;
+  };
+  for (const Page& manual : {Page{TOBRIK_MANUAL, "Method", "(or "}, Page{TOBRIK_MANUAL_SK, "Metóda", "(alebo "}}) {
+    SCOPED_TRACE(manual.path);
+    std::istringstream page(Slurp(manual.path));
+    std::string line;
+    while (std::getline(page, line) && line.rfind(".BI \\-\\-config ", 0) != 0) {
+    }
+    while (std::getline(page, line) && line != manual.head) {
+    }
+    ASSERT_EQ(line, manual.head) << "no list of methods under --config in " << manual.path;
+    std::vector<std::string> names;
+    while (std::getline(page, line) && line.rfind(".B", 0) == 0) {
+      std::istringstream words(line);
+      std::string macro, name;
+      words >> macro >> name;
+      names.push_back(name);
+    }
+    EXPECT_EQ(names, BatchNames());
+    EXPECT_EQ(line.rfind(manual.orWords + Range() + ")", 0), 0u) << line;
   }
-  while (std::getline(page, line) && line != "Method") {
-  }
-  ASSERT_EQ(line, "Method") << "no list of methods under --config in " << TOBRIK_MANUAL;
-  std::vector<std::string> names;
-  while (std::getline(page, line) && line.rfind(".B", 0) == 0) {
-    std::istringstream words(line);
-    std::string macro, name;
-    words >> macro >> name;
-    names.push_back(name);
-  }
-  EXPECT_EQ(names, BatchNames());
-  EXPECT_EQ(line.rfind("(or " + Range() + ")", 0), 0u) << line;
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 # The version is written once, in project(Tobrik VERSION ...), and reaches the code through the
 # generated world/Version.h. The files that are shipped as they stand name it too; this checks that
-# they name the same one: the title line of each manual page, the newest release of the AppStream
-# metadata, the newest entry of the release notes, the package file named in the README, and what
-# tobrik-cli --version prints.
+# they name the same one: the title line of each manual page (English and Slovak), the newest release
+# of the AppStream metadata, the newest entry of the release notes, the package file named in the
+# README, and what tobrik-cli --version prints.
 set(problems "")
 # The version as a regular expression: its dots are dots.
 string(REPLACE "." "\\." pattern "${VERSION}")
 
-foreach(page tobrik tobrik-cli tobrik-robot)
-  file(STRINGS "${SOURCE}/man/${page}.1" title REGEX "^\\.TH " LIMIT_COUNT 1)
+foreach(page man/tobrik man/tobrik-cli man/tobrik-robot man/sk/tobrik man/sk/tobrik-cli man/sk/tobrik-robot)
+  file(STRINGS "${SOURCE}/${page}.1" title REGEX "^\\.TH " LIMIT_COUNT 1)
   if(NOT title MATCHES "\"Tobrik ${pattern}\"")
-    string(APPEND problems "man/${page}.1: the title line does not say \"Tobrik ${VERSION}\": ${title}\n")
+    string(APPEND problems "${page}.1: the title line does not say \"Tobrik ${VERSION}\": ${title}\n")
   endif()
 endforeach()
 

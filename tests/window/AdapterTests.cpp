@@ -1,9 +1,12 @@
 // The Qt adapters under the window: timers with the classic semantics, the file dialogs' filters and
-// answers, the serial line on a pseudo-terminal, and the command line.
+// answers, the serial line on a pseudo-terminal, the command line, and the help viewer's language.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <chrono>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "ui/ClassicTimer.h"
 #include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
+#include "ui/HelpWindow.h"
 #include "ui/SerialLink.h"
 #include "world/Ports.h"
 
@@ -37,6 +41,10 @@ class AdapterTests : public QObject {
   void commandLine();
   void withoutADisplayTheOptionsAreCheckedFirst_data();
   void withoutADisplayTheOptionsAreCheckedFirst();
+  void helpInTheWindowsLanguage_data();
+  void helpInTheWindowsLanguage();
+  void englishHelpWithoutItsFileIsTheSlovakOne();
+  void bothHelpFilesHaveTheSameSections();
 };
 
 void AdapterTests::timerWithIntervalZeroNeverFires() {
@@ -295,6 +303,69 @@ void AdapterTests::withoutADisplayTheOptionsAreCheckedFirst() {
   QCOMPARE(tobrik.exitCode(), status);
   const QString error = QString::fromUtf8(tobrik.readAllStandardError());
   QVERIFY2(error.contains(says), qPrintable(error));
+}
+
+// The help files as the build puts them beside the executables.
+static QString HelpFile(const QString& name) { return QStringLiteral(TOBRIK_HELP_FOLDER "/") + name; }
+
+void AdapterTests::helpInTheWindowsLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("says");
+  const QString slovak = QStringLiteral("Navrhni ďalší krok"), english = QStringLiteral("Suggest next step");
+  QTest::newRow("sk") << QStringLiteral("sk") << QStringLiteral("tobrik.hlp") << slovak;
+  QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("tobrik.en.hlp") << english;
+  QTest::newRow("a language without help") << QStringLiteral("de") << QStringLiteral("tobrik.hlp") << slovak;
+}
+
+void AdapterTests::helpInTheWindowsLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, file);
+  QFETCH(QString, says);
+  HelpWindow help(nullptr, language);
+  QVERIFY(help.ShowContents(HelpFile("tobrik.hlp")));
+  QCOMPARE(help.Browser()->source(), QUrl::fromLocalFile(HelpFile(file)));
+  QVERIFY(help.Browser()->toPlainText().contains(says));
+
+  // Switching the language shows the help again in the other one.
+  const QString other = language == QLatin1String("en") ? QStringLiteral("sk") : QStringLiteral("en");
+  help.SetLanguage(other);
+  QCOMPARE(help.Browser()->source(), QUrl::fromLocalFile(HelpWindow::FileFor(HelpFile("tobrik.hlp"), other)));
+  help.SetLanguage(language);
+  QCOMPARE(help.Browser()->source(), QUrl::fromLocalFile(HelpFile(file)));
+}
+
+void AdapterTests::englishHelpWithoutItsFileIsTheSlovakOne() {
+  QTemporaryDir folder;
+  const QString slovak = folder.filePath(QStringLiteral("tobrik.hlp"));
+  QVERIFY(QFile::copy(HelpFile("tobrik.hlp"), slovak));
+  HelpWindow help(nullptr, QStringLiteral("en"));
+  QVERIFY(help.ShowContents(slovak));
+  QCOMPARE(help.Browser()->source(), QUrl::fromLocalFile(slovak));
+  // A folder with that name is no help file either.
+  QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tobrik.en.hlp")));
+  QCOMPARE(HelpWindow::FileFor(slovak, QStringLiteral("en")), slovak);
+  // Neither file: nothing to show.
+  QVERIFY(!help.ShowContents(folder.filePath(QStringLiteral("none.hlp"))));
+}
+
+// The English help is the Slovak one translated: the same anchors, and every link lands on one.
+void AdapterTests::bothHelpFilesHaveTheSameSections() {
+  const auto targets = [](const QString& name, const QString& pattern) {
+    QFile file(HelpFile(name));
+    if (!file.open(QIODevice::ReadOnly)) return QStringList{QStringLiteral("cannot read ") + name};
+    QStringList found;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(QString::fromUtf8(file.readAll())))
+      found << match.captured(1);
+    return found;
+  };
+  const QString anchor = QStringLiteral("<a name=\"([^\"]*)\">"), link = QStringLiteral("href=\"#([^\"]*)\"");
+  const QStringList slovakAnchors = targets("tobrik.hlp", anchor);
+  QVERIFY(slovakAnchors.size() > 10);
+  QCOMPARE(targets("tobrik.en.hlp", anchor), slovakAnchors);
+  QCOMPARE(targets("tobrik.en.hlp", link), targets("tobrik.hlp", link));
+  for (const QString& target : targets("tobrik.en.hlp", link))
+    QVERIFY2(slovakAnchors.contains(target), qPrintable(target));
 }
 
 QTEST_MAIN(AdapterTests)
