@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <clocale>
 #include <ctime>
 #include <iostream>
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
     form1.SetSecondaryWindows(&aboutBox, &form7);
     tobrik::QuitAfterFirstPaintWhenAsked(&form1);
     form1.show();
+    // A file named on the command line (a file manager's "Otvoriť v Tobrik") opens once the window
+    // stands, as its menu item would open it.
+    if (options.file) QTimer::singleShot(0, &form1, [&form1, file = *options.file] { form1.OpenFile(file); });
     return application.exec();
   } catch (const std::exception& e) {
     // The start-up failed (a picture that cannot be read, ...): show why and end.

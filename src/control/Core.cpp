@@ -257,6 +257,8 @@ RunRecord Core::CurrentRun() const {
   e.robotMap = S.RobotMap;
   e.genotype = S.Genotype;
   e.stats = S.GeneStats;
+  if (knowledge.TableGenotype() != S.Genotype || knowledge.TableStats() != S.GeneStats)
+    e.table = GenotypeRows{knowledge.TableGenotype(), knowledge.TableStats()};
   e.memo = explanation.Lines();
   const int steps = std::clamp(S.StepCount, 0, LastHistorySlot);
   e.distances.assign(S.DistanceHistory.begin(), S.DistanceHistory.begin() + steps + 1);
@@ -364,7 +366,11 @@ void Core::RestoreRun(const RunRecord& r) {
   for (size_t i = 1; i < r.steps.size(); ++i)
     controls().LogAdd(LogRowText(static_cast<int>(i), r.steps[i].row, format));
   controls().LogScroll(10);
-  knowledge.RefreshGenotypeGrid();
+  // The genotype table as it was shown (behind the genotype where suggestions came after the last step).
+  if (e.table)
+    knowledge.ShowGenotypeTable(e.table->genotype, e.table->stats);
+  else
+    knowledge.RefreshGenotypeGrid();
   controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(S.GeneModificationCount) + " krát");
   // Drawn only: the maps' own drawing also marks the goal in them, which the file has done already.
   views.DrawWorldObstacles();
@@ -372,7 +378,12 @@ void Core::RestoreRun(const RunRecord& r) {
   views.DrawRobotMapTiles();
   views.ShowStepCount();
   execution.UpdateRobotStatus();
-  canvas().ClearSituation();
+  // The situation where the robot stands, as every step it made left it drawn; right after the reset
+  // (no step yet) there is none.
+  if (S.StepCount > 0)
+    views.DrawSituationPicture(knowledge.ComputeSituationCode(S.Robot.x, S.Robot.y));
+  else
+    canvas().ClearSituation();
   execution.RedrawProgressGraph();
 }
 

@@ -285,6 +285,11 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::RunRepeats:
       return "Beh sa zopakoval zhodne vo všetkých krokoch (" + std::to_string(m.Int(0)) + ").";
     case MessageId::RunDiffers: return RunDiffersText(m);
+    // a file named on the window's command line
+    case MessageId::FileToOpenMissing:
+      return "Súbor " + Quoted(m.text) + " neexistuje alebo sa nedá čítať, nebol otvorený.";
+    case MessageId::FileToOpenUnknown:
+      return "Súbor " + Quoted(m.text) + " nie je beh, bludisko ani genotyp Tobrika, nebol otvorený.";
 
     // ---- the explanation ----
     case MessageId::ExplanationCaption: return std::string(Info(Ctl::ExplanationMemo).caption);

@@ -278,6 +278,9 @@ Message Core::Verify(const RunRecord& r) {
   recorded.memo = std::make_shared<const std::vector<Message>>(r.end.memo);
   if (auto field = Difference(end, recorded)) return msg::RunDiffers(-1, *field);
   if (v->S.WorldGrid != r.end.world) return msg::RunDiffers(-1, "WorldGrid");
+  const GenotypeRows table = r.end.table.value_or(GenotypeRows{r.end.genotype, r.end.stats});
+  if (v->knowledge.TableGenotype() != table.genotype || v->knowledge.TableStats() != table.stats)
+    return msg::RunDiffers(-1, "table");
   if (v->random.State() != r.end.random) return msg::RunDiffers(-1, "random");
   return msg::RunRepeats(static_cast<int>(r.steps.size()) - 1);
 }

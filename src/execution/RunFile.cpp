@@ -64,6 +64,8 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::RunFileRefused: return "RunFileRefused";
     case MessageId::RunRepeats: return "RunRepeats";
     case MessageId::RunDiffers: return "RunDiffers";
+    case MessageId::FileToOpenMissing: return "FileToOpenMissing";
+    case MessageId::FileToOpenUnknown: return "FileToOpenUnknown";
     case MessageId::ExplanationCaption: return "ExplanationCaption";
     case MessageId::ExplainRobotOnGoal: return "ExplainRobotOnGoal";
     case MessageId::CycleOccurred: return "CycleOccurred";
@@ -305,6 +307,8 @@ std::string WriteRunFile(const RunRecord& r) {
               {"situations", e.situations},
               {"settings", SettingsJson(e.settings)},
               {"random", e.random}};
+  if (e.table && (e.table->genotype != e.genotype || e.table->stats != e.stats))
+    end["table"] = {{"genotype", e.table->genotype}, {"stats", e.table->stats}};
 
   std::vector<Json> messageList;
   for (const Message& m : messages.List()) messageList.push_back(MessageJson(m));
@@ -544,6 +548,59 @@ uint32_t ReadRandom(const Json& value, const std::string& where) {
 
 }  // namespace
 
+namespace {
+// Reads a JSON text up to the top level's "format" and stops there: a run file written by this program
+// has it first, one laid out by hand may have it anywhere.
+class FormatMarker : public nlohmann::json_sax<Json> {
+ public:
+  bool found = false;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& value) override {
+    if (formatNext_ && value == FormatName) found = true;
+    return Value() && !found;
+  }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    formatNext_ = depth_ == 1 && name == "format";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  // A value anywhere: the top level must be an object.
+  bool Value() {
+    formatNext_ = false;
+    return depth_ > 0;
+  }
+  bool Open(bool object) {
+    formatNext_ = false;
+    if (depth_ == 0 && !object) return false;
+    return ++depth_ <= MaxRunFileDepth;
+  }
+  bool Close() {
+    formatNext_ = false;
+    return --depth_ > 0;  // the top level's end: no marker in it
+  }
+  int depth_ = 0;
+  bool formatNext_ = false;
+};
+}  // namespace
+
+bool ClaimsToBeRunFile(std::string_view text) {
+  FormatMarker marker;
+  Json::sax_parse(text, &marker, nlohmann::json::input_format_t::json, false);
+  return marker.found;
+}
+
 RunRecord ReadRunFile(std::string_view text) {
   if (text.size() > MaxRunFileBytes)
     Fail(RunFileFault::TooLarge, {}, static_cast<long long>(text.size()), MaxRunFileBytes);
@@ -679,6 +736,11 @@ RunRecord ReadRunFile(std::string_view text) {
   e.robotMap = ReadGrid(Need(end, "robotMap", "end"), "end.robotMap");
   e.genotype = ReadInts<32>(Need(end, "genotype", "end"), "end.genotype");
   e.stats = ReadInts<32>(Need(end, "stats", "end"), "end.stats");
+  if (end.contains("table")) {
+    const Json& table = end["table"];
+    e.table = GenotypeRows{ReadInts<32>(Need(table, "genotype", "end.table"), "end.table.genotype"),
+                           ReadInts<32>(Need(table, "stats", "end.table"), "end.table.stats")};
+  }
   e.memo = ReadLines(Need(end, "memo", "end"), "end.memo", messages);
   const size_t count = static_cast<size_t>(e.fields.StepCount) + 1;
   const Json& distances = NeedArray(Need(end, "distances", "end"), "end.distances", HistorySlots);

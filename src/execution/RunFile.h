@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ struct RunEnd {
   Grid robotMap{};
   std::array<int32_t, 32> genotype{};
   std::array<int32_t, 32> stats{};
+  // The genotype table as it was shown, where it was behind the genotype and counts (a suggestion made
+  // after the last step carried out); nullopt: it showed them.
+  std::optional<GenotypeRows> table;
   std::vector<Message> memo;
   std::vector<float> distances;     // DistanceHistory[0..StepCount]
   std::vector<int32_t> positions;   // PositionHistory[0..StepCount]
@@ -93,6 +97,11 @@ class RunFileError : public std::runtime_error {
 std::string WriteRunFile(const RunRecord& record);
 // The record of a run file's text; RunFileError when the text is not a whole, valid run file.
 RunRecord ReadRunFile(std::string_view text);
+
+// Whether a text says that it is a run file: a JSON object whose "format" is the run file's marker,
+// found before anything that makes the text no JSON. Nothing else is checked (ReadRunFile does that),
+// so a run file damaged after its marker still says it is one, and opening it names what is wrong.
+bool ClaimsToBeRunFile(std::string_view text);
 
 // A message identifier as run files name it, and back (false when no identifier has the name).
 std::string_view MessageIdName(MessageId id);

@@ -155,12 +155,16 @@ std::string GenotypeGridText(const std::array<int32_t, 32>& genotype, const std:
   }
 }
 
-void Knowledge::RefreshGenotypeGrid() {
+void Knowledge::RefreshGenotypeGrid() { ShowGenotypeTable(S.Genotype, S.GeneStats); }
+
+void Knowledge::ShowGenotypeTable(const std::array<int32_t, 32>& genotype, const std::array<int32_t, 32>& stats) {
+  tableGenotype_ = genotype;
+  tableStats_ = stats;
   for (int row = 0; row < 4; ++row)
-    controls().SetCell(Ctl::GenotypeGrid, 0, row, GenotypeGridText(S.Genotype, S.GeneStats, 0, row));
+    controls().SetCell(Ctl::GenotypeGrid, 0, row, GenotypeGridText(genotype, stats, 0, row));
   for (int c = 1; c <= 32; ++c)
     for (int row = 0; row < 4; ++row)
-      controls().SetCell(Ctl::GenotypeGrid, c, row, GenotypeGridText(S.Genotype, S.GeneStats, c, row));
+      controls().SetCell(Ctl::GenotypeGrid, c, row, GenotypeGridText(genotype, stats, c, row));
 }
 
 }  // namespace tobrik

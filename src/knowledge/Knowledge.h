@@ -28,7 +28,14 @@ class Knowledge {
   void UseGenotype(const std::array<int32_t, 32>& genes);
   // "Ulož genotyp": the genes into a file that "Nahraj genotyp" reads back.
   void SaveGenotypeToFile();
+  // The genotype table. It is written from the run's genotype and counts when a step is carried out, at
+  // a reset and by the genotype's items, never when a suggestion counts its situation or rewrites a gene:
+  // then it shows them as they were before. What it shows, and writing it from given genes and counts
+  // (an opened run's table).
   void RefreshGenotypeGrid();
+  void ShowGenotypeTable(const std::array<int32_t, 32>& genotype, const std::array<int32_t, 32>& stats);
+  const std::array<int32_t, 32>& TableGenotype() const { return tableGenotype_; }
+  const std::array<int32_t, 32>& TableStats() const { return tableStats_; }
 
  private:
   Controls& controls() { return controls_; }
@@ -40,6 +47,8 @@ class Knowledge {
   Host& host_;
   Randomizer& random_;
   RunEvents& events_;
+  std::array<int32_t, 32> tableGenotype_{};
+  std::array<int32_t, 32> tableStats_{};
 };
 
 }  // namespace tobrik

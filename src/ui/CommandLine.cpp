@@ -3,13 +3,34 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtGlobal>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "execution/RunFile.h"
+#include "knowledge/Genotype.h"
+#include "world/MazeFile.h"
 
 namespace tobrik {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
+  bool optionsEnded = false;  // after "--" every argument is a file, whatever it looks like
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || argument == "-" || !argument.startsWith(u'-')) {
+      if (result.file) {
+        result.error = QStringLiteral("nadbytočný argument: %1 (otvoriť sa dá jeden súbor)").arg(argument);
+        return result;
+      }
+      result.file = argument;
+      continue;
+    }
     if (argument == "--help" || argument == "-h") {
       result.help = true;
       continue;
@@ -44,8 +65,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString CommandLineUsage() {
   return QStringLiteral(
-      "Použitie: tobrik [--port NÁZOV] [--program PRÍKAZ] [--seed N] [--images PRIEČINOK]\n"
+      "Použitie: tobrik [VOĽBY] [SÚBOR]\n"
       "\n"
+      "  SÚBOR                beh (*.tobrik), bludisko (*.blu) alebo genotyp (*.pop), ktorý sa\n"
+      "                       otvorí po zobrazení okna ako cez Súbor → Otvor beh…, Bludisko →\n"
+      "                       Nahraj bludisko alebo Genotyp → Nahraj genotyp; druh súboru sa\n"
+      "                       určí podľa jeho obsahu\n"
+      "\n"
+      "Voľby:\n"
       "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto\n"
       "                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,\n"
       "                       inak COM1 vo Windows, ttyS0 v Linuxe)\n"
@@ -82,6 +109,57 @@ QStringView QtName(const QString& argument) {
   return {};
 }
 }  // namespace
+
+namespace {
+bool HasSuffix(const std::string& path, const char* suffix) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return QString::fromStdString(extension).compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
+}
+
+FileType TypeBySuffix(const std::string& path) {
+  if (HasSuffix(path, ".tobrik")) return FileType::Run;
+  if (HasSuffix(path, ".blu")) return FileType::Maze;
+  if (HasSuffix(path, ".pop")) return FileType::Genotype;
+  return FileType::Unknown;
+}
+
+// The start of the text, blanks skipped: a JSON object begins with '{'.
+bool BeginsAnObject(const std::string& bytes) {
+  const size_t first = bytes.find_first_not_of(" \t\r\n");
+  return first != std::string::npos && bytes[first] == '{';
+}
+}  // namespace
+
+FileType TypeOfFile(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return FileType::Missing;
+  // Read as "Nahraj bludisko" reads: without waiting on a FIFO, at most a maze file's bound.
+  const SmallFile small = ReadSmallFile(path);
+  if (small.status != SmallFile::Status::Read) {
+    // A file that exists but cannot be read and has no suffix to go by is not there for the window.
+    const FileType bySuffix = TypeBySuffix(path);
+    if (bySuffix == FileType::Unknown && small.status == SmallFile::Status::CannotOpen) return FileType::Missing;
+    return bySuffix;
+  }
+  if (BeginsAnObject(small.bytes)) {
+    // The whole text, up to a run file's bound.
+    std::ifstream in(path, std::ios::binary);
+    std::string text(MaxRunFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (ClaimsToBeRunFile(text)) return FileType::Run;
+  } else {
+    std::istringstream genes(small.bytes);
+    std::array<int, 32> genotype{};
+    if (ReadGenotype(genes, genotype) > 0) return FileType::Genotype;
+    std::istringstream maze(small.bytes);
+    Cell goal{};
+    Grid world{};
+    if (ReadMaze(maze, goal, world).items >= 6) return FileType::Maze;
+  }
+  return TypeBySuffix(path);
+}
 
 QStringList WithoutQtOptions(const QStringList& arguments) {
   QStringList own;

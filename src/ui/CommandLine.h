@@ -1,5 +1,5 @@
 // The window program's command line: tobrik [--port NAME] [--program COMMAND] [--seed N] [--images DIR]
-// [--help].
+// [--help] [FILE], and the type of the file named on it.
 #pragma once
 
 #include <QObject>
@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tobrik {
 
@@ -15,6 +16,7 @@ struct CommandLine {
   std::optional<QString> program;  // command line of the program of the method "Vlastný program"
   std::optional<uint32_t> seed;    // seed of the random generator
   std::optional<QString> images;   // folder of the picture files
+  std::optional<QString> file;     // a run, maze or genotype file to open once the window is shown
   bool help = false;
   QString error;  // empty when the arguments were understood
 };
@@ -22,6 +24,13 @@ struct CommandLine {
 // arguments: without the program's name.
 CommandLine ParseCommandLine(const QStringList& arguments);
 QString CommandLineUsage();
+
+// What a file to be opened is, told by its contents: a run file (JSON with the run file's marker), a
+// genotype file (its first word a number), a maze file (its header read whole); where the contents tell
+// none of these (a damaged file, one that cannot be read), by its suffix (tobrik, pop, blu), so that
+// the menu item's own checks say what is wrong with it. Missing: no file of that name.
+enum class FileType { Run, Maze, Genotype, Missing, Unknown };
+FileType TypeOfFile(const std::string& path);
 
 // The arguments without Qt's own options (-platform NAME, -style=NAME, -reverse, ..., also written
 // with two dashes) and their values, as QApplication takes them out: for reading the program's own

@@ -36,6 +36,7 @@
 #include <algorithm>
 
 #include "control/Words.h"
+#include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
@@ -226,6 +227,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   BuildMenu();
   BuildStatusBar();
   replay_ = new StepReplayView(*this, options.pictureFolder);
+  BuildTimeline();
   liveMemo_ = LinesOf(static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText());
   memoShown_ = liveMemo_.size();
   paintTimer_ = new QTimer(this);
@@ -697,12 +699,95 @@ void TForm1::ShowStep(int step) {
   choosingStep_ = false;
   core_.history.View(step);
   SyncReplay();
+  UpdateTimeline();
 }
 
 void TForm1::ShowLive() {
   FlushDisplay();
   core_.history.Live();
   SyncReplay();
+  UpdateTimeline();
+}
+
+void TForm1::BuildTimeline() {
+  const Rect place = WindowLayout().Timeline();
+  timeline_ = new QSlider(Qt::Horizontal, centralWidget());
+  timeline_->setObjectName(QStringLiteral("RunTimeline"));
+  timeline_->setGeometry(place.left, place.top, place.width, place.height);
+  timeline_->setRange(0, 0);
+  timeline_->setSingleStep(1);
+  timeline_->setPageStep(10);
+  timeline_->setFocusPolicy(Qt::StrongFocus);
+  connect(timeline_, &QSlider::valueChanged, this, [this](int value) {
+    if (!timelineWritten_) TimelineMoved(value);
+  });
+  UpdateTimeline();
+}
+
+void TForm1::UpdateTimeline() {
+  if (!timeline_ || timelineMoving_) return;
+  const std::vector<StepView>& steps = core_.history.Steps();
+  const int last = steps.empty() ? 0 : steps.back().fields.StepCount;
+  const StepView* shown = core_.history.Shown();
+  const int value = shown ? shown->fields.StepCount : last;
+  if (timeline_->maximum() == last && timeline_->value() == value && timelineStep_ == value) return;
+  timelineWritten_ = true;
+  timeline_->setRange(0, last);
+  timeline_->setValue(value);
+  timelineWritten_ = false;
+  timelineStep_ = value;
+  const QString name = QStringLiteral("Časová os behu: krok %1").arg(value);
+  timeline_->setToolTip(name);
+  timeline_->setAccessibleName(name);
+}
+
+void TForm1::TimelineMoved(int value) {
+  // The far right end is the live run; any other place, its step as its log row shows it.
+  timelineMoving_ = true;
+  if (value >= timeline_->maximum()) {
+    ShowLive();
+  } else {
+    ShowStep(value);
+    ChooseLogRow(value);
+  }
+  timelineMoving_ = false;
+  UpdateTimeline();
+}
+
+void TForm1::ChooseLogRow(int step) {
+  auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
+  // Row r holds step r + 1, unless the log was cut short; then the row whose step it is.
+  int row = step - 1;
+  if (row < 0 || row >= logModel_->rowCount() || logModel_->Text(row, 0).toInt() != step) {
+    row = -1;
+    for (int r = 0; r < logModel_->rowCount() && step > 0; ++r)
+      if (logModel_->Text(r, 0).toInt() == step) row = r;
+  }
+  if (row < 0) {
+    log->setCurrentIndex(QModelIndex());
+    log->clearSelection();
+    return;
+  }
+  const QModelIndex index = logModel_->index(row, 0);
+  log->setCurrentIndex(index);
+  log->scrollTo(index);
+}
+
+void TForm1::OpenFile(const QString& path) {
+  // Named whole, as a file dialog answers.
+  const std::string file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+  Ctl item = Ctl::None;
+  switch (TypeOfFile(file)) {
+    case FileType::Run: item = Ctl::Otvorbeh1; break;
+    case FileType::Maze: item = Ctl::Nahrajbludisko1; break;
+    case FileType::Genotype: item = Ctl::Nahrajgenotyp1; break;
+    // Said by the window itself: no run has anything to do with it.
+    case FileType::Missing: return Notify(msg::FileToOpenMissing(file));
+    case FileType::Unknown: return Notify(msg::FileToOpenUnknown(file));
+  }
+  givenFile_ = file;
+  Click(item);
+  givenFile_.reset();
 }
 
 void TForm1::SyncReplay() {
@@ -913,6 +998,7 @@ void TForm1::FlushDisplay() {
   pendingOrder_.clear();
   FlushMemo();
   FlushLog();
+  UpdateTimeline();
 }
 
 void TForm1::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
@@ -975,6 +1061,11 @@ void TForm1::NotifyError(const std::string& caption, const Message& message) {
 }
 
 std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
+  if (givenFile_) {
+    std::optional<std::string> path = std::move(givenFile_);
+    givenFile_.reset();
+    return path;
+  }
   FlushDisplay();
   const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, Utf8(request.title), request.filter,
                                      Utf8(request.defaultExtension));

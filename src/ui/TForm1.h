@@ -27,6 +27,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QSlider;
 class QTimer;
 
 namespace tobrik {
@@ -195,6 +196,16 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void ShowStep(int step);
   void ShowLive();
   StepReplayView* Replay() const { return replay_; }
+  // The timeline under the distance graph: a slider over the steps of the run, from step 0 at its left
+  // end to the live run at its right end. Moved, it shows its step as a click on the step's log row does.
+  QSlider* Timeline() const { return timeline_; }
+
+  // ---- a file named on the command line ------------------------------------------------------------
+  // Opens a run, maze or genotype file, of the type its contents show (its suffix where they show
+  // none), as "Otvor beh…", "Nahraj bludisko" or "Nahraj genotyp" does with the file as the dialog's
+  // answer: the same checks, the same refusals. A file that is not there, or is none of the three, is
+  // named in a message box and nothing else happens.
+  void OpenFile(const QString& path);
   // The widgets themselves, whatever a step looked at keeps aside.
   std::string WidgetText(Ctl c) const;
   void WriteText(Ctl c, const std::string& text);
@@ -234,6 +245,13 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void SyncReplay();
   void FlushMemo();
   void FlushLog();
+  void BuildTimeline();
+  // The timeline's range and handle as the run and the step looked at are now.
+  void UpdateTimeline();
+  // The person moved the timeline to step `value`.
+  void TimelineMoved(int value);
+  // The log row of a step chosen and in sight (none for step 0).
+  void ChooseLogRow(int step);
 
   PictureBoard board_;
   ProgramProcess program_;  // the program of the method "Vlastný program"
@@ -260,6 +278,12 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QLabel* programStatus_ = nullptr;
   QTimer* programWait_ = nullptr;  // the next second of the wait for the program's answer
   StepReplayView* replay_ = nullptr;
+  QSlider* timeline_ = nullptr;
+  bool timelineWritten_ = false;  // the window is setting the timeline: not the person's move
+  bool timelineMoving_ = false;   // the person's move is being shown: the timeline stays where it was put
+  int timelineStep_ = -1;         // the step its tooltip and accessible name say
+  // The answer of the next open dialog: the file named on the command line.
+  std::optional<std::string> givenFile_;
   QLabel* linkStatus_ = nullptr;
   QLabel* savedStatus_ = nullptr;
   QTimer* savedTimeout_ = nullptr;

@@ -76,6 +76,10 @@ enum class MessageId {
   RunFileRefused,
   RunRepeats,
   RunDiffers,
+  // a file named on the window's command line ("tobrik FILE") that is not there to be read, or that is
+  // no run, maze or genotype file
+  FileToOpenMissing,
+  FileToOpenUnknown,
 
   // ---- the explanation (the memo "Vysvetľovací modul"): each of its sentences ----
   // The memo as the program starts: its caption.
@@ -319,6 +323,12 @@ inline Message RunRepeats(int steps) { return {MessageId::RunRepeats, {steps}}; 
 // The first step (-1: the state at the end) where the run done again differs from the file, and the
 // field where it differs (its name as the file has it).
 inline Message RunDiffers(int step, const std::string& field) { return {MessageId::RunDiffers, {step}, field}; }
+
+// ---- a file named on the window's command line ("tobrik FILE") ----
+// It is not there, or it cannot be read.
+inline Message FileToOpenMissing(const std::string& path) { return {MessageId::FileToOpenMissing, {}, path}; }
+// It is neither a run file, nor a maze file, nor a genotype file.
+inline Message FileToOpenUnknown(const std::string& path) { return {MessageId::FileToOpenUnknown, {}, path}; }
 }  // namespace msg
 
 }  // namespace tobrik

@@ -16,6 +16,9 @@ constexpr int ReplayBackGap = 7;  // between the banner and its button
 constexpr int ReplayBackWidth = 113;
 constexpr int ClientWidthPixels = 975;
 constexpr int ClientBottomMargin = 18;  // under the replay's banner
+constexpr int TimelineGap = 3;          // between the distance graph and the timeline
+constexpr int TimelineHeight = 18;      // as the speed track's
+constexpr int TimelineLabelGap = 6;     // between the timeline and "Krok číslo"
 
 Rect PlaceOf(const ControlInfo& info) { return {info.left, info.top, info.width, info.height}; }
 
@@ -79,6 +82,12 @@ Rect WindowLayout::ReplayBanner() const {
 Rect WindowLayout::ReplayBack() const {
   const Rect banner = ReplayBanner();
   return {banner.Right() + ReplayBackGap, banner.top, ReplayBackWidth, ReplayHeight};
+}
+
+Rect WindowLayout::Timeline() const {
+  const Rect graph = Place(Ctl::ProgressGraphImage);
+  const int top = graph.Bottom() + TimelineGap;
+  return {graph.left, top, Place(Ctl::StepCounterAxisLabel).left - TimelineLabelGap - graph.left, TimelineHeight};
 }
 
 int WindowLayout::ClientWidth() const { return ClientWidthPixels; }

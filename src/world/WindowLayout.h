@@ -40,6 +40,8 @@ class WindowLayout {
   // The step replay's banner, under the method groups and across them, and its button beside it.
   Rect ReplayBanner() const;
   Rect ReplayBack() const;
+  // The run's timeline: under the distance graph, in the room left of "Krok číslo", above the step log.
+  Rect Timeline() const;
   int ClientWidth() const;
   int ClientHeight() const;
 

@@ -243,5 +243,68 @@ TEST(RunFileText, ReadsBackToTheSameText) {
   EXPECT_EQ(WriteRunFile(ReadRunFile(text)), text);
 }
 
+// A suggestion after the last step carried out counts its situation (and may rewrite a gene) without
+// writing the genotype table: the file keeps the table as it was shown, and the run opens showing it.
+TEST_F(Folder, GenotypeTableBehindTheGenotypeOpensAsItWasShown) {
+  Cli saver(7);
+  saver.Run(
+      "click GenerateModelButton\nclick PrimaryMethod1\nclick SuggestStep\nclick ExecuteStepButton\n"
+      "click SuggestStep\n");
+  const Knowledge& knowledge = saver.console().core().knowledge;
+  ASSERT_NE(knowledge.TableStats(), saver.console().core().S.GeneStats);
+  const std::string shown = saver.Run("genotype\n");
+  const std::string file = Path("run.tobrik");
+  saver.Run("dialog " + file + "\nclick Ulobeh1\n");
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(text.find("\"table\""), std::string::npos);
+
+  Cli opener(99);
+  ASSERT_EQ(opener.Run("dialog " + file + "\nclick Otvorbeh1\n"), "opened: run\n");
+  EXPECT_EQ(opener.Run("genotype\n"), shown);
+  EXPECT_EQ(opener.Run("click Overbeh1\n").rfind("notice: Beh sa zopakoval zhodne", 0), 0u);
+  // A table that does not match the run does not verify.
+  RunRecord tampered = ReadRunFile(text);
+  tampered.end.table->stats[0] += 1;
+  EXPECT_EQ(opener.console().core().Verify(tampered), msg::RunDiffers(-1, "table"));
+
+  // A file without the table (written before it was kept) opens with the table showing the genotype.
+  RunRecord old = ReadRunFile(text);
+  old.end.table.reset();
+  const std::string oldFile = Path("old.tobrik");
+  std::ofstream(oldFile) << WriteRunFile(old);
+  ASSERT_EQ(opener.Run("dialog " + oldFile + "\nclick Otvorbeh1\n"), "opened: run\n");
+  EXPECT_EQ(opener.console().core().knowledge.TableStats(), old.end.stats);
+}
+
+// Whether a text says that it is a run file: the marker at the top level, wherever it stands and
+// whatever follows it.
+struct Claim {
+  const char* name;
+  std::string text;
+  bool claims;
+};
+
+void PrintTo(const Claim& c, std::ostream* os) { *os << c.name; }
+
+class RunFileClaim : public ::testing::TestWithParam<Claim> {};
+
+TEST_P(RunFileClaim, OnlyTheTopLevelMarkerCounts) { EXPECT_EQ(ClaimsToBeRunFile(GetParam().text), GetParam().claims); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RunFileClaim,
+    ::testing::Values(Claim{"Written", R"({"format": "tobrik-run", "formatVersion": 1})", true},
+                      Claim{"MarkerLast", R"( {"steps": [[{"format": 1}]], "x": {"a": null}, "format": "tobrik-run"})",
+                            true},
+                      Claim{"CutAfterTheMarker", R"({"format":"tobrik-run","formatVersion": 1, "start": {"wor)", true},
+                      Claim{"CutBeforeTheMarker", R"({"formatVersion": 1, "start": {"wor)", false},
+                      Claim{"AnotherFormat", R"({"format": "tobrik-maze", "x": "tobrik-run"})", false},
+                      Claim{"MarkerNested", R"({"start": {"format": "tobrik-run"}})", false},
+                      Claim{"MarkerAsAKey", R"({"tobrik-run": "format"})", false},
+                      Claim{"Array", R"([{"format": "tobrik-run"}])", false},
+                      Claim{"DeeperThanARunFile", R"({"a": [[[[[[[[[["x"]]]]]]]]]], "format": "tobrik-run"})", false},
+                      Claim{"MazeFile", "bludisk 1\r\nXCiel 11 YCiel 11 ", false}, Claim{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tobrik::test

@@ -31,6 +31,8 @@ TEST(WindowLayout, FourMethodsKeepEveryPlaceOfTheControlTable) {
   }
   EXPECT_EQ(layout.ReplayBanner(), (Rect{232, 694, 553, 24}));
   EXPECT_EQ(layout.ReplayBack(), (Rect{792, 694, 113, 24}));
+  // Under the distance graph, left of "Krok číslo" (at 136), above the step log (at 136).
+  EXPECT_EQ(layout.Timeline(), (Rect{0, 116, 130, 18}));
   EXPECT_EQ(layout.ClientWidth(), 975);
   EXPECT_EQ(layout.ClientHeight(), 736);
 }
@@ -89,6 +91,7 @@ std::vector<Box> Shown(const WindowLayout& layout, int methods) {
   }
   boxes.push_back({"replay banner", layout.ReplayBanner(), false, true});
   boxes.push_back({"replay button", layout.ReplayBack(), false, true});
+  boxes.push_back({"timeline", layout.Timeline(), false, true});
   return boxes;
 }
 

@@ -262,8 +262,22 @@ void AdapterTests::commandLine() {
   QCOMPARE(all.images, std::optional<QString>("/tmp/obrazky"));
 
   const CommandLine none = ParseCommandLine({});
-  QVERIFY(none.error.isEmpty() && !none.port && !none.seed && !none.images && !none.help);
+  QVERIFY(none.error.isEmpty() && !none.port && !none.seed && !none.images && !none.help && !none.file);
   QVERIFY(ParseCommandLine({"--help"}).help);
+
+  // One file to open, before the options, after them or between them; after "--" whatever it looks like.
+  for (const QStringList& withFile : {QStringList{"beh.tobrik"}, QStringList{"--seed", "3", "beh.tobrik"},
+                                      QStringList{"beh.tobrik", "--seed", "3"}, QStringList{"--", "beh.tobrik"}}) {
+    const CommandLine parsed = ParseCommandLine(withFile);
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QCOMPARE(parsed.file, std::optional<QString>("beh.tobrik"));
+  }
+  QCOMPARE(ParseCommandLine({"--seed", "3", "--", "--port"}).file, std::optional<QString>("--port"));
+  QCOMPARE(ParseCommandLine({"--images", "obrazky"}).file, std::nullopt);
+  QCOMPARE(ParseCommandLine({"a.blu", "b.pop"}).error,
+           QStringLiteral("nadbytočný argument: b.pop (otvoriť sa dá jeden súbor)"));
+  QVERIFY(CommandLineUsage().startsWith(QStringLiteral("Použitie: tobrik [VOĽBY] [SÚBOR]\n")));
+  QCOMPARE(WithoutQtOptions({"-platform", "offscreen", "beh.tobrik"}), QStringList({"beh.tobrik"}));
 
   for (const QStringList& wrong : {QStringList{"--port"}, QStringList{"--seed", "abc"}, QStringList{"--seed", "-1"},
                                    QStringList{"--seed", "4294967296"}, QStringList{"--colour", "red"}})
@@ -287,7 +301,10 @@ void AdapterTests::withoutADisplayTheOptionsAreCheckedFirst_data() {
                                      << QStringLiteral("neznámy argument: --bogus");
   QTest::newRow("seed no number") << QStringList{"--seed", "1e3"} << 2 << QStringLiteral("--seed potrebuje");
   QTest::newRow("value missing") << QStringList{"--images"} << 2 << QStringLiteral("--images potrebuje hodnotu");
+  QTest::newRow("two files") << QStringList{"a.tobrik", "b.tobrik"} << 2
+                             << QStringLiteral("nadbytočný argument: b.tobrik");
   QTest::newRow("good options") << QStringList{"--seed", "7", "-reverse"} << 1 << noDisplay;
+  QTest::newRow("good options and a file") << QStringList{"--seed", "7", "beh.tobrik"} << 1 << noDisplay;
 }
 
 void AdapterTests::withoutADisplayTheOptionsAreCheckedFirst() {
