@@ -875,7 +875,8 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string UsageText() { return Usage; }
 
-int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string_view language) {
+  (void)language;
   CliOptions cli;
   try {
     cli = ParseOptions(args);

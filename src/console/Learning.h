@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/Batch.h"
@@ -141,6 +142,7 @@ bool WriteChart(const std::string& path, const Result& result);
 
 // What tobrik-cli --learn --help prints, and the whole command: args are the options after --learn.
 std::string UsageText();
-int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                std::string_view language = "sk");
 
 }  // namespace tobrik::learn
