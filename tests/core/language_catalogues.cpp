@@ -61,12 +61,24 @@ TEST(Languages, SlovakAndEnglishAreRegisteredAndAnUnknownCodeSpeaksSlovak) {
   EXPECT_EQ(Words(msg::RobotReachedGoal, Slovak), SlovakWords(msg::RobotReachedGoal));
 }
 
-// Every language but Slovak: its words for every message and caption. English also must hold no Slovak;
-// another language may share letters with Slovak.
+// Every language registered but Slovak: its words for every message and caption. English also must
+// hold no Slovak; another language may share letters with Slovak.
 std::vector<std::string> OtherLanguages() {
-  std::vector<std::string> languages = Languages();
-  std::erase(languages, std::string(Slovak));
+  std::vector<std::string> languages;
+  for (const CatalogueRegistry::Entry& entry : Catalogues().Entries())
+    if (entry.language != Slovak) languages.push_back(entry.language);
   return languages;
+}
+
+TEST(Languages, EveryLanguageHasBothCatalogues) {
+  for (const CatalogueRegistry::Entry& entry : Catalogues().Entries()) {
+    SCOPED_TRACE(entry.language);
+    EXPECT_NE(entry.words, nullptr) << "no Messages file";
+    EXPECT_NE(entry.link, nullptr) << "no Messages file";
+    EXPECT_NE(entry.help, nullptr) << "no Messages file";
+    EXPECT_NE(entry.captions, nullptr) << "no Captions file";
+    EXPECT_TRUE(KnownLanguage(entry.language));
+  }
 }
 
 TEST(Languages, EveryMessageHasWordsInEveryLanguageAndNoSlovakInEnglish) {
