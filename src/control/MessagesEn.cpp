@@ -2,6 +2,7 @@
 // robot line, in English. The method names follow the program's glossary ("Own program" for "Vlastný
 // program"); cells stay x,y and distances follow the program's decimal separator, as in Slovak.
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include "control/Words.h"
@@ -250,6 +251,40 @@ std::string BatchSummary(const Message& m) {
          Counted(m.Int(2), "thread", "threads") + ", seed " + m.detail;
 }
 
+// The learning experiment: its fixed phrases, by number.
+constexpr const char* LearningPhrases[] = {
+    "situation",
+    "start",
+    "learned",
+    "rewrites",
+    "genotype",
+    "runs",
+    "at goal",
+    "ratio",
+    "median",
+    "ratio 500",
+    "median 500",
+    "Test without recovery (a cycle ends the run)",
+    "ratio = steps / shortest path of the runs at the goal; ratio 500 = the same for all runs, a run that misses",
+    "the goal counts 500 steps; a negative difference means that the learned genotype is better.",
+    "Learning curve: steps / shortest path (a run that misses the goal = 500 steps)",
+    "training run",
+    "run",
+    "moving average of 20 runs",
+    "optimum 1.0",
+    "at goal (20 runs, right axis)",
+    "Mean steps / shortest path (a miss counts 500 steps)",
+    "with recovery",
+    "without recovery",
+    "start genotype",
+    "learned genotype"};
+constexpr int LearningPhraseCount = static_cast<int>(std::size(LearningPhrases));
+
+std::string Interval(const std::string& ends, const char* between) {
+  const size_t tab = ends.find('\t');
+  return tab == std::string::npos ? ends : ends.substr(0, tab) + between + ends.substr(tab + 1);
+}
+
 std::string GoalReachedInTestMode(int steps, int shortestPath) {
   std::string text = "Goal reached " + AfterSteps(steps);
   if (shortestPath >= 0) text += "; the shortest path has " + Steps(shortestPath);
@@ -422,6 +457,32 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
     case MessageId::BatchChartStepRatio: return "Steps / shortest path (runs at the goal)";
     case MessageId::ChartObstacleAxis: return "number of obstacles";
     case MessageId::CannotWrite: return "cannot write " + m.text;
+    // the learning experiment
+    case MessageId::LearningPhrase:
+      return m.Int(0) >= 0 && m.Int(0) < LearningPhraseCount ? LearningPhrases[m.Int(0)] : "";
+    case MessageId::LearningRecoveryTest: return "Test with the training's recovery (" + m.text + ")";
+    case MessageId::LearningTraining:
+      return "Training: " + Counted(m.Int(0), "run", "runs") + " (" + Counted(m.Int(1), "pass", "passes") +
+             "), at goal " + m.text + " %";
+    case MessageId::LearningRatios:
+      return ", ratio 500 in the first " + Counted(m.Int(0), "run", "runs") + " " + m.text + ", in the last " +
+             Counted(m.Int(1), "run", "runs") + " " + m.detail;
+    case MessageId::LearningRewrites:
+      return "; gene rewrites " + std::to_string(m.Int(0)) + ", genes changed " + std::to_string(m.Int(1)) + " of 32";
+    case MessageId::LearningDifference:
+      return "difference of ratio 500 (learned − start) on the same maze: " + m.text + ", 95 % interval " +
+             Interval(m.detail, " to ") + " (" + Counted(m.Int(0), "maze", "mazes") + ")";
+    case MessageId::LearningChartDifference: return "diff. " + m.text + " (95 %: " + Interval(m.detail, " to ") + ")";
+    case MessageId::LearningChartTitle:
+      return "Tobrik – genotype learning (" + std::to_string(m.Int(0)) + " training and " + std::to_string(m.Int(1)) +
+             " test mazes, seed " + m.text + ")";
+    case MessageId::LearningChartTest:
+      return "Test on " + Counted(m.Int(0), "new maze", "new mazes") + ": start and learned genotype";
+    case MessageId::LearningShortfall:
+      return std::string(m.text == "test" ? "test" : "training") + " maze no. " + std::to_string(m.Int(0)) + " with " +
+             Counted(m.Int(1), "obstacle", "obstacles") + " was not found even in " +
+             Counted(m.Int(2), "attempt", "attempts") + " (a reachable goal" +
+             (m.text == "test" ? "" : ", other than the test mazes") + ")";
   }
   return {};
 }

@@ -2,6 +2,7 @@
 // program shows, irregular forms and double periods included. Another language is another file like
 // this one with a function of the same shape (control/Words.h).
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include "control/Words.h"
@@ -237,6 +238,41 @@ std::string BatchSummary(const Message& m) {
          ", semienko " + m.detail;
 }
 
+// The learning experiment: its fixed phrases, by number.
+constexpr const char* LearningPhrases[] = {
+    "situácia",
+    "štartový",
+    "naučený",
+    "prepísania",
+    "genotyp",
+    "behy",
+    "v cieli",
+    "pomer",
+    "medián",
+    "pomer 500",
+    "medián 500",
+    "Test bez zotavenia (cyklus ukončí beh)",
+    "pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté pre všetky behy, beh mimo cieľa",
+    "ráta 500 krokov; záporný rozdiel znamená, že naučený genotyp je lepší.",
+    "Krivka učenia: kroky / najkratšia cesta (beh mimo cieľa = 500 krokov)",
+    "tréningový beh",
+    "beh",
+    "kĺzavý priemer 20 behov",
+    "optimum 1.0",
+    "v cieli (20 behov, pravá os)",
+    "Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)",
+    "so zotavením",
+    "bez zotavenia",
+    "štartový genotyp",
+    "naučený genotyp"};
+constexpr int LearningPhraseCount = static_cast<int>(std::size(LearningPhrases));
+
+// An interval's two ends, joined by a tab in the message's detail.
+std::string Interval(const std::string& ends, const char* between) {
+  const size_t tab = ends.find('\t');
+  return tab == std::string::npos ? ends : ends.substr(0, tab) + between + ends.substr(tab + 1);
+}
+
 std::string GoalReachedInTestMode(int steps, int shortestPath) {
   std::string text = "Cieľ dosiahnutý " + AfterSteps(steps);
   if (shortestPath >= 0) text += ", najkratšia cesta má " + Steps(shortestPath);
@@ -398,6 +434,34 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::BatchChartStepRatio: return "Kroky / najkratšia cesta (behy v cieli)";
     case MessageId::ChartObstacleAxis: return "počet prekážok";
     case MessageId::CannotWrite: return "nemožno zapísať " + m.text;
+    // the learning experiment
+    case MessageId::LearningPhrase:
+      return m.Int(0) >= 0 && m.Int(0) < LearningPhraseCount ? LearningPhrases[m.Int(0)] : "";
+    case MessageId::LearningRecoveryTest: return "Test so zotavením tréningu (" + m.text + ")";
+    case MessageId::LearningTraining:
+      return "Tréning: " + std::to_string(m.Int(0)) + " behov (" + std::to_string(m.Int(1)) +
+             (m.Int(1) == 1  ? " prechod"
+              : m.Int(1) < 5 ? " prechody"
+                             : " prechodov") +
+             "), v cieli " + m.text + " %";
+    case MessageId::LearningRatios:
+      return ", pomer 500 v prvých " + std::to_string(m.Int(0)) + " behoch " + m.text + ", v posledných " +
+             std::to_string(m.Int(1)) + " behoch " + m.detail;
+    case MessageId::LearningRewrites:
+      return "; prepísania génov " + std::to_string(m.Int(0)) + ", zmenené gény " + std::to_string(m.Int(1)) + " z 32";
+    case MessageId::LearningDifference:
+      return "rozdiel pomeru 500 (naučený − štartový) na tom istom bludisku: " + m.text + ", 95 % interval " +
+             Interval(m.detail, " až ") + " (" + std::to_string(m.Int(0)) + " bludísk)";
+    case MessageId::LearningChartDifference: return "rozdiel " + m.text + " (95 %: " + Interval(m.detail, " až ") + ")";
+    case MessageId::LearningChartTitle:
+      return "Tobrik – učenie genotypu (" + std::to_string(m.Int(0)) + " tréningových a " + std::to_string(m.Int(1)) +
+             " testovacích bludísk, semienko " + m.text + ")";
+    case MessageId::LearningChartTest:
+      return "Test na " + std::to_string(m.Int(0)) + " nových bludiskách: štartový a naučený genotyp";
+    case MessageId::LearningShortfall:
+      return std::string(m.text == "test" ? "testovacie" : "tréningové") + " bludisko č. " + std::to_string(m.Int(0)) +
+             " s počtom prekážok " + std::to_string(m.Int(1)) + " sa nenašlo ani na " + std::to_string(m.Int(2)) +
+             " pokusov (dosiahnuteľný cieľ" + (m.text == "test" ? "" : ", iné ako testovacie") + ")";
   }
   return {};
 }

@@ -107,6 +107,16 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::BatchChartStepRatio: return "BatchChartStepRatio";
     case MessageId::ChartObstacleAxis: return "ChartObstacleAxis";
     case MessageId::CannotWrite: return "CannotWrite";
+    case MessageId::LearningPhrase: return "LearningPhrase";
+    case MessageId::LearningRecoveryTest: return "LearningRecoveryTest";
+    case MessageId::LearningTraining: return "LearningTraining";
+    case MessageId::LearningRatios: return "LearningRatios";
+    case MessageId::LearningRewrites: return "LearningRewrites";
+    case MessageId::LearningDifference: return "LearningDifference";
+    case MessageId::LearningChartDifference: return "LearningChartDifference";
+    case MessageId::LearningChartTitle: return "LearningChartTitle";
+    case MessageId::LearningChartTest: return "LearningChartTest";
+    case MessageId::LearningShortfall: return "LearningShortfall";
   }
   return {};
 }

@@ -137,6 +137,17 @@ enum class MessageId {
   BatchChartStepRatio,
   ChartObstacleAxis,
   CannotWrite,  // free text: the file
+  // The learning experiment's tables and chart (tobrik-cli --learn).
+  LearningPhrase,           // number: which (the row labels and headings of the tables, the chart's labels)
+  LearningRecoveryTest,     // free text: the recovery's name
+  LearningTraining,         // numbers: runs, passes; free text: the share at the goal
+  LearningRatios,           // numbers: the first runs, the last runs; free texts: their ratios
+  LearningRewrites,         // numbers: rewrites, genes changed
+  LearningDifference,       // number: the pairs; free texts: the mean, and the interval's ends joined by a tab
+  LearningChartDifference,  // free texts: the mean, and the interval's ends joined by a tab
+  LearningChartTitle,       // numbers: training mazes, test mazes; free text: the seed
+  LearningChartTest,        // number: test mazes
+  LearningShortfall,        // numbers: the maze (from 1), obstacles, attempts; free text: "test" for a test maze
 };
 
 // A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
@@ -178,7 +189,7 @@ struct Message {
 };
 
 // The identifiers in order, for whatever goes through all of them.
-inline constexpr int MessageIdCount = static_cast<int>(MessageId::CannotWrite) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::LearningShortfall) + 1;
 
 // For the messages about files that are not what they claim: which file was being loaded,
 enum class LoadedFile { Maze, Genotype };
