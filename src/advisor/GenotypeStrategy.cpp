@@ -120,7 +120,8 @@ void RewriteGene(Advisor& advisor, bool atRandom) {
   advisor.explanation().Add(Message{atRandom ? MessageId::RandomizingGene : MessageId::RotatingGene, {g}});
   s.Genotype[g] = atRandom ? advisor.RandomGene() : advisor.RotateGene(g);
   Increment(s.GeneModificationCount);
-  advisor.controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(s.GeneModificationCount) + text::Times);
+  advisor.controls().SetText(Ctl::ModifyAmmountLabel,
+                             advisor.explanation().Words(msg::ModificationCount(s.GeneModificationCount)));
   s.CycleDetected = 0;
   s.PendingManeuver = NoMove;
 }

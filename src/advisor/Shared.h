@@ -14,12 +14,6 @@
 
 namespace tobrik::advisor {
 
-// ---- texts ---------------------------------------------------------------------------------------
-namespace text {
-// The count beside "Genotyp bol modifikovaný".
-inline constexpr const char* Times = " krát";
-}  // namespace text
-
 // ---- map and distances ---------------------------------------------------------------------------
 
 // The robot's map at (x, y). A place beyond the grid (reachable only from a cell of the ring, or from

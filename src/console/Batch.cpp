@@ -31,6 +31,7 @@
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "control/Core.h"
+#include "control/Words.h"
 #include "pictures/ImageFile.h"
 
 namespace tobrik::batch {
@@ -81,9 +82,19 @@ constexpr std::array<const char*, StopReasonCount> ReasonNames = {
     "goal", "step-limit", "enclosed", "cycle", "no-temporary-goal", "program-fault", "other"};
 // The "v cieli" cell of a row without runs (an obstacle count without mazes, a cancelled comparison).
 constexpr const char* NoShare = "–";
-// Column headings of the stop reasons in the table.
-constexpr std::array<const char*, StopReasonCount> ReasonHeadings = {
-    "cieľ", "500 krokov", "uzavretý", "cyklus", "bez cieľa", "chyba programu", "iné"};
+// The table's columns before the stop reasons, and after them: their headings in the catalogue.
+constexpr int FirstReasonColumn = 6;
+constexpr int ModificationsColumn = FirstReasonColumn + StopReasonCount;
+constexpr int TimeColumn = ModificationsColumn + 1;
+
+// Words of the batch in a language.
+std::string Said(const Message& message, std::string_view language) { return Words(message, language); }
+std::string Heading(int column, std::string_view language) {
+  return Said(Message{MessageId::BatchHeading, {column}}, language);
+}
+QString Text(const Message& message, std::string_view language) {
+  return QString::fromStdString(Said(message, language));
+}
 
 // A part of a configuration: one of the names, or a number first..first+3.
 std::optional<int> ParsePart(std::string_view part, const std::array<const char*, 4>& names, int first) {
@@ -278,8 +289,8 @@ std::string Fixed(double value, int decimals) {
 std::string Fixed(const std::optional<double>& value, int decimals) { return value ? Fixed(*value, decimals) : "-"; }
 
 void PrintTable(std::ostream& out, const Config& config, const std::vector<int>& obstacles,
-                const std::vector<Summary>& rows, const Summary& total, bool programFaults) {
-  const std::vector<std::string> headings = TableHeadings(programFaults);
+                const std::vector<Summary>& rows, const Summary& total, bool programFaults, std::string_view language) {
+  const std::vector<std::string> headings = TableHeadings(programFaults, language);
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 6));
 
@@ -292,7 +303,7 @@ void PrintTable(std::ostream& out, const Config& config, const std::vector<int>&
   out << config.Name() << '\n';
   line(headings);
   for (size_t i = 0; i < obstacles.size(); ++i) line(TableCells(std::to_string(obstacles[i]), rows[i], programFaults));
-  line(TableCells("spolu", total, programFaults));
+  line(TableCells(Said(Message{MessageId::BatchTotal}, language), total, programFaults));
   out << '\n';
 }
 
@@ -315,7 +326,7 @@ constexpr int ChartHeight = 560;
 // runs from the first to the last tick, on a logarithmic scale if asked.
 void DrawPlot(QPainter& painter, const QRect& area, const QString& title, const std::vector<int>& obstacles,
               const std::vector<std::vector<std::optional<double>>>& values, const std::vector<double>& ticks,
-              bool logarithmic, const QString& unit, const std::vector<QColor>& colors) {
+              bool logarithmic, const QString& unit, const std::vector<QColor>& colors, std::string_view language) {
   const QRect plot = area.adjusted(56, 34, -12, -44);
   QFont titleFont = painter.font();
   titleFont.setPointSize(11);
@@ -355,7 +366,7 @@ void DrawPlot(QPainter& painter, const QRect& area, const QString& title, const 
     painter.drawText(QRectF(x - 30, plot.bottom() + 4, 60, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
   }
   painter.drawText(QRect(plot.left(), plot.bottom() + 22, plot.width(), 18), Qt::AlignCenter,
-                   QStringLiteral("počet prekážok"));
+                   Text(Message{MessageId::ChartObstacleAxis}, language));
   painter.setPen(QPen(Qt::black, 1));
   painter.drawRect(plot);
 
@@ -380,7 +391,8 @@ void DrawPlot(QPainter& painter, const QRect& area, const QString& title, const 
 }
 
 QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obstacles,
-                 const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed) {
+                 const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed,
+                 std::string_view language) {
   static const std::array<QColor, 8> palette = {QColor(31, 119, 180),  QColor(214, 39, 40),   QColor(44, 160, 44),
                                                 QColor(255, 127, 14),  QColor(148, 103, 189), QColor(140, 86, 75),
                                                 QColor(227, 119, 194), QColor(23, 190, 207)};
@@ -417,21 +429,19 @@ QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obs
   painter.setFont(heading);
   painter.setPen(Qt::black);
   painter.drawText(QRect(0, 8, ChartWidth, 24), Qt::AlignCenter,
-                   QStringLiteral("Tobrik – porovnanie konfigurácií (%1 bludísk na počet prekážok, semienko %2)")
-                       .arg(mazes)
-                       .arg(seed));
+                   Text(Message{MessageId::BatchChartTitle, {mazes}, std::to_string(seed)}, language));
   painter.setFont(font);
 
   const int plotHeight = 400;
-  DrawPlot(painter, QRect(0, 40, ChartWidth / 2, plotHeight), QStringLiteral("Podiel behov v cieli"), obstacles, shares,
-           {0, 20, 40, 60, 80, 100}, false, QStringLiteral(" %"), colors);
+  DrawPlot(painter, QRect(0, 40, ChartWidth / 2, plotHeight), Text(Message{MessageId::BatchChartGoalShare}, language),
+           obstacles, shares, {0, 20, 40, 60, 80, 100}, false, QStringLiteral(" %"), colors, language);
   // The ratios of good and of poor methods lie far apart: a logarithmic axis shows both.
   std::vector<double> ratioTicks = {1};
   for (double tick : {1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0})
     if (ratioTicks.back() < highestRatio) ratioTicks.push_back(tick);
   DrawPlot(painter, QRect(ChartWidth / 2, 40, ChartWidth / 2, plotHeight),
-           QStringLiteral("Kroky / najkratšia cesta (behy v cieli)"), obstacles, ratios, ratioTicks, true, QString(),
-           colors);
+           Text(Message{MessageId::BatchChartStepRatio}, language), obstacles, ratios, ratioTicks, true, QString(),
+           colors, language);
 
   for (size_t c = 0; c < configs.size(); ++c) {
     const int column = static_cast<int>(c % 2), row = static_cast<int>(c / 2);
@@ -450,7 +460,8 @@ QImage DrawChart(const std::vector<Config>& configs, const std::vector<int>& obs
 // application object: without one, a Qt Gui application on the offscreen platform is made for it
 // (no display is used).
 bool WriteChart(const std::string& path, const std::vector<Config>& configs, const std::vector<int>& obstacles,
-                const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed) {
+                const std::vector<std::vector<Summary>>& summaries, int mazes, uint32_t seed,
+                std::string_view language) {
   std::unique_ptr<QGuiApplication> application;
   int argc = 1;
   char name[] = "tobrik-cli";
@@ -459,7 +470,7 @@ bool WriteChart(const std::string& path, const std::vector<Config>& configs, con
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
-  const QImage image = DrawChart(configs, obstacles, summaries, mazes, seed);
+  const QImage image = DrawChart(configs, obstacles, summaries, mazes, seed, language);
   return SaveImage(image, path, "PNG") == SaveResult::Saved;
 }
 
@@ -502,7 +513,9 @@ bool UsesProgram(const std::vector<Config>& configs) {
 }
 
 std::string_view ReasonName(StopReason reason) { return ReasonNames[static_cast<int>(reason)]; }
-std::string_view ReasonHeading(StopReason reason) { return ReasonHeadings[static_cast<int>(reason)]; }
+std::string ReasonHeading(StopReason reason, std::string_view language) {
+  return Heading(FirstReasonColumn + static_cast<int>(reason), language);
+}
 
 StopReason ClassifyStop(const std::vector<MessageId>& notices) {
   // An enclosed robot and a map on which the temporary-goal strategy finds no temporary goal show
@@ -741,13 +754,14 @@ Summaries Summarize(const Comparison& c) {
   return s;
 }
 
-std::vector<std::string> TableHeadings(bool programFaults) {
-  std::vector<std::string> headings = {"prekážky", "behy", "v cieli", "kroky", "medián", "pomer"};
+std::vector<std::string> TableHeadings(bool programFaults, std::string_view language) {
+  std::vector<std::string> headings;
+  for (int column = 0; column < FirstReasonColumn; ++column) headings.push_back(Heading(column, language));
   for (int i = 0; i < StopReasonCount; ++i)
     if (programFaults || static_cast<StopReason>(i) != StopReason::ProgramFault)
-      headings.emplace_back(ReasonHeadings[i]);
-  headings.emplace_back("modif.");
-  headings.emplace_back("µs/krok");
+      headings.push_back(ReasonHeading(static_cast<StopReason>(i), language));
+  headings.push_back(Heading(ModificationsColumn, language));
+  headings.push_back(Heading(TimeColumn, language));
   return headings;
 }
 
@@ -815,7 +829,7 @@ std::string UsageText() {
   return text + UsageTail;
 }
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string_view language) {
   CliOptions cli;
   try {
     cli = ParseOptions(args);
@@ -830,7 +844,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   // A name that cannot be written is reported before the runs, not after them.
   for (const std::string* file : {&cli.csv, &cli.chart})
     if (!file->empty() && !CanSave(*file)) {
-      err << "error: nemožno zapísať " << *file << "\n";
+      err << "error: " << Said(Message{MessageId::CannotWrite, {}, *file}, language) << "\n";
       return 2;
     }
   const auto began = std::chrono::steady_clock::now();
@@ -847,21 +861,26 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const Comparison c = RunComparison(cli.batch, progress, poll);
   if (shown) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
   for (const Shortfall& s : c.shortfalls)
-    err << "warning: iba " << s.found << " z " << s.attempts << " bludísk s počtom prekážok " << s.obstacles
-        << " má dosiahnuteľný cieľ\n";
+    err << "warning: "
+        << Said(Message{MessageId::BatchShortfall,
+                        {static_cast<int>(s.found), static_cast<int>(s.attempts), static_cast<int>(s.obstacles)}},
+                language)
+        << "\n";
   const Options& o = c.options;
 
   // Summaries per configuration and obstacle count.
   const Summaries summaries = Summarize(c);
   for (size_t k = 0; k < o.configs.size(); ++k)
-    PrintTable(out, o.configs[k], o.obstacles, summaries.counts[k], summaries.totals[k], UsesProgram(o.configs));
+    PrintTable(out, o.configs[k], o.obstacles, summaries.counts[k], summaries.totals[k], UsesProgram(o.configs),
+               language);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const size_t threadCount = c.threads;
-  out << c.Runs() << " behov na " << c.mazes.size() << " bludiskách, " << Fixed(seconds, 1) << " s, " << threadCount
-      << (threadCount == 1  ? " vlákno"
-          : threadCount < 5 ? " vlákna"
-                            : " vlákien")
-      << ", semienko " << o.seed << std::endl;
+  out << Said(Message{MessageId::BatchSummary,
+                      {static_cast<int>(c.Runs()), static_cast<int>(c.mazes.size()), static_cast<int>(threadCount)},
+                      Fixed(seconds, 1),
+                      std::to_string(o.seed)},
+              language)
+      << std::endl;
 
   int status = 0;
   if (!cli.csv.empty()) {
@@ -869,12 +888,13 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::ostringstream csv;
     WriteCsv(csv, c);
     if (SaveFile(cli.csv, csv.str()) != SaveResult::Saved) {
-      err << "error: nemožno zapísať " << cli.csv << "\n";
+      err << "error: " << Said(Message{MessageId::CannotWrite, {}, cli.csv}, language) << "\n";
       status = 1;
     }
   }
-  if (!cli.chart.empty() && !WriteChart(cli.chart, o.configs, o.obstacles, summaries.counts, o.mazes, o.seed)) {
-    err << "error: nemožno zapísať " << cli.chart << "\n";
+  if (!cli.chart.empty() &&
+      !WriteChart(cli.chart, o.configs, o.obstacles, summaries.counts, o.mazes, o.seed, language)) {
+    err << "error: " << Said(Message{MessageId::CannotWrite, {}, cli.chart}, language) << "\n";
     status = 1;
   }
   return status;

@@ -61,8 +61,9 @@ constexpr int StopReasonCount = 7;
 // other.
 std::string_view ReasonName(StopReason reason);
 
-// The same in words, as the table's columns name it: "cieľ", "500 krokov", "uzavretý", ...
-std::string_view ReasonHeading(StopReason reason);
+// The same in words, as the table's columns name it: "cieľ", "500 krokov", "uzavretý", ... (in the
+// language given).
+std::string ReasonHeading(StopReason reason, std::string_view language = "sk");
 
 // Why an automatic run stopped, from the message boxes it showed, in order. The first message that
 // stops a run decides; a run that showed none is Other.
@@ -205,7 +206,7 @@ Summaries Summarize(const Comparison& comparison);
 // The table of a configuration: its headings, and the cells of a row (label: the obstacle count or
 // "spolu"). The column of the program's faults is there only with programFaults: a comparison without
 // the method "Vlastný program" keeps the table it has always had.
-std::vector<std::string> TableHeadings(bool programFaults = false);
+std::vector<std::string> TableHeadings(bool programFaults = false, std::string_view language = "sk");
 std::vector<std::string> TableCells(const std::string& label, const Summary& summary, bool programFaults = false);
 
 // The CSV file of tobrik-cli --batch --csv: a header and a row per finished run.
@@ -220,6 +221,7 @@ void WriteCsv(std::ostream& out, const Comparison& comparison);
 void LoadRun(Core& core, const Config& config, const Maze& maze, Cell goal);
 
 // The whole comparison: args are the options after --batch. Returns the exit status.
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             std::string_view language = "sk");
 
 }  // namespace tobrik::batch

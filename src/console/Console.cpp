@@ -16,7 +16,19 @@
 #include "world/RunFieldTable.h"
 
 namespace tobrik {
+
+std::string ErrorWords(const std::exception& error, std::string_view language, const DecimalFormat& format) {
+  if (const auto* fault = dynamic_cast<const ConsoleError*>(&error)) return Words(fault->message(), language, format);
+  if (const auto* platform = dynamic_cast<const PlatformError*>(&error); platform && platform->message())
+    return Words(*platform->message(), language, format);
+  return error.what();
+}
+
 namespace {
+
+ConsoleError Fault(ConsoleFault fault, const std::string& text = {}, const std::string& detail = {}, int number = 0) {
+  return ConsoleError(msg::ConsoleFault(fault, text, detail, number));
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;
@@ -41,15 +53,15 @@ std::string RestAfter(const std::string& line, int n) {
 long long Number(const std::string& word, long long low, long long high) {
   long long value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size()) throw ConsoleError("'" + word + "' nie je celé číslo");
+  if (ec != std::errc() || end != word.data() + word.size()) throw Fault(ConsoleFault::NotAnInteger, word);
   if (value < low || value > high)
-    throw ConsoleError("'" + word + "' je mimo rozsahu " + std::to_string(low) + ".." + std::to_string(high));
+    throw Fault(ConsoleFault::OutOfRange, word, std::to_string(low) + ".." + std::to_string(high));
   return value;
 }
 
 Ctl Control(const std::string& name) {
   const auto c = ControlByName(name);
-  if (!c) throw ConsoleError("ovládací prvok '" + name + "' neexistuje");
+  if (!c) throw Fault(ConsoleFault::NoSuchControl, name);
   return *c;
 }
 
@@ -64,7 +76,7 @@ int KeyCode(const std::string& key) {
   if (n == 3 && (b[0] & 0xF0) == 0xE0) return ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
   if (n == 4 && (b[0] & 0xF8) == 0xF0)
     return ((b[0] & 0x07) << 18) | ((b[1] & 0x3F) << 12) | ((b[2] & 0x3F) << 6) | (b[3] & 0x3F);
-  throw ConsoleError("kláves je jeden znak, Enter alebo Backspace, nie '" + key + "'");
+  throw Fault(ConsoleFault::NotAKey, key);
 }
 
 void RemoveLastCharacter(std::string& text) {
@@ -77,7 +89,7 @@ void RemoveLastCharacter(std::string& text) {
 std::string Flag(uint8_t f) { return f ? "1" : "0"; }
 
 void NeedEdit(const std::string& name, Ctl c) {
-  if (Info(c).kind != Kind::Edit) throw ConsoleError("'" + name + "' nie je editovacie pole");
+  if (Info(c).kind != Kind::Edit) throw Fault(ConsoleFault::NotAnEditField, name);
 }
 
 }  // namespace
@@ -165,10 +177,10 @@ bool Console::Execute(const std::string& line) {
   const auto& commands = Commands();
   const auto command =
       std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return words[0] == c.name; });
-  if (command == commands.end()) throw ConsoleError("neznámy príkaz '" + words[0] + "'");
+  if (command == commands.end()) throw Fault(ConsoleFault::UnknownCommand, words[0]);
   const int given = static_cast<int>(words.size()) - 1;
   if (given < command->least || (command->most >= 0 && given > command->most))
-    throw ConsoleError("použitie: " + std::string(command->help));
+    throw Fault(ConsoleFault::Usage, command->help);
   if (command->query()) {
     (this->*command->run)(words, line);
     return true;
@@ -177,7 +189,7 @@ bool Console::Execute(const std::string& line) {
   try {
     (this->*command->run)(words, line);
   } catch (const PlatformError& e) {
-    PrintLine(std::string("notice: ") + e.what());
+    PrintLine("notice: " + form_.ErrorText(e));
   }
   form_.DeliverReplies();
   return !form_.Closed();
@@ -232,7 +244,7 @@ void Console::Mouse(const Words& words, const std::string&) {
   else if (words[1] == "middle")
     button = MouseButton::Middle;
   else
-    throw ConsoleError("tlačidlo myši je left, right alebo middle");
+    throw Fault(ConsoleFault::MouseButton);
   core_.PressOnMaze(button, static_cast<int>(Number(words[2], -100000, 100000)),
                     static_cast<int>(Number(words[3], -100000, 100000)));
 }
@@ -253,7 +265,7 @@ void Console::ChooseProgram(const Words& words, const std::string& line) {
   int timeLimit = program::DefaultTimeLimitMs;
   int first = 1;  // the word where the command line begins
   if (words[1] == "--timeout") {
-    if (words.size() < 4) throw ConsoleError("použitie: program --timeout MS COMMAND LINE");
+    if (words.size() < 4) throw Fault(ConsoleFault::Usage, "program --timeout MS COMMAND LINE");
     timeLimit = static_cast<int>(Number(words[2], 1, 3600000));
     first = 3;
   }
@@ -270,8 +282,7 @@ void Console::Rx(const Words& words, const std::string&) {
     unsigned value = 0;
     const auto& w = words[i];
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value, 16);
-    if (w.size() != 2 || ec != std::errc() || end != w.data() + w.size())
-      throw ConsoleError("bajt sú dve šestnástkové číslice, nie '" + w + "'");
+    if (w.size() != 2 || ec != std::errc() || end != w.data() + w.size()) throw Fault(ConsoleFault::NotAByte, w);
     bytes += static_cast<char>(value);
   }
   form_.Receive(bytes);
@@ -285,7 +296,7 @@ void Console::Robot(const Words& words, const std::string&) {
     robot_.reset();
     form_.OnSerialByte = nullptr;
   } else {
-    throw ConsoleError("použitie: robot on|off");
+    throw Fault(ConsoleFault::Usage, "robot on|off");
   }
 }
 
@@ -297,10 +308,9 @@ void Console::Poke(const Words& words, const std::string&) {
   SharedState& s = core_.S;
   const std::string& name = words[1];
   const RunField* field = RunFieldNamed(name);
-  if (!field) throw ConsoleError("pole '" + name + "' neexistuje");
+  if (!field) throw Fault(ConsoleFault::NoSuchField, name);
   auto need = [&](size_t n) {
-    if (words.size() != n)
-      throw ConsoleError("použitie: poke " + name + (n == 5 ? " X Y HODNOTA" : n == 4 ? " X Y" : " HODNOTA"));
+    if (words.size() != n) throw Fault(ConsoleFault::PokeUsage, name, {}, static_cast<int>(n));
   };
   auto value = [&](size_t i, long long low = INT32_MIN, long long high = INT32_MAX) {
     return static_cast<int32_t>(Number(words[i], low, high));
@@ -320,7 +330,7 @@ void Console::Poke(const Words& words, const std::string&) {
       need(4);
       const int x = value(2), y = value(3);
       if (!(InGrid(x, y) || (field->range == FieldRange::CellOrNone && Cell{x, y} == NoTemporaryGoal)))
-        throw ConsoleError("políčko " + std::to_string(x) + " " + std::to_string(y) + " je mimo mriežky");
+        throw Fault(ConsoleFault::CellOutsideGrid, std::to_string(x) + " " + std::to_string(y));
       s.*std::get<Cell RunFields::*>(field->member) = {x, y};
       break;
     }
@@ -332,7 +342,7 @@ void Console::Poke(const Words& words, const std::string&) {
     case FieldRange::Method: {
       need(3);
       const int32_t method = value(2);
-      if (!StrategyOf(method)) throw ConsoleError("'" + words[2] + "' nie je číslo žiadnej metódy");
+      if (!StrategyOf(method)) throw Fault(ConsoleFault::NotAMethod, words[2]);
       s.*std::get<int32_t RunFields::*>(field->member) = method;
       break;
     }
@@ -340,7 +350,7 @@ void Console::Poke(const Words& words, const std::string&) {
       need(5);
       const int32_t x = value(2, 0, 12), y = value(3, 0, 12), code = value(4);
       if (code != Unmapped && code != Free && code != Obstacle && code != VirtualObstacle)
-        throw ConsoleError("'" + words[4] + "' nie je kód políčka (0, 1, 2 alebo 12)");
+        throw Fault(ConsoleFault::NotAMapCode, words[4]);
       (s.*std::get<Grid SharedState::*>(field->member))[x][y] = code;
       break;
     }
@@ -361,7 +371,7 @@ void Console::View(const Words& words, const std::string&) {
     return;
   }
   const int step = static_cast<int>(Number(words[1], 0, std::max(core_.S.StepCount, 0)));
-  if (!core_.history.View(step)) throw ConsoleError("krok " + words[1] + " sa v tomto behu nezaznamenal");
+  if (!core_.history.View(step)) throw Fault(ConsoleFault::StepNotRecorded, words[1]);
 }
 
 // ---- queries ----------------------------------------------------------------------------------------
@@ -387,8 +397,7 @@ void Console::State(const Words&, const std::string&) {
 void Console::MemoLines(const Words&, const std::string&) {
   const StepView* view = core_.history.Shown();
   // The explanation of the step looked at, or the live one, in words.
-  for (const Message& line : view ? *view->memo : core_.explanation.Lines())
-    PrintLine("memo: " + SlovakWords(line, core_.format));
+  for (const Message& line : view ? *view->memo : core_.explanation.Lines()) PrintLine("memo: " + core_.Words(line));
 }
 
 void Console::LogRows(const Words&, const std::string&) {
@@ -407,7 +416,7 @@ void Console::LogRows(const Words&, const std::string&) {
 }
 
 void Console::Map(const Words& words, const std::string&) {
-  if (words[1] != "robot" && words[1] != "world") throw ConsoleError("použitie: map robot|world");
+  if (words[1] != "robot" && words[1] != "world") throw Fault(ConsoleFault::Usage, "map robot|world");
   const StepView* view = core_.history.Shown();
   const Grid& g = words[1] == "world" ? core_.S.WorldGrid : view ? view->robotMap : core_.S.RobotMap;
   for (int y = 12; y >= 0; --y) {
@@ -452,10 +461,12 @@ void Console::Timers(const Words&, const std::string&) {
 void Console::Tiles(const Words& words, const std::string&) {
   const Ctl c = Control(words[1]);
   if (c != Ctl::ArrayImage && c != Ctl::ArrayModelImage)
-    throw ConsoleError("použitie: tiles ArrayImage|ArrayModelImage");
+    throw Fault(ConsoleFault::Usage, "tiles ArrayImage|ArrayModelImage");
   for (const auto& row : form_.Tiles(c)) PrintLine(row);
 }
 
-void Console::LinkLine(const Words&, const std::string&) { PrintLine("link: " + core_.robot.LinkStatusLine()); }
+void Console::LinkLine(const Words&, const std::string&) {
+  PrintLine("link: " + core_.robot.LinkStatusLine(LinkWordsOf(core_.language())));
+}
 
 }  // namespace tobrik

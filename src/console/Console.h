@@ -6,21 +6,32 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/MemoryForm.h"
 #include "console/Program.h"
 #include "control/Core.h"
+#include "control/Words.h"
 
 namespace tobrik {
 
 class VirtualRobot;
 
-// A command the console cannot carry out; it ends the console with status 2.
+// A command the console cannot carry out; it ends the console with status 2. Its text is Slovak, its
+// message gives the words of the console's language.
 class ConsoleError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ConsoleError(const Message& message) : std::runtime_error(SlovakWords(message)), message_(message) {}
+  const Message& message() const { return message_; }
+
+ private:
+  Message message_;
 };
+
+// The words of an error line in a language: a fault the console or the program words itself in that
+// language, anything else as it stands.
+std::string ErrorWords(const std::exception& error, std::string_view language, const DecimalFormat& format = {});
 
 class Console {
  public:

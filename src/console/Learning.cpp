@@ -396,15 +396,53 @@ std::string_view PhaseName(Phase phase) {
   return "";
 }
 
-std::string PhaseHeading(const Options& o, Phase phase) {
+// The words of the experiment in a language.
+std::string Said(const Message& message, std::string_view language) { return Words(message, language); }
+// A fixed phrase: the row labels and headings of the tables, the labels of the chart.
+enum class Phrase {
+  Situation,
+  Start,
+  Learned,
+  Rewrites,
+  GenotypeHeading,
+  RunsHeading,
+  AtGoalHeading,
+  RatioHeading,
+  MedianHeading,
+  Ratio500Heading,
+  Median500Heading,
+  TestWithoutRecovery,
+  FootnoteFirst,
+  FootnoteSecond,
+  CurveTitle,
+  TrainingRun,
+  RunKey,
+  AverageKey,
+  OptimumKey,
+  ShareKey,
+  MeanRatioTitle,
+  WithRecovery,
+  WithoutRecovery,
+  StartGenotype,
+  LearnedGenotype
+};
+std::string Said(Phrase phrase, std::string_view language) {
+  return Said(Message{MessageId::LearningPhrase, {static_cast<int>(phrase)}}, language);
+}
+QString Text(const Message& message, std::string_view language) {
+  return QString::fromStdString(Said(message, language));
+}
+QString Text(Phrase phrase, std::string_view language) { return QString::fromStdString(Said(phrase, language)); }
+
+std::string PhaseHeading(const Options& o, Phase phase, std::string_view language) {
   if (phase == Phase::TestWithRecovery)
-    return std::string("Test so zotavením tréningu (") + RecoveryNames[static_cast<size_t>(o.recovery)] + ")";
-  return "Test bez zotavenia (cyklus ukončí beh)";
+    return Said(Message{MessageId::LearningRecoveryTest, {}, RecoveryNames[static_cast<size_t>(o.recovery)]}, language);
+  return Said(Phrase::TestWithoutRecovery, language);
 }
 
 }  // namespace
 
-void PrintTable(std::ostream& out, const Result& r) {
+void PrintTable(std::ostream& out, const Result& r, std::string_view language) {
   const Options& o = r.options;
   // The training in a line: the share at the goal and the ratio at its beginning and its end.
   if (!r.training.empty()) {
@@ -417,14 +455,16 @@ void PrintTable(std::ostream& out, const Result& r) {
       rewrites += run.genesRewritten;
     }
     for (size_t g = 0; g < 32; ++g) changed += r.start[g] != r.learned[g];
-    out << "Tréning: " << n << " behov (" << o.passes
-        << (o.passes == 1  ? " prechod"
-            : o.passes < 5 ? " prechody"
-                           : " prechodov")
-        << "), v cieli " << Fixed(100.0 * atGoal / static_cast<double>(n), 1) << " %, pomer 500 v prvých " << first + 1
-        << " behoch " << Fixed(curve[first].averageRatio, 2) << ", v posledných " << std::min<size_t>(20, n)
-        << " behoch " << Fixed(curve.back().averageRatio, 2) << "; prepísania génov " << rewrites << ", zmenené gény "
-        << changed << " z 32\n\n";
+    out << Said(Message{MessageId::LearningTraining,
+                        {static_cast<int>(n), o.passes},
+                        Fixed(100.0 * atGoal / static_cast<double>(n), 1)},
+                language)
+        << Said(Message{MessageId::LearningRatios,
+                        {static_cast<int>(first + 1), static_cast<int>(std::min<size_t>(20, n))},
+                        Fixed(curve[first].averageRatio, 2),
+                        Fixed(curve.back().averageRatio, 2)},
+                language)
+        << Said(Message{MessageId::LearningRewrites, {rewrites, changed}}, language) << "\n\n";
     // The genotype before and after, each gene with its maneuver's code, a changed gene marked with *,
     // and the rewrites of each gene.
     // The columns as wide as the widest count of rewrites needs.
@@ -437,18 +477,22 @@ void PrintTable(std::ostream& out, const Result& r) {
         for (int g = 16 * half; g < 16 * half + 16; ++g) text += PadLeft(cell(g), width);
         out << text << '\n';
       };
-      row("situácia", [](int g) { return std::to_string(g) + " "; });
-      row("štartový", [&](int g) { return std::to_string(r.start[g]) + " "; });
+      row(Said(Phrase::Situation, language), [](int g) { return std::to_string(g) + " "; });
+      row(Said(Phrase::Start, language), [&](int g) { return std::to_string(r.start[g]) + " "; });
       row("", [&](int g) { return ManeuverCode(r.start[g]) + " "; });
-      row("naučený", [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
+      row(Said(Phrase::Learned, language),
+          [&](int g) { return std::to_string(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
       row("", [&](int g) { return ManeuverCode(r.learned[g]) + (r.start[g] != r.learned[g] ? "*" : " "); });
-      row("prepísania", [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
+      row(Said(Phrase::Rewrites, language), [&](int g) { return std::to_string(r.rewrites[g]) + " "; });
       out << '\n';
     }
   }
 
-  const std::vector<std::string> headings = {"genotyp", "behy",      "v cieli",   "pomer",
-                                             "medián",  "pomer 500", "medián 500"};
+  std::vector<std::string> headings;
+  for (const Phrase heading :
+       {Phrase::GenotypeHeading, Phrase::RunsHeading, Phrase::AtGoalHeading, Phrase::RatioHeading,
+        Phrase::MedianHeading, Phrase::Ratio500Heading, Phrase::Median500Heading})
+    headings.push_back(Said(heading, language));
   std::vector<size_t> widths;
   for (const auto& h : headings) widths.push_back(std::max<size_t>(Width(h), 8));
   auto line = [&](const std::vector<std::string>& cells) {
@@ -466,16 +510,18 @@ void PrintTable(std::ostream& out, const Result& r) {
                                     s.runs ? Fixed(s.medianPenalized, 2) : std::string("-")};
   };
   for (const TestComparison& c : r.comparisons) {
-    out << PhaseHeading(o, c.phase) << '\n';
+    out << PhaseHeading(o, c.phase, language) << '\n';
     line(headings);
-    line(cells("štartový", c.start));
-    line(cells("naučený", c.learned));
-    out << "rozdiel pomeru 500 (naučený − štartový) na tom istom bludisku: " << Fixed(c.difference.mean, 2)
-        << ", 95 % interval " << Fixed(c.difference.low, 2) << " až " << Fixed(c.difference.high, 2) << " (" << c.pairs
-        << " bludísk)\n\n";
+    line(cells(Said(Phrase::Start, language), c.start));
+    line(cells(Said(Phrase::Learned, language), c.learned));
+    out << Said(Message{MessageId::LearningDifference,
+                        {static_cast<int>(c.pairs)},
+                        Fixed(c.difference.mean, 2),
+                        Fixed(c.difference.low, 2) + "\t" + Fixed(c.difference.high, 2)},
+                language)
+        << "\n\n";
   }
-  out << "pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté pre všetky behy, beh mimo cieľa\n"
-         "ráta 500 krokov; záporný rozdiel znamená, že naučený genotyp je lepší.\n";
+  out << Said(Phrase::FootnoteFirst, language) << '\n' << Said(Phrase::FootnoteSecond, language) << '\n';
 }
 
 void WriteCsv(std::ostream& out, const Result& r) {
@@ -504,7 +550,7 @@ namespace {
 
 constexpr int ChartWidth = 1000;
 
-QImage DrawChart(const Result& r) {
+QImage DrawChart(const Result& r, std::string_view language) {
   const Options& o = r.options;
   QImage image(ChartWidth, 840, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -523,10 +569,10 @@ QImage DrawChart(const Result& r) {
   painter.setFont(heading);
   painter.setPen(Qt::black);
   painter.drawText(QRect(0, 8, ChartWidth, 24), Qt::AlignCenter,
-                   QStringLiteral("Tobrik – učenie genotypu (%1 tréningových a %2 testovacích bludísk, semienko %3)")
-                       .arg(r.training.size())
-                       .arg(r.testMazes.size())
-                       .arg(o.seed));
+                   Text(Message{MessageId::LearningChartTitle,
+                                {static_cast<int>(r.training.size()), static_cast<int>(r.testMazes.size())},
+                                std::to_string(o.seed)},
+                        language));
 
   const QColor ratioColor(31, 119, 180), averageColor(214, 39, 40), shareColor(44, 160, 44), optimumColor(90, 90, 90),
       startColor(150, 150, 150), learnedColor(255, 127, 14);
@@ -534,8 +580,7 @@ QImage DrawChart(const Result& r) {
   // The learning curve: the ratio of every training run, its moving average, the optimum 1.0, and the
   // share at the goal over the same window on an axis of its own at the right.
   painter.setFont(title);
-  painter.drawText(QRect(0, 40, ChartWidth, 22), Qt::AlignCenter,
-                   QStringLiteral("Krivka učenia: kroky / najkratšia cesta (beh mimo cieľa = 500 krokov)"));
+  painter.drawText(QRect(0, 40, ChartWidth, 22), Qt::AlignCenter, Text(Phrase::CurveTitle, language));
   const QRect plot(70, 70, ChartWidth - 150, 330);
   const auto curve = LearningCurve(r.training, 20);
   double highest = 2;
@@ -571,7 +616,7 @@ QImage DrawChart(const Result& r) {
     painter.drawText(QRectF(xOf(i) - 30, plot.bottom() + 4, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
                      QString::number(i + 1));
   painter.drawText(QRect(plot.left(), plot.bottom() + 22, plot.width(), 18), Qt::AlignCenter,
-                   QStringLiteral("tréningový beh"));
+                   Text(Phrase::TrainingRun, language));
   painter.drawRect(plot);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(optimumColor, 1.5, Qt::DashLine));
@@ -595,10 +640,10 @@ QImage DrawChart(const Result& r) {
     Qt::PenStyle style;
     QString text;
   };
-  const Key keys[] = {{ratioColor.lighter(150), Qt::DotLine, QStringLiteral("beh")},
-                      {averageColor, Qt::SolidLine, QStringLiteral("kĺzavý priemer 20 behov")},
-                      {optimumColor, Qt::DashLine, QStringLiteral("optimum 1.0")},
-                      {shareColor, Qt::SolidLine, QStringLiteral("v cieli (20 behov, pravá os)")}};
+  const Key keys[] = {{ratioColor.lighter(150), Qt::DotLine, Text(Phrase::RunKey, language)},
+                      {averageColor, Qt::SolidLine, Text(Phrase::AverageKey, language)},
+                      {optimumColor, Qt::DashLine, Text(Phrase::OptimumKey, language)},
+                      {shareColor, Qt::SolidLine, Text(Phrase::ShareKey, language)}};
   painter.setFont(font);
   for (size_t k = 0; k < std::size(keys); ++k) {
     const int x = plot.left() + static_cast<int>(k) * 220, y = plot.bottom() + 46;
@@ -613,11 +658,11 @@ QImage DrawChart(const Result& r) {
   const int top = 540;
   painter.setFont(title);
   painter.drawText(QRect(0, top - 52, ChartWidth, 22), Qt::AlignCenter,
-                   QStringLiteral("Test na %1 nových bludiskách: štartový a naučený genotyp").arg(r.testMazes.size()));
+                   Text(Message{MessageId::LearningChartTest, {static_cast<int>(r.testMazes.size())}}, language));
   const QRect bars[2] = {QRect(70, top, ChartWidth / 2 - 110, 220),
                          QRect(ChartWidth / 2 + 60, top, ChartWidth / 2 - 110, 220)};
-  const QString titles[2] = {QStringLiteral("Podiel behov v cieli"),
-                             QStringLiteral("Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)")};
+  const QString titles[2] = {Text(Message{MessageId::BatchChartGoalShare}, language),
+                             Text(Phrase::MeanRatioTitle, language)};
   double highestRatio = 1;
   for (const TestComparison& c : r.comparisons)
     highestRatio = std::max({highestRatio, c.start.meanPenalized, c.learned.meanPenalized});
@@ -652,20 +697,22 @@ QImage DrawChart(const Result& r) {
         painter.drawText(QRectF(bar.left() - 10, bar.top() - 16, 62, 15), Qt::AlignHCenter | Qt::AlignBottom,
                          b == 0 ? QString::number(v * 100, 'f', 1) + QStringLiteral(" %") : QString::number(v, 'f', 2));
       }
-      painter.drawText(QRectF(group - 120, area.bottom() + 4, 240, 16), Qt::AlignHCenter | Qt::AlignTop,
-                       comparison.phase == Phase::TestWithRecovery ? QStringLiteral("so zotavením")
-                                                                   : QStringLiteral("bez zotavenia"));
+      painter.drawText(
+          QRectF(group - 120, area.bottom() + 4, 240, 16), Qt::AlignHCenter | Qt::AlignTop,
+          Text(comparison.phase == Phase::TestWithRecovery ? Phrase::WithRecovery : Phrase::WithoutRecovery, language));
       if (b == 1)
         painter.drawText(QRectF(group - 120, area.bottom() + 20, 240, 16), Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("rozdiel %1 (95 %: %2 až %3)")
-                             .arg(comparison.difference.mean, 0, 'f', 2)
-                             .arg(comparison.difference.low, 0, 'f', 2)
-                             .arg(comparison.difference.high, 0, 'f', 2));
+                         Text(Message{MessageId::LearningChartDifference,
+                                      {},
+                                      QString::number(comparison.difference.mean, 'f', 2).toStdString(),
+                                      QString::number(comparison.difference.low, 'f', 2).toStdString() + "\t" +
+                                          QString::number(comparison.difference.high, 'f', 2).toStdString()},
+                              language));
     }
   }
   painter.setFont(font);
-  const Key genotypes[] = {{startColor, Qt::SolidLine, QStringLiteral("štartový genotyp")},
-                           {learnedColor, Qt::SolidLine, QStringLiteral("naučený genotyp")}};
+  const Key genotypes[] = {{startColor, Qt::SolidLine, Text(Phrase::StartGenotype, language)},
+                           {learnedColor, Qt::SolidLine, Text(Phrase::LearnedGenotype, language)}};
   for (int k = 0; k < 2; ++k) {
     const int x = 70 + k * 220, y = top + 260;
     painter.fillRect(x, y + 3, 28, 12, genotypes[k].color);
@@ -678,7 +725,7 @@ QImage DrawChart(const Result& r) {
 
 }  // namespace
 
-bool WriteChart(const std::string& path, const Result& result) {
+bool WriteChart(const std::string& path, const Result& result, std::string_view language) {
   // Text on a picture needs Qt's font database, which needs an application object: without one, a Qt
   // Gui application on the offscreen platform is made for it (no display is used).
   std::unique_ptr<QGuiApplication> application;
@@ -689,7 +736,7 @@ bool WriteChart(const std::string& path, const Result& result) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
-  return SaveImage(DrawChart(result), path, "PNG") == SaveResult::Saved;
+  return SaveImage(DrawChart(result, language), path, "PNG") == SaveResult::Saved;
 }
 
 // ---- tobrik-cli --learn -------------------------------------------------------------------------
@@ -875,7 +922,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string UsageText() { return Usage; }
 
-int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string_view language) {
   CliOptions cli;
   try {
     cli = ParseOptions(args);
@@ -890,7 +937,7 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
   // A name that cannot be written is reported before the runs, not after them.
   for (const std::string* file : {&cli.csv, &cli.chart, &cli.genotype})
     if (!file->empty() && !CanSave(*file)) {
-      err << "error: nemožno zapísať " << *file << "\n";
+      err << "error: " << Said(Message{MessageId::CannotWrite, {}, *file}, language) << "\n";
       return 2;
     }
   const auto began = std::chrono::steady_clock::now();
@@ -908,20 +955,25 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
   const Result r = RunExperiment(cli.learn, progress, onTraining);
   if (shown) err << "\r" << std::string(40, ' ') << "\r" << std::flush;
   if (r.shortfall) {
-    err << "error: " << (r.shortfall->test ? "testovacie" : "tréningové") << " bludisko č. " << r.shortfall->index + 1
-        << " s počtom prekážok " << r.shortfall->obstacles << " sa nenašlo ani na " << r.shortfall->attempts
-        << " pokusov (dosiahnuteľný cieľ" << (r.shortfall->test ? "" : ", iné ako testovacie") << ")\n";
+    err << "error: "
+        << Said(Message{MessageId::LearningShortfall,
+                        {static_cast<int>(r.shortfall->index + 1), static_cast<int>(r.shortfall->obstacles),
+                         static_cast<int>(r.shortfall->attempts)},
+                        r.shortfall->test ? "test" : ""},
+                language)
+        << "\n";
     return 2;
   }
-  PrintTable(out, r);
+  PrintTable(out, r, language);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const size_t runs = r.training.size() + r.tests.size();
-  out << runs << " behov na " << r.trainingMazes.size() + r.testMazes.size() << " bludiskách, " << Fixed(seconds, 1)
-      << " s, " << r.threads
-      << (r.threads == 1  ? " vlákno"
-          : r.threads < 5 ? " vlákna"
-                          : " vlákien")
-      << ", semienko " << r.options.seed << std::endl;
+  out << Said(Message{MessageId::BatchSummary,
+                      {static_cast<int>(runs), static_cast<int>(r.trainingMazes.size() + r.testMazes.size()),
+                       static_cast<int>(r.threads)},
+                      Fixed(seconds, 1),
+                      std::to_string(r.options.seed)},
+              language)
+      << std::endl;
 
   // Saved as the window saves its files: a write that fails leaves an older file whole.
   int status = 0;
@@ -929,16 +981,16 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
     std::ostringstream csv;
     WriteCsv(csv, r);
     if (SaveFile(cli.csv, csv.str()) != SaveResult::Saved) {
-      err << "error: nemožno zapísať " << cli.csv << "\n";
+      err << "error: " << Said(Message{MessageId::CannotWrite, {}, cli.csv}, language) << "\n";
       status = 1;
     }
   }
-  if (!cli.chart.empty() && !WriteChart(cli.chart, r)) {
-    err << "error: nemožno zapísať " << cli.chart << "\n";
+  if (!cli.chart.empty() && !WriteChart(cli.chart, r, language)) {
+    err << "error: " << Said(Message{MessageId::CannotWrite, {}, cli.chart}, language) << "\n";
     status = 1;
   }
   if (!cli.genotype.empty() && SaveFile(cli.genotype, GenotypeText(r.learned)) != SaveResult::Saved) {
-    err << "error: nemožno zapísať " << cli.genotype << "\n";
+    err << "error: " << Said(Message{MessageId::CannotWrite, {}, cli.genotype}, language) << "\n";
     status = 1;
   }
   return status;

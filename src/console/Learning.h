@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/Batch.h"
@@ -134,13 +135,14 @@ std::vector<CurvePoint> LearningCurve(const std::vector<Run>& training, int wind
 void LoadRun(Core& core, const Options& options, const Run& run);
 
 // The outputs of tobrik-cli --learn: the test table, the CSV file, the chart.
-void PrintTable(std::ostream& out, const Result& result);
+void PrintTable(std::ostream& out, const Result& result, std::string_view language = "sk");
 void WriteCsv(std::ostream& out, const Result& result);
 // Returns false (and writes nothing under path) when the picture cannot be written.
-bool WriteChart(const std::string& path, const Result& result);
+bool WriteChart(const std::string& path, const Result& result, std::string_view language = "sk");
 
 // What tobrik-cli --learn --help prints, and the whole command: args are the options after --learn.
 std::string UsageText();
-int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                std::string_view language = "sk");
 
 }  // namespace tobrik::learn

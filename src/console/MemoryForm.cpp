@@ -23,6 +23,20 @@ MemoryForm::MemoryForm(const std::string& pictureFolder, ProgramRunner* program)
   Print = [this](const std::string& line) { Printed.push_back(line); };
 }
 
+void MemoryForm::SetCaptions(std::string_view language) {
+  for (int i = 0; i < ControlCount; ++i) {
+    const ControlInfo& info = Info(static_cast<Ctl>(i));
+    // Edit fields and the track bar hold numbers, not captions.
+    if (info.kind != Kind::Edit && info.kind != Kind::Track) controls_[i].text = CaptionOf(info.id, language);
+  }
+  if (memo_.size() == 1) memo_.front() = CaptionOf(Ctl::ExplanationMemo, language);
+}
+
+std::string MemoryForm::ErrorText(const PlatformError& error) const {
+  if (!core_ || !error.message()) return error.what();
+  return core_->Words(*error.message());
+}
+
 void MemoryForm::Emit(const std::string& line) {
   if (Print) Print(line);
 }
@@ -105,7 +119,7 @@ void MemoryForm::Advance(long long ms) {
       try {
         core_->OnReplyAlarm();
       } catch (const PlatformError& e) {
-        Emit(std::string("notice: ") + e.what());
+        Emit("notice: " + ErrorText(e));
       }
       DeliverReplies();
       continue;
@@ -118,7 +132,7 @@ void MemoryForm::Advance(long long ms) {
     try {
       core_->OnTimer(static_cast<Timer>(next));
     } catch (const PlatformError& e) {
-      Emit(std::string("notice: ") + e.what());
+      Emit("notice: " + ErrorText(e));
     }
     DeliverReplies();
   }
@@ -127,7 +141,7 @@ void MemoryForm::Advance(long long ms) {
 
 void MemoryForm::Notify(const Message& message) {
   Notices.push_back(message);
-  Emit("notice: " + SlovakWords(message, core_ ? core_->format : DecimalFormat{}));
+  Emit("notice: " + (core_ ? core_->Words(message) : SlovakWords(message)));
 }
 void MemoryForm::NotifyError(const std::string&, const Message& message) { Notify(message); }
 
@@ -170,7 +184,7 @@ void MemoryForm::Receive(const std::string& bytes) {
     try {
       core_->BytesArrived(static_cast<int>(rxBuffer_.size()));
     } catch (const PlatformError& e) {
-      Emit(std::string("notice: ") + e.what());
+      Emit("notice: " + ErrorText(e));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/ProgramRunner.h"
@@ -39,6 +40,12 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
     core_ = core;
     program_->Attach(core);
   }
+
+  // The captions of the controls in a language (the control table's are Slovak), before the program
+  // starts; the notices follow the core's language.
+  void SetCaptions(std::string_view language);
+  // A platform error as the console prints it: in the core's language where the program words it.
+  std::string ErrorText(const PlatformError& error) const;
 
   // ---- Controls ------------------------------------------------------------------------------
   std::string Text(Ctl c) const;

@@ -26,6 +26,11 @@ class HeadlessProgram {
     core.Construct(seed);
     if (openLine) core.Open();
   }
+  // The language of the captions, the notices and the explanation; before Start.
+  void SetLanguage(std::string_view language) {
+    core.SetLanguage(language);
+    form.SetCaptions(core.language());
+  }
   // The character between the whole and the fractional part of the real numbers this program writes.
   void SetDecimalSeparator(char32_t separator) { core.format.SetSeparator(separator); }
 

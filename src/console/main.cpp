@@ -14,38 +14,11 @@
 #include "console/Console.h"
 #include "console/Learning.h"
 #include "console/Options.h"
+#include "control/Words.h"
 #include "world/DataFolder.h"
 #include "world/Version.h"
 
 namespace {
-
-constexpr const char* Usage = R"(Použitie: tobrik-cli [VOĽBY] [SKRIPT...]
-
-Tobrik bez okna: spustí sa ako hlavné okno programu, potom číta príkazy zo
-skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
-
-Voľby:
-  --seed N                 semienko generátora náhodných čísel, celé číslo 0..4294967295
-                           (inak aktuálny čas); 0 a 1 dávajú tie isté čísla, rovnako semienka
-                           vzdialené o 2147483647
-  --decimal-separator C    jeden viditeľný znak medzi celou a desatinnou časťou čísla
-                           (inak podľa jazyka systému)
-  --images DIR             priečinok obrázkov (inak Images vedľa programu, v nainštalovanom
-                           programe ../share/tobrik/Images)
-  --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
-  --learn [VOĽBY]          učenie genotypu na rade bludísk a test na nových (tobrik-cli --learn --help)
-  --help, --version
-
-Príkazy (jeden na riadok, # začína komentár):
-)";
-
-constexpr const char* UsageEnd = R"(
-Priebežne vypisuje: notice: (hlásenie), sent: (bajt robotovi), saved: (zapísaný súbor),
-opened: (otvorené okno alebo nápoveda), stderr: (riadok, ktorý program metódy Vlastný
-program zapísal na štandardný chybový výstup; program sa zvolí príkazom program).
-
-Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
-)";
 
 std::string ExecutableFolder() {
   std::error_code ec;
@@ -62,18 +35,54 @@ char32_t LocaleDecimalSeparator() {
   return separator;
 }
 
+// The codes of the languages as the error of --lang lists them.
+std::string LanguageCodes() {
+  std::string codes;
+  for (const std::string& code : tobrik::Languages()) codes += (codes.empty() ? "" : ", ") + code;
+  return codes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The batch comparison and the learning experiment take every other argument as their own option.
+  using tobrik::ConsoleFault;
+  auto fault = [](ConsoleFault f, const std::string& text = {}, const std::string& detail = {}) {
+    return tobrik::ConsoleError(tobrik::msg::ConsoleFault(f, text, detail));
+  };
+  // --lang LANGUAGE anywhere on the command line, for the console, the batch and the learning
+  // experiment alike; the rest are the arguments of the one that runs.
+  std::string language(tobrik::Slovak);
+  std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+    const std::string arg = argv[i];
+    if (arg != "--lang") {
+      args.push_back(arg);
+      continue;
+    }
+    std::string error;
+    if (i + 1 >= argc)
+      error = tobrik::SlovakWords(tobrik::msg::ConsoleFault(ConsoleFault::OptionNeedsValue, arg));
+    else if (!tobrik::KnownLanguage(argv[i + 1]))
+      error =
+          tobrik::SlovakWords(tobrik::msg::ConsoleFault(ConsoleFault::LanguageNeeded, argv[i + 1], LanguageCodes()));
+    if (!error.empty()) {
+      std::cerr << "error: " << error << "\n";
+      return 2;
+    }
+    language = argv[++i];
+  }
+  // The words of an error line in the chosen language.
+  auto errorLine = [&](const std::exception& e) { return "error: " + tobrik::ErrorWords(e, language) + "\n"; };
+
+  // The batch comparison and the learning experiment take every other argument as their own option.
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (arg != "--batch" && arg != "--learn") continue;
     std::vector<std::string> options;
-    for (int j = 1; j < argc; ++j)
-      if (j != i) options.emplace_back(argv[j]);
-    if (arg == "--learn") return tobrik::learn::RunLearning(options, std::cout, std::cerr);
-    return tobrik::batch::RunBatch(options, std::cout, std::cerr);
+    for (size_t j = 0; j < args.size(); ++j)
+      if (j != i) options.push_back(args[j]);
+    if (arg == "--learn") return tobrik::learn::RunLearning(options, std::cout, std::cerr, language);
+    return tobrik::batch::RunBatch(options, std::cout, std::cerr, language);
   }
 
   uint32_t seed = static_cast<uint32_t>(std::time(nullptr));
@@ -83,14 +92,15 @@ int main(int argc, char** argv) {
   char32_t separator = LocaleDecimalSeparator();
   std::vector<std::string> scripts;
   try {
-    for (int i = 1; i < argc; ++i) {
-      const std::string arg = argv[i];
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string& arg = args[i];
       auto value = [&]() -> std::string {
-        if (i + 1 >= argc) throw std::invalid_argument(arg + " potrebuje hodnotu");
-        return argv[++i];
+        if (i + 1 >= args.size()) throw fault(ConsoleFault::OptionNeedsValue, arg);
+        return args[++i];
       };
       if (arg == "--help" || arg == "-h") {
-        std::cout << Usage << tobrik::Console::CommandSummary() << UsageEnd;
+        const tobrik::ConsoleHelp& help = tobrik::ConsoleHelpOf(language);
+        std::cout << help.head << tobrik::Console::CommandSummary() << help.tail;
         return 0;
       } else if (arg == "--version") {
         std::cout << "tobrik-cli " << tobrik::ProgramVersion << "\n";
@@ -98,34 +108,34 @@ int main(int argc, char** argv) {
       } else if (arg == "--seed") {
         const std::string text = value();
         const auto parsed = tobrik::ParseSeed(text);
-        if (!parsed) throw std::invalid_argument("--seed potrebuje celé číslo 0..4294967295, nie '" + text + "'");
+        if (!parsed) throw fault(ConsoleFault::SeedNeeded, text);
         seed = *parsed;
       } else if (arg == "--decimal-separator") {
         const std::string text = value();
         const auto parsed = tobrik::ParseDecimalSeparator(text);
-        if (!parsed)
-          throw std::invalid_argument("--decimal-separator potrebuje jeden viditeľný znak, nie '" + text + "'");
+        if (!parsed) throw fault(ConsoleFault::SeparatorNeeded, text);
         separator = *parsed;
       } else if (arg == "--images") {
         images = value();
       } else if (arg.size() > 1 && arg[0] == '-') {
-        throw std::invalid_argument("neznáma voľba " + arg);
+        throw fault(ConsoleFault::UnknownOption, arg);
       } else {
         scripts.push_back(arg);
       }
     }
   } catch (const std::exception& e) {
-    std::cerr << "error: " << e.what() << "\n";
+    std::cerr << errorLine(e);
     return 2;
   }
   tobrik::Console console(images, seed, std::cout);
+  console.program().SetLanguage(language);
   console.program().SetDecimalSeparator(separator);
   console.form().SetExecutableFolder(dataFolder);  // where the help file lies, whatever --images says
   try {
     console.Start();
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << "error: " << e.what() << "\n";
+    std::cerr << errorLine(e);
     return 2;
   }
 
@@ -136,7 +146,7 @@ int main(int argc, char** argv) {
         if (!console.Execute(line)) return 0;
       } catch (const std::exception& e) {
         std::cout.flush();
-        std::cerr << "error: " << e.what() << "\n";
+        std::cerr << errorLine(e);
         return 2;
       }
     }
@@ -149,17 +159,17 @@ int main(int argc, char** argv) {
   for (const auto& script : scripts) {
     std::ifstream in(script);
     if (!in) {
-      std::cerr << "error: nemožno čítať " << script << "\n";
+      std::cerr << errorLine(fault(ConsoleFault::CannotReadScript, script));
       return 2;
     }
     // A folder opens as a stream that reads nothing; neither it nor an empty file is a script.
     std::error_code ec;
     if (std::filesystem::is_directory(script, ec)) {
-      std::cerr << "error: " << script << " je priečinok, nie skript\n";
+      std::cerr << errorLine(fault(ConsoleFault::ScriptIsFolder, script));
       return 2;
     }
     if (in.peek() == std::char_traits<char>::eof()) {
-      std::cerr << "error: skript " << script << " je prázdny\n";
+      std::cerr << errorLine(fault(ConsoleFault::ScriptEmpty, script));
       return 2;
     }
     const int status = run(in);

@@ -45,6 +45,11 @@ void Core::Construct(uint32_t seed) {
   run.InitializeRun();
 }
 
+void Core::SetLanguage(std::string_view language) {
+  language_ = KnownLanguage(language) ? std::string(language) : std::string(Slovak);
+  explanation.SetWording(WordingOf(language_));
+}
+
 void Core::ChooseRobotPort(const std::string& port, int replyTimeLimitMs) {
   robot.SetReplyTimeLimit(replyTimeLimitMs);
   robot.ReopenPort(port);
@@ -371,7 +376,7 @@ void Core::RestoreRun(const RunRecord& r) {
     knowledge.ShowGenotypeTable(e.table->genotype, e.table->stats);
   else
     knowledge.RefreshGenotypeGrid();
-  controls().SetText(Ctl::ModifyAmmountLabel, std::to_string(S.GeneModificationCount) + " krát");
+  controls().SetText(Ctl::ModifyAmmountLabel, explanation.Words(msg::ModificationCount(S.GeneModificationCount)));
   // Drawn only: the maps' own drawing also marks the goal in them, which the file has done already.
   views.DrawWorldObstacles();
   views.DrawGoalTiles();

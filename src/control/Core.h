@@ -108,6 +108,14 @@ class Core : private RunEvents {
   // The main window's construction: seed, default genotype, empty maze, reset of the run.
   void Construct(uint32_t seed);
 
+  // The language of the explanation, of the captions the core writes and of what the window and the
+  // console word for it: a code with a catalogue (control/Words.h), Slovak unless chosen. The memo
+  // shows its lines again in the new words; the run itself does not change.
+  void SetLanguage(std::string_view language);
+  std::string_view language() const { return language_; }
+  // A message in the program's language with its number format.
+  std::string Words(const Message& message) const { return explanation.Words(message); }
+
   // ---- input: everything the window and the console tell the core --------------------------------
   // Each input that acts on the run is also kept among the run's actions (see the run file below).
   // A control clicked or a menu item chosen, as a person would.
@@ -202,6 +210,7 @@ class Core : private RunEvents {
   int acting_ = -1;  // the index of the action being carried out, -1 when none
   int quiet_ = 0;    // while the run file's own items run: their notices belong to no step
   Ports ports_;
+  std::string language_ = "sk";
 };
 
 }  // namespace tobrik

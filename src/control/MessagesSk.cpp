@@ -1,7 +1,8 @@
 // The Slovak catalogue: every message box and every sentence of the explanation in the words the
-// program shows, irregular forms and double periods included. A second language is a second file like
-// this one with a function of the same shape.
+// program shows, irregular forms and double periods included. Another language is another file like
+// this one with a function of the same shape (control/Words.h).
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include "control/Words.h"
@@ -191,6 +192,87 @@ std::string ProgramFaultText(const Message& m) {
   return program + what + ". Automatické krokovanie sa zastavilo, program sa spustí znova pri ďalšej požiadavke.";
 }
 
+std::string ConsoleFaultText(const Message& m) {
+  const std::string& t = m.text;
+  switch (static_cast<ConsoleFault>(m.Int(0))) {
+    case ConsoleFault::NotAnInteger: return "'" + t + "' nie je celé číslo";
+    case ConsoleFault::OutOfRange: return "'" + t + "' je mimo rozsahu " + m.detail;
+    case ConsoleFault::NoSuchControl: return "ovládací prvok '" + t + "' neexistuje";
+    case ConsoleFault::NotAKey: return "kláves je jeden znak, Enter alebo Backspace, nie '" + t + "'";
+    case ConsoleFault::NotAnEditField: return "'" + t + "' nie je editovacie pole";
+    case ConsoleFault::UnknownCommand: return "neznámy príkaz '" + t + "'";
+    case ConsoleFault::Usage: return "použitie: " + t;
+    case ConsoleFault::PokeUsage:
+      return "použitie: poke " + t + (m.Int(1) == 5 ? " X Y HODNOTA" : m.Int(1) == 4 ? " X Y" : " HODNOTA");
+    case ConsoleFault::MouseButton: return "tlačidlo myši je left, right alebo middle";
+    case ConsoleFault::NotAByte: return "bajt sú dve šestnástkové číslice, nie '" + t + "'";
+    case ConsoleFault::NoSuchField: return "pole '" + t + "' neexistuje";
+    case ConsoleFault::CellOutsideGrid: return "políčko " + t + " je mimo mriežky";
+    case ConsoleFault::NotAMethod: return "'" + t + "' nie je číslo žiadnej metódy";
+    case ConsoleFault::NotAMapCode: return "'" + t + "' nie je kód políčka (0, 1, 2 alebo 12)";
+    case ConsoleFault::StepNotRecorded: return "krok " + t + " sa v tomto behu nezaznamenal";
+    case ConsoleFault::OptionNeedsValue: return t + " potrebuje hodnotu";
+    case ConsoleFault::SeedNeeded: return "--seed potrebuje celé číslo 0..4294967295, nie '" + t + "'";
+    case ConsoleFault::SeparatorNeeded: return "--decimal-separator potrebuje jeden viditeľný znak, nie '" + t + "'";
+    case ConsoleFault::LanguageNeeded: return "--lang potrebuje jeden z jazykov " + m.detail + ", nie '" + t + "'";
+    case ConsoleFault::UnknownOption: return "neznáma voľba " + t;
+    case ConsoleFault::CannotReadScript: return "nemožno čítať " + t;
+    case ConsoleFault::ScriptIsFolder: return t + " je priečinok, nie skript";
+    case ConsoleFault::ScriptEmpty: return "skript " + t + " je prázdny";
+  }
+  return {};
+}
+
+// The batch comparison: the table's column headings, the stop reasons among them.
+constexpr const char* BatchHeadings[15] = {"prekážky",  "behy",           "v cieli",    "kroky",    "medián",
+                                           "pomer",     "cieľ",           "500 krokov", "uzavretý", "cyklus",
+                                           "bez cieľa", "chyba programu", "iné",        "modif.",   "µs/krok"};
+
+std::string BatchSummary(const Message& m) {
+  const int threads = m.Int(2);
+  return std::to_string(m.Int(0)) + " behov na " + std::to_string(m.Int(1)) + " bludiskách, " + m.text + " s, " +
+         std::to_string(threads) +
+         (threads == 1  ? " vlákno"
+          : threads < 5 ? " vlákna"
+                        : " vlákien") +
+         ", semienko " + m.detail;
+}
+
+// The learning experiment: its fixed phrases, by number.
+constexpr const char* LearningPhrases[] = {
+    "situácia",
+    "štartový",
+    "naučený",
+    "prepísania",
+    "genotyp",
+    "behy",
+    "v cieli",
+    "pomer",
+    "medián",
+    "pomer 500",
+    "medián 500",
+    "Test bez zotavenia (cyklus ukončí beh)",
+    "pomer = kroky / najkratšia cesta behov v cieli; pomer 500 = to isté pre všetky behy, beh mimo cieľa",
+    "ráta 500 krokov; záporný rozdiel znamená, že naučený genotyp je lepší.",
+    "Krivka učenia: kroky / najkratšia cesta (beh mimo cieľa = 500 krokov)",
+    "tréningový beh",
+    "beh",
+    "kĺzavý priemer 20 behov",
+    "optimum 1.0",
+    "v cieli (20 behov, pravá os)",
+    "Priemer krokov / najkratšia cesta (mimo cieľa 500 krokov)",
+    "so zotavením",
+    "bez zotavenia",
+    "štartový genotyp",
+    "naučený genotyp"};
+constexpr int LearningPhraseCount = static_cast<int>(std::size(LearningPhrases));
+
+// An interval's two ends, joined by a tab in the message's detail.
+std::string Interval(const std::string& ends, const char* between) {
+  const size_t tab = ends.find('\t');
+  return tab == std::string::npos ? ends : ends.substr(0, tab) + between + ends.substr(tab + 1);
+}
+
 std::string GoalReachedInTestMode(int steps, int shortestPath) {
   std::string text = "Cieľ dosiahnutý " + AfterSteps(steps);
   if (shortestPath >= 0) text += ", najkratšia cesta má " + Steps(shortestPath);
@@ -333,8 +415,94 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::UnexpectedReply:
       return "Robot poslal neočakávanú odpoveď " + ShownBytes(m.text) +
              ", jeho skutočná poloha nemusí zodpovedať mape.";
+
+    // ---- captions that change, errors of the platform ----
+    case MessageId::ModificationCount: return std::to_string(m.Int(0)) + " krát";
+    case MessageId::ShowModel: return "Zobraz model";
+    case MessageId::ControlCaption:
+      return m.Int(0) >= 0 && m.Int(0) < ControlCount ? std::string(Info(static_cast<Ctl>(m.Int(0))).caption) : "";
+    case MessageId::FieldNotAnInteger: return msg::NotAnInteger(m.text);
+    case MessageId::FileNotWritten: return msg::FileNotWritten(m.text);
+    case MessageId::PictureNotLoaded: return msg::PictureNotLoaded(m.text);
+    case MessageId::ConsoleFault: return ConsoleFaultText(m);
+    // the batch comparison
+    case MessageId::BatchHeading: return m.Int(0) >= 0 && m.Int(0) < 15 ? BatchHeadings[m.Int(0)] : "";
+    case MessageId::BatchTotal: return "spolu";
+    case MessageId::BatchSummary: return BatchSummary(m);
+    case MessageId::BatchShortfall:
+      return "iba " + std::to_string(m.Int(0)) + " z " + std::to_string(m.Int(1)) + " bludísk s počtom prekážok " +
+             std::to_string(m.Int(2)) + " má dosiahnuteľný cieľ";
+    case MessageId::BatchChartTitle:
+      return "Tobrik – porovnanie konfigurácií (" + std::to_string(m.Int(0)) + " bludísk na počet prekážok, semienko " +
+             m.text + ")";
+    case MessageId::BatchChartGoalShare: return "Podiel behov v cieli";
+    case MessageId::BatchChartStepRatio: return "Kroky / najkratšia cesta (behy v cieli)";
+    case MessageId::ChartObstacleAxis: return "počet prekážok";
+    case MessageId::CannotWrite: return "nemožno zapísať " + m.text;
+    // the learning experiment
+    case MessageId::LearningPhrase:
+      return m.Int(0) >= 0 && m.Int(0) < LearningPhraseCount ? LearningPhrases[m.Int(0)] : "";
+    case MessageId::LearningRecoveryTest: return "Test so zotavením tréningu (" + m.text + ")";
+    case MessageId::LearningTraining:
+      return "Tréning: " + std::to_string(m.Int(0)) + " behov (" + std::to_string(m.Int(1)) +
+             (m.Int(1) == 1  ? " prechod"
+              : m.Int(1) < 5 ? " prechody"
+                             : " prechodov") +
+             "), v cieli " + m.text + " %";
+    case MessageId::LearningRatios:
+      return ", pomer 500 v prvých " + std::to_string(m.Int(0)) + " behoch " + m.text + ", v posledných " +
+             std::to_string(m.Int(1)) + " behoch " + m.detail;
+    case MessageId::LearningRewrites:
+      return "; prepísania génov " + std::to_string(m.Int(0)) + ", zmenené gény " + std::to_string(m.Int(1)) + " z 32";
+    case MessageId::LearningDifference:
+      return "rozdiel pomeru 500 (naučený − štartový) na tom istom bludisku: " + m.text + ", 95 % interval " +
+             Interval(m.detail, " až ") + " (" + std::to_string(m.Int(0)) + " bludísk)";
+    case MessageId::LearningChartDifference: return "rozdiel " + m.text + " (95 %: " + Interval(m.detail, " až ") + ")";
+    case MessageId::LearningChartTitle:
+      return "Tobrik – učenie genotypu (" + std::to_string(m.Int(0)) + " tréningových a " + std::to_string(m.Int(1)) +
+             " testovacích bludísk, semienko " + m.text + ")";
+    case MessageId::LearningChartTest:
+      return "Test na " + std::to_string(m.Int(0)) + " nových bludiskách: štartový a naučený genotyp";
+    case MessageId::LearningShortfall:
+      return std::string(m.text == "test" ? "testovacie" : "tréningové") + " bludisko č. " + std::to_string(m.Int(0)) +
+             " s počtom prekážok " + std::to_string(m.Int(1)) + " sa nenašlo ani na " + std::to_string(m.Int(2)) +
+             " pokusov (dosiahnuteľný cieľ" + (m.text == "test" ? "" : ", iné ako testovacie") + ")";
   }
   return {};
+}
+
+// The help of tobrik-cli: before and after the list of its commands.
+const ConsoleHelp SlovakHelp = {R"(Použitie: tobrik-cli [VOĽBY] [SKRIPT...]
+
+Tobrik bez okna: spustí sa ako hlavné okno programu, potom číta príkazy zo
+skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
+
+Voľby:
+  --seed N                 semienko generátora náhodných čísel, celé číslo 0..4294967295
+                           (inak aktuálny čas); 0 a 1 dávajú tie isté čísla, rovnako semienka
+                           vzdialené o 2147483647
+  --decimal-separator C    jeden viditeľný znak medzi celou a desatinnou časťou čísla
+                           (inak podľa jazyka systému)
+  --images DIR             priečinok obrázkov (inak Images vedľa programu, v nainštalovanom
+                           programe ../share/tobrik/Images)
+  --batch [VOĽBY]          porovnanie metód na mnohých náhodných bludiskách (tobrik-cli --batch --help)
+  --learn [VOĽBY]          učenie genotypu na rade bludísk a test na nových (tobrik-cli --learn --help)
+  --lang sk|en             jazyk hlásení, chýb, vysvetlenia, popisov a tabuliek (inak slovenčina);
+                           príkazy, identifikátory a výstup state, map a log sú v oboch rovnaké
+  --help, --version
+
+Príkazy (jeden na riadok, # začína komentár):
+)",
+                                R"(
+Priebežne vypisuje: notice: (hlásenie), sent: (bajt robotovi), saved: (zapísaný súbor),
+opened: (otvorené okno alebo nápoveda), stderr: (riadok, ktorý program metódy Vlastný
+program zapísal na štandardný chybový výstup; program sa zvolí príkazom program).
+
+Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
+)"};
+
+void RegisterMessagesSk(CatalogueRegistry& registry) {
+  registry.AddMessages(Slovak, &SlovakWords, SlovakLinkWords, SlovakHelp);
 }
 
 }  // namespace tobrik

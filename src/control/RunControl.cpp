@@ -6,11 +6,11 @@
 
 #include "advisor/Advisor.h"
 #include "advisor/ProgramLink.h"
+#include "control/WindowActions.h"
 #include "execution/Execution.h"
 #include "execution/StepHistory.h"
 #include "knowledge/Knowledge.h"
 #include "robotlink/RobotLink.h"
-#include "control/WindowActions.h"
 #include "world/Explanation.h"
 
 namespace tobrik {
@@ -33,7 +33,7 @@ void RunControl::InitializeRun() {
   S.StepExecuted = 1;
   S.TemporaryGoalActive = 0;
   S.GeneModificationCount = 0;
-  controls().SetText(Ctl::ModifyAmmountLabel, "0 krát");
+  controls().SetText(Ctl::ModifyAmmountLabel, explanation_.Words(msg::ModificationCount(0)));
   S.GeneStats.fill(0);
   execution_.ClearProgressGraph();
   S.StepCount = 0;

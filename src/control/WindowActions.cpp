@@ -154,8 +154,10 @@ void WindowActions::Click(Ctl c) {
 void WindowActions::ToggleTestMode() {
   const bool toTest = !settings_.MazeHidden();
   settings_.SetVisible(Ctl::ArrayModelImage, !toTest);
-  controls().SetText(Ctl::HideModelButton, toTest ? "Zobraz model" : "Skry model");
-  controls().SetText(Ctl::toggleitem, toTest ? "Zobraz model" : "Skry model (testovanie človekom)");
+  const Explanation& words = advisor_.explanation();
+  controls().SetText(Ctl::HideModelButton,
+                     words.Words(toTest ? msg::ShowModel : msg::ControlCaption(Ctl::HideModelButton)));
+  controls().SetText(Ctl::toggleitem, words.Words(toTest ? msg::ShowModel : msg::ControlCaption(Ctl::toggleitem)));
   for (Ctl c : TestModeHidden) settings_.SetVisible(c, !toTest);
   settings_.SetChecked(Ctl::BlindHolesCheckBox, !toTest);
   settings_.SetChecked(Ctl::ZonesCheckBox, !toTest);

@@ -93,6 +93,32 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::ProgramSays: return "ProgramSays";
     case MessageId::StepExecuted: return "StepExecuted";
     case MessageId::UnexpectedReply: return "UnexpectedReply";
+    case MessageId::ModificationCount: return "ModificationCount";
+    case MessageId::ShowModel: return "ShowModel";
+    case MessageId::ControlCaption: return "ControlCaption";
+    case MessageId::FieldNotAnInteger: return "FieldNotAnInteger";
+    case MessageId::FileNotWritten: return "FileNotWritten";
+    case MessageId::PictureNotLoaded: return "PictureNotLoaded";
+    case MessageId::ConsoleFault: return "ConsoleFault";
+    case MessageId::BatchHeading: return "BatchHeading";
+    case MessageId::BatchTotal: return "BatchTotal";
+    case MessageId::BatchSummary: return "BatchSummary";
+    case MessageId::BatchShortfall: return "BatchShortfall";
+    case MessageId::BatchChartTitle: return "BatchChartTitle";
+    case MessageId::BatchChartGoalShare: return "BatchChartGoalShare";
+    case MessageId::BatchChartStepRatio: return "BatchChartStepRatio";
+    case MessageId::ChartObstacleAxis: return "ChartObstacleAxis";
+    case MessageId::CannotWrite: return "CannotWrite";
+    case MessageId::LearningPhrase: return "LearningPhrase";
+    case MessageId::LearningRecoveryTest: return "LearningRecoveryTest";
+    case MessageId::LearningTraining: return "LearningTraining";
+    case MessageId::LearningRatios: return "LearningRatios";
+    case MessageId::LearningRewrites: return "LearningRewrites";
+    case MessageId::LearningDifference: return "LearningDifference";
+    case MessageId::LearningChartDifference: return "LearningChartDifference";
+    case MessageId::LearningChartTitle: return "LearningChartTitle";
+    case MessageId::LearningChartTest: return "LearningChartTest";
+    case MessageId::LearningShortfall: return "LearningShortfall";
   }
   return {};
 }

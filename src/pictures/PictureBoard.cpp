@@ -122,7 +122,7 @@ void PictureBoard::SettleSlot(Slot& s) {
 void PictureBoard::Save(Ctl image, const std::string& path) const {
   // Saved as the program's other files are: a write that fails leaves the old file whole.
   if (SaveImage(Picture(image).convertToFormat(QImage::Format_RGB888), path, "BMP") != SaveResult::Saved)
-    throw PlatformError(msg::FileNotWritten(path));
+    throw FileNotWrittenError(path);
 }
 
 // ---- the canvas ------------------------------------------------------------------------------------

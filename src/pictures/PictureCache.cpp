@@ -19,7 +19,7 @@ bool PictureCache::ReadStamp(const std::string& path, Stamp& stamp) {
 
 QImage PictureCache::Decode(const std::string& path) {
   QImage picture(QString::fromStdString(path));
-  if (picture.isNull()) throw PlatformError("Obrázok \"" + path + "\" sa nepodarilo načítať");
+  if (picture.isNull()) throw PictureNotLoadedError(path);
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 

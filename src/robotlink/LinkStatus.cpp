@@ -6,73 +6,79 @@
 #include "robotlink/Commands.h"
 
 namespace tobrik {
-namespace {
 
 // ---- texts --------------------------------------------------------------------------------------
-constexpr const char* StatusPrefix = "Robot: port ";
-constexpr const char* NoRobot = "Robot: bez robota, príkazy sa nikam neodosielajú";
-constexpr const char* PortOpen = " otvorený";
-constexpr const char* PortReopened = " znovu otvorený";
-constexpr const char* PortUnavailable = " nie je k dispozícii";
-constexpr const char* PortClosed = " zatvorený";
-constexpr const char* PortDeviceGone = " zatvorený, zariadenie sa odpojilo";
-constexpr const char* Separator = " · ";
-constexpr const char* NothingSent = "nič neodoslané";
-constexpr const char* SentPrefix = "odoslané ";
-constexpr const char* ReplyPrefix = "odpoveď ";
-constexpr const char* NotAccepted = "neprijatá odpoveď";
-constexpr const char* AwaitingPrefix = "čaká sa na odpoveď robota ";
-constexpr const char* SecondsSuffix = " s";
-constexpr const char* TotalPrefix = " … (spolu ";
-constexpr const char* TotalSuffix = " bajtov)";
+const LinkWords SlovakLinkWords = {
+    "Robot: bez robota, príkazy sa nikam neodosielajú",
+    "Robot: port ",
+    " otvorený",
+    " znovu otvorený",
+    " nie je k dispozícii",
+    " zatvorený",
+    " zatvorený, zariadenie sa odpojilo",
+    "nič neodoslané",
+    "odoslané ",
+    "odpoveď ",
+    "neprijatá odpoveď",
+    "čaká sa na odpoveď robota ",
+    " s",
+    " … (spolu ",
+    " bajtov)",
+    {"krok vpred", "krok vzad", "otočenie vľavo a krok vpred", "otočenie vpravo a krok vpred", "otočenie vľavo",
+     "otočenie vpravo", "otočenie čelom vzad", "uvoľnenie"},
+    {"krok vpred vykonaný", "krok vzad vykonaný", "prekážka pred robotom", "prekážka za robotom"},
+};
+
+namespace {
+
 // A longer chunk shows only its first bytes.
 constexpr size_t ShownWhole = 8;
 
 // What a command byte asks of the robot; nullptr for a byte that is no command.
-const char* CommandMeaning(char command) {
+const char* CommandMeaning(char command, const LinkWords& words) {
   switch (command) {
-    case CommandForward: return "krok vpred";
-    case CommandBackward: return "krok vzad";
-    case CommandLeftForward: return "otočenie vľavo a krok vpred";
-    case CommandRightForward: return "otočenie vpravo a krok vpred";
-    case CommandTurnLeft: return "otočenie vľavo";
-    case CommandTurnRight: return "otočenie vpravo";
-    case CommandHalfTurn: return "otočenie čelom vzad";
-    case CommandRelease: return "uvoľnenie";
+    case CommandForward: return words.commands[0];
+    case CommandBackward: return words.commands[1];
+    case CommandLeftForward: return words.commands[2];
+    case CommandRightForward: return words.commands[3];
+    case CommandTurnLeft: return words.commands[4];
+    case CommandTurnRight: return words.commands[5];
+    case CommandHalfTurn: return words.commands[6];
+    case CommandRelease: return words.commands[7];
     default: return nullptr;
   }
 }
 
 // What a reply byte says; nullptr for a chunk that is no reply.
-const char* ReplyMeaning(ReplyKind kind) {
+const char* ReplyMeaning(ReplyKind kind, const LinkWords& words) {
   switch (kind) {
-    case ReplyKind::ForwardDone: return "krok vpred vykonaný";
-    case ReplyKind::BackwardDone: return "krok vzad vykonaný";
-    case ReplyKind::ForwardBlocked: return "prekážka pred robotom";
-    case ReplyKind::BackwardBlocked: return "prekážka za robotom";
+    case ReplyKind::ForwardDone: return words.replies[0];
+    case ReplyKind::BackwardDone: return words.replies[1];
+    case ReplyKind::ForwardBlocked: return words.replies[2];
+    case ReplyKind::BackwardBlocked: return words.replies[3];
     default: return nullptr;
   }
 }
 
-std::string ReplyText(const std::string& chunk, bool accepted) {
+std::string ReplyText(const std::string& chunk, bool accepted, const LinkWords& words) {
   std::string meaning;
-  if (const char* m = ReplyMeaning(ClassifyReply(chunk))) meaning = m;
-  if (!accepted) meaning += (meaning.empty() ? "" : ", ") + std::string(NotAccepted);
-  return ShownBytes(chunk) + " (" + meaning + ")";
+  if (const char* m = ReplyMeaning(ClassifyReply(chunk), words)) meaning = m;
+  if (!accepted) meaning += (meaning.empty() ? "" : ", ") + std::string(words.notAccepted);
+  return ShownBytes(chunk, words) + " (" + meaning + ")";
 }
 
 }  // namespace
 
-std::string CommandText(char command) {
+std::string CommandText(char command, const LinkWords& words) {
   const auto b = static_cast<unsigned char>(command);
   std::string text = (b >= 0x21 && b < 0x7f) ? std::string(1, command) : HexBytes(std::string(1, command));
-  if (const char* meaning = CommandMeaning(command)) text += std::string(" (") + meaning + ")";
+  if (const char* meaning = CommandMeaning(command, words)) text += std::string(" (") + meaning + ")";
   return text;
 }
 
-std::string ShownBytes(const std::string& chunk) {
+std::string ShownBytes(const std::string& chunk, const LinkWords& words) {
   if (chunk.size() <= ShownWhole) return HexBytes(chunk);
-  return HexBytes(chunk.substr(0, ShownWhole)) + TotalPrefix + std::to_string(chunk.size()) + TotalSuffix;
+  return HexBytes(chunk.substr(0, ShownWhole)) + words.totalPrefix + std::to_string(chunk.size()) + words.totalSuffix;
 }
 
 void LinkStatus::Sent(char command, long long now) {
@@ -102,21 +108,24 @@ std::optional<long long> LinkStatus::ReplyDeadline(long long limit) const {
   return *awaitingSince + limit;
 }
 
-std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now) {
-  if (portName.empty()) return NoRobot;
-  std::string line = StatusPrefix + portName;
-  if (status.unavailable) return line + PortUnavailable;
-  if (state == SerialState::DeviceGone) return line + PortDeviceGone;
-  if (state != SerialState::Open) return line + PortClosed;
-  line += status.reopened ? PortReopened : PortOpen;
-  line += Separator;
+std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now,
+                             const LinkWords& words) {
+  if (portName.empty()) return words.noRobot;
+  std::string line = words.statusPrefix + portName;
+  if (status.unavailable) return line + words.portUnavailable;
+  if (state == SerialState::DeviceGone) return line + words.portDeviceGone;
+  if (state != SerialState::Open) return line + words.portClosed;
+  line += status.reopened ? words.portReopened : words.portOpen;
+  const std::string separator = " · ";
+  line += separator;
   // While a reply is awaited, the command it answers, not the release that may have gone out since.
   const char shown = status.awaitingSince ? status.awaitedCommand : status.lastCommand;
-  line += shown ? SentPrefix + CommandText(shown) : std::string(NothingSent);
-  if (status.lastReply) line += Separator + (ReplyPrefix + ReplyText(*status.lastReply, status.replyAccepted));
+  line += shown ? words.sentPrefix + CommandText(shown, words) : std::string(words.nothingSent);
+  if (status.lastReply)
+    line += separator + (words.replyPrefix + ReplyText(*status.lastReply, status.replyAccepted, words));
   if (status.awaitingSince) {
     const long long seconds = std::max(0LL, now - *status.awaitingSince) / 1000;
-    line += Separator + (AwaitingPrefix + std::to_string(seconds) + SecondsSuffix);
+    line += separator + (words.awaitingPrefix + std::to_string(seconds) + words.secondsSuffix);
   }
   return line;
 }

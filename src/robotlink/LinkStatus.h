@@ -34,17 +34,43 @@ struct LinkStatus {
   std::optional<long long> ReplyDeadline(long long limit) const;
 };
 
+// The words of the status line and of the command bytes in one language. The Slovak words are the
+// program's own; a catalogue of another language brings its own (control/Words.h).
+struct LinkWords {
+  const char* noRobot;          // "Robot: bez robota, príkazy sa nikam neodosielajú"
+  const char* statusPrefix;     // "Robot: port "
+  const char* portOpen;         // " otvorený"
+  const char* portReopened;     // " znovu otvorený"
+  const char* portUnavailable;  // " nie je k dispozícii"
+  const char* portClosed;       // " zatvorený"
+  const char* portDeviceGone;   // " zatvorený, zariadenie sa odpojilo"
+  const char* nothingSent;      // "nič neodoslané"
+  const char* sentPrefix;       // "odoslané "
+  const char* replyPrefix;      // "odpoveď "
+  const char* notAccepted;      // "neprijatá odpoveď"
+  const char* awaitingPrefix;   // "čaká sa na odpoveď robota "
+  const char* secondsSuffix;    // " s"
+  const char* totalPrefix;      // " … (spolu "
+  const char* totalSuffix;      // " bajtov)"
+  // What the command bytes f, b, g, h, l, r, t, u ask of the robot.
+  const char* commands[8];
+  // What the replies say: forward done, backward done, obstacle ahead, obstacle behind.
+  const char* replies[4];
+};
+extern const LinkWords SlovakLinkWords;
+
 // The status line in Slovak, e.g. "Robot: port ttyS0 otvorený · odoslané f (krok vpred) · odpoveď EE
 // (krok vpred vykonaný)", with "· čaká sa na odpoveď robota 7 s" while a reply is awaited at time now.
 // An empty port name is no robot at all: "Robot: bez robota, príkazy sa nikam neodosielajú".
-std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now);
+std::string FormatLinkStatus(const LinkStatus& status, const std::string& portName, SerialState state, long long now,
+                             const LinkWords& words = SlovakLinkWords);
 
 // A command byte as the user reads it: "f (krok vpred)".
-std::string CommandText(char command);
+std::string CommandText(char command, const LinkWords& words = SlovakLinkWords);
 
 // A chunk as the user reads it: its bytes in hex when it is short, else its first bytes, "…" and its
 // length, "55 55 55 55 55 55 55 55 … (spolu 4096 bajtov)", so that one line can always show it.
-std::string ShownBytes(const std::string& chunk);
+std::string ShownBytes(const std::string& chunk, const LinkWords& words = SlovakLinkWords);
 
 // The bytes in hex, two upper-case digits each, separated by single blanks: "EE F0".
 std::string HexBytes(const std::string& bytes);

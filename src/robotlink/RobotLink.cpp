@@ -188,8 +188,8 @@ void RobotLink::ReceiveBytes(int count) {
   if (reachedGoal) events_.AnnounceGoalInTestMode();
 }
 
-std::string RobotLink::LinkStatusLine() const {
-  return FormatLinkStatus(Link, serial_.SerialPortName(), serial_.SerialLineState(), clock_.ClockMilliseconds());
+std::string RobotLink::LinkStatusLine(const LinkWords& words) const {
+  return FormatLinkStatus(Link, serial_.SerialPortName(), serial_.SerialLineState(), clock_.ClockMilliseconds(), words);
 }
 
 void RobotLink::Write(char byte) {

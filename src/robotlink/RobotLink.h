@@ -66,8 +66,8 @@ class RobotLink {
   void SendRelease();
   // Bytes from the robot wait on the line: up to `count` of them are read and applied.
   void ReceiveBytes(int count);
-  // The robot line's status as one line of text, at the clock's present time.
-  std::string LinkStatusLine() const;
+  // The robot line's status as one line of text, at the clock's present time, in the words given.
+  std::string LinkStatusLine(const LinkWords& words = SlovakLinkWords) const;
 
  private:
   Controls& controls() { return controls_; }

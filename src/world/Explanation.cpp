@@ -17,6 +17,12 @@ void Explanation::Restart() {
   Add(Message{MessageId::ExplanationCaption});
 }
 
+void Explanation::SetWording(Wording words) {
+  words_ = words;
+  controls_.MemoClear();
+  for (const Message& line : lines_) controls_.MemoAdd(Words(line));
+}
+
 void Explanation::Restore(const std::vector<Message>& lines) {
   Clear();
   for (const Message& line : lines) Add(line);

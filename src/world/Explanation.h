@@ -30,6 +30,9 @@ class Explanation {
   // The lines of a run file's explanation, in place of the present ones.
   void Restore(const std::vector<Message>& lines);
 
+  // Speaks another language from now on; the memo shows the present lines again in its words.
+  void SetWording(Wording words);
+
   const std::vector<Message>& Lines() const { return lines_; }
   // A message in the words the memo shows.
   std::string Words(const Message& line) const { return words_(line, format_); }

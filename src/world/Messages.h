@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "world/Controls.h"
 #include "world/SharedState.h"
 
 namespace tobrik {
@@ -117,6 +118,40 @@ enum class MessageId {
   // reply's bytes as the message's free text).
   StepExecuted,
   UnexpectedReply,
+
+  // ---- what the program words in more than one language besides its message boxes ----
+  // The captions that change with the run: the count beside "Genotyp bol modifikovaný" ("3 krát"),
+  // and the caption of the button and the menu item of the human test mode while the model is hidden.
+  ModificationCount,  // number: the modifications
+  ShowModel,
+  ControlCaption,  // number: the control (Ctl) whose caption of the control table is shown again
+  // Errors of the platform that the program words itself (the free text: the field's text, the path).
+  FieldNotAnInteger,
+  FileNotWritten,
+  PictureNotLoaded,
+  // The error lines of the console tobrik-cli (the fault in the first number).
+  ConsoleFault,
+  // The batch comparison's tables, summary and chart (tobrik-cli --batch).
+  BatchHeading,     // number: the column (0 obstacles .. 5 ratio, 6 + the stop reason, 13 modifications, 14 time)
+  BatchTotal,       // the label of the row of all obstacle counts
+  BatchSummary,     // numbers: runs, mazes, threads; free texts: the seconds, the seed
+  BatchShortfall,   // numbers: mazes found, attempts, obstacles
+  BatchChartTitle,  // number: mazes per obstacle count; free text: the seed
+  BatchChartGoalShare,
+  BatchChartStepRatio,
+  ChartObstacleAxis,
+  CannotWrite,  // free text: the file
+  // The learning experiment's tables and chart (tobrik-cli --learn).
+  LearningPhrase,           // number: which (the row labels and headings of the tables, the chart's labels)
+  LearningRecoveryTest,     // free text: the recovery's name
+  LearningTraining,         // numbers: runs, passes; free text: the share at the goal
+  LearningRatios,           // numbers: the first runs, the last runs; free texts: their ratios
+  LearningRewrites,         // numbers: rewrites, genes changed
+  LearningDifference,       // number: the pairs; free texts: the mean, and the interval's ends joined by a tab
+  LearningChartDifference,  // free texts: the mean, and the interval's ends joined by a tab
+  LearningChartTitle,       // numbers: training mazes, test mazes; free text: the seed
+  LearningChartTest,        // number: test mazes
+  LearningShortfall,        // numbers: the maze (from 1), obstacles, attempts; free text: "test" for a test maze
 };
 
 // A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
@@ -158,7 +193,7 @@ struct Message {
 };
 
 // The identifiers in order, for whatever goes through all of them.
-inline constexpr int MessageIdCount = static_cast<int>(MessageId::UnexpectedReply) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::LearningShortfall) + 1;
 
 // For the messages about files that are not what they claim: which file was being loaded,
 enum class LoadedFile { Maze, Genotype };
@@ -186,6 +221,34 @@ enum class ProgramFault {
   LineTooLong,     // number: the most bytes a line may have
   NotReading,      // the program does not read its input
   NoCommand,       // the command line holds no word, or an unclosed quote (detail: the command line)
+};
+
+// What the console could not carry out: a command, an option, a script. The free text is the word,
+// name or file concerned; what else a fault says is noted beside it.
+enum class ConsoleFault {
+  NotAnInteger,
+  OutOfRange,  // detail: the range, "0..12"
+  NoSuchControl,
+  NotAKey,
+  NotAnEditField,
+  UnknownCommand,
+  Usage,      // text: the command's help line
+  PokeUsage,  // text: the field; number: the words the field takes (4: a cell, 5: a cell and a value)
+  MouseButton,
+  NotAByte,
+  NoSuchField,
+  CellOutsideGrid,  // text: "X Y"
+  NotAMethod,
+  NotAMapCode,
+  StepNotRecorded,
+  OptionNeedsValue,
+  SeedNeeded,
+  SeparatorNeeded,
+  LanguageNeeded,  // detail: the codes of the languages, separated by ", "
+  UnknownOption,
+  CannotReadScript,
+  ScriptIsFolder,
+  ScriptEmpty,
 };
 
 namespace msg {
@@ -223,6 +286,20 @@ inline Message GoalReachedInTestMode(int steps, int shortestPath) {
 inline Message PortUnavailable(const std::string& port) { return {MessageId::PortUnavailable, {}, port}; }
 // The error of a file that could not be written.
 inline std::string FileNotWritten(const std::string& path) { return "Súbor \"" + path + "\" sa nepodarilo zapísať"; }
+// The errors of a field that holds no integer and of a picture file that cannot be read.
+inline std::string NotAnInteger(const std::string& text) { return "'" + text + "' nie je platné celé číslo"; }
+inline std::string PictureNotLoaded(const std::string& path) {
+  return "Obrázok \"" + path + "\" sa nepodarilo načítať";
+}
+// The count of gene modifications as its label shows it.
+inline Message ModificationCount(int count) { return {MessageId::ModificationCount, {count}}; }
+inline const Message ShowModel{MessageId::ShowModel};
+inline Message ConsoleFault(tobrik::ConsoleFault fault, const std::string& text = {}, const std::string& detail = {},
+                            int number = 0) {
+  return {MessageId::ConsoleFault, {static_cast<int>(fault), number}, text, detail};
+}
+// A control's caption as the control table gives it, for a control that shows it again.
+inline Message ControlCaption(Ctl control) { return {MessageId::ControlCaption, {static_cast<int>(control)}}; }
 inline Message HelpFileMissing(const std::string& helpFile) { return {MessageId::HelpFileMissing, {}, helpFile}; }
 
 // ---- the robot line: a step sent nowhere, a reply that did not come --------------------------------

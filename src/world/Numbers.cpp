@@ -58,15 +58,15 @@ int32_t StrToInt(const std::string& text) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) throw PlatformError("'" + text + "' nie je platné celé číslo");
+  if (i == text.size()) throw FieldNotAnIntegerError(text);
   int64_t value = 0;
   for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') throw PlatformError("'" + text + "' nie je platné celé číslo");
+    if (text[i] < '0' || text[i] > '9') throw FieldNotAnIntegerError(text);
     value = value * 10 + (text[i] - '0');
-    if (value > 2147483648LL) throw PlatformError("'" + text + "' nie je platné celé číslo");
+    if (value > 2147483648LL) throw FieldNotAnIntegerError(text);
   }
   if (negative) value = -value;
-  if (value > INT32_MAX) throw PlatformError("'" + text + "' nie je platné celé číslo");
+  if (value > INT32_MAX) throw FieldNotAnIntegerError(text);
   return static_cast<int32_t>(value);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/Controls.h"
@@ -24,7 +25,26 @@ namespace tobrik {
 class PlatformError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // An error the program words itself: the Slovak words are its text, the message gives the words of
+  // another language.
+  PlatformError(const std::string& slovakWords, Message message)
+      : std::runtime_error(slovakWords), message_(std::move(message)) {}
+  const std::optional<Message>& message() const { return message_; }
+
+ private:
+  std::optional<Message> message_;
 };
+
+// The errors of the platform that the program words itself.
+inline PlatformError FieldNotAnIntegerError(const std::string& text) {
+  return {msg::NotAnInteger(text), Message{MessageId::FieldNotAnInteger, {}, text}};
+}
+inline PlatformError FileNotWrittenError(const std::string& path) {
+  return {msg::FileNotWritten(path), Message{MessageId::FileNotWritten, {}, path}};
+}
+inline PlatformError PictureNotLoadedError(const std::string& path) {
+  return {msg::PictureNotLoaded(path), Message{MessageId::PictureNotLoaded, {}, path}};
+}
 
 struct FileDialogRequest {
   std::string title;

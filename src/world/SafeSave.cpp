@@ -157,7 +157,7 @@ bool CanSave(const std::string& given) {
 void SaveAndReport(Host& host, const std::string& path, std::string_view contents) {
   switch (SaveFile(path, contents)) {
     case SaveResult::CannotOpen: host.Notify(msg::CannotOpenFile); return;
-    case SaveResult::Failed: throw PlatformError(msg::FileNotWritten(path));
+    case SaveResult::Failed: throw FileNotWrittenError(path);
     case SaveResult::Saved: host.FileWritten(path); return;
   }
 }

@@ -1,0 +1,58 @@
+# The batch comparison and the learning experiment with --lang en (given first, last, or between
+# their options): English tables and summary lines with no Slovak letter in them, and CSV files whose
+# columns are those of the Slovak run.
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+
+function(run name)
+  execute_process(
+    COMMAND "${CLI}" ${ARGN}
+    WORKING_DIRECTORY "${WORKDIR}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc
+    TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "tobrik-cli ${ARGN} ended with ${rc}:\n${out}\n${err}")
+  endif()
+  set(${name} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_english text)
+  # Alternatives, not a bracket: the regular expression reads bytes, and the letters are two each.
+  if(text MATCHES "(á|ä|č|ď|é|í|ĺ|ľ|ň|ó|ô|ŕ|š|ť|ú|ý|ž|Á|Č|Ď|É|Í|Ľ|Ň|Ó|Š|Ť|Ú|Ý|Ž)")
+    message(FATAL_ERROR "Slovak in the English output:\n${text}")
+  endif()
+  foreach(words IN LISTS ARGN)
+    string(FIND "${text}" "${words}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "no '${words}' in:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+function(first_line file name)
+  file(STRINGS "${WORKDIR}/${file}" lines LIMIT_COUNT 1 ENCODING UTF-8)
+  set(${name} "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(batch --batch --mazes 2 --obstacles 10 --config genotype/rotation/robot/detectors-on)
+run(out --lang en ${batch} --csv en.csv)
+expect_english("${out}" "obstacles    runs  at goal" "    total" "2 runs on 2 mazes")
+run(out ${batch} --csv sk.csv)
+first_line(en.csv en)
+first_line(sk.csv sk)
+if(NOT en STREQUAL sk)
+  message(FATAL_ERROR "the batch's CSV columns differ: ${en} / ${sk}")
+endif()
+
+set(learn --train-mazes 3 --test-mazes 2 --obstacles 20 --seed 2)
+run(out --learn ${learn} --lang en --csv en.csv)
+expect_english("${out}" "Training: 3 runs (1 pass)" "Test with the training's recovery (rotation)"
+               "Test without recovery (a cycle ends the run)" "situation" "learned")
+run(out --learn ${learn} --csv sk.csv)
+first_line(en.csv en)
+first_line(sk.csv sk)
+if(NOT en STREQUAL sk)
+  message(FATAL_ERROR "the learning's CSV columns differ: ${en} / ${sk}")
+endif()
