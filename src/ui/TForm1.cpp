@@ -589,20 +589,14 @@ bool TForm1::event(QEvent* event) {
       lastPaint_.start();
       return QMainWindow::event(event);
     }
-    // While a frame is drawn in pieces, only the pieces paint.
-    if (framePiece_ != FramePiece::None) {
+    // In a run at the fastest speed only the frames' pieces paint: what asks to be painted meanwhile
+    // is painted with the next frame.
+    if (framePiece_ != FramePiece::None || frameTimer_->isActive()) {
       paintHeld_ = true;
       return true;
     }
     if (lastPaint_.isValid() && lastPaint_.elapsed() < FrameMilliseconds) {
       if (!paintTimer_->isActive()) paintTimer_->start(static_cast<int>(FrameMilliseconds - lastPaint_.elapsed()));
-      return true;
-    }
-    if (frameTimer_->isActive()) {
-      // In a run at the fastest speed, what waits for the frame is painted with it: the frame comes
-      // at the end of the next step.
-      frameDue_ = true;
-      paintHeld_ = true;
       return true;
     }
     paintTimer_->stop();

@@ -247,10 +247,11 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // countdown to the next step hides it: drawn whole it took about 2 ms, twice the countdown, and
   // held up the next step. The first piece writes into the widgets what the steps wrote since the
   // last frame (except the log) and the pictures; the second paints them; the third publishes the
-  // log's rows of the same step and paints the log. Until the last piece nothing else is painted, and
-  // the steps in between keep what they write (labels, explanation, log rows, genotype table) for the
-  // next frame, so that every piece shows the same step. Anything that needs the widgets up to date
-  // (FlushDisplay) ends the pieces at once.
+  // log's rows of the same step and paints the log. Nothing else paints during such a run (what asks
+  // to be painted between frames is painted with the next one), and the steps in between keep what
+  // they write (labels, explanation, log rows, genotype table) for the next frame, so that every
+  // piece shows the same step. Anything that needs the widgets up to date (FlushDisplay) ends the
+  // pieces at once.
   enum class FramePiece { None, Paint, Log };
   void StartFramePieces();
   void NextFramePiece();
