@@ -1023,7 +1023,13 @@ void TForm1::FillScoreGrid() {
 
 void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
   if (grid == Ctl::GenotypeGrid && pacing_ && row >= 0 && row < 4 && column >= 0 && column < 33) {
-    pendingCells_[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    // A step rewrites all 132 cells, few of which change: a text the live table shows already is
+    // not kept.
+    const auto r = static_cast<size_t>(row), c = static_cast<size_t>(column);
+    std::optional<std::string>& pending = pendingCells_[r][c];
+    const bool live = !(replay_ && replay_->Showing());
+    if (pending ? *pending == text : live && genotypeCells_[r][c] == text) return;
+    pending = text;
     cellsPending_ = true;
     return;
   }
