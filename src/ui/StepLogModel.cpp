@@ -1,5 +1,6 @@
 #include "ui/StepLogModel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tobrik {
@@ -7,9 +8,9 @@ namespace tobrik {
 StepLogModel::StepLogModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent), headings_(std::move(headings)) {}
 
-void StepLogModel::Publish() {
-  const int total = static_cast<int>(rows_.size());
-  if (total == published_) return;
+void StepLogModel::Publish(int rows) {
+  const int total = std::min(rows, static_cast<int>(rows_.size()));
+  if (total <= published_) return;
   beginInsertRows(QModelIndex(), published_, total - 1);
   published_ = total;
   endInsertRows();

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 #include "world/Ports.h"
@@ -25,8 +26,11 @@ class StepLogModel : public QAbstractTableModel {
 
   // A row written by the logic; the view learns of it at the next Publish.
   void Add(const LogRow& row) { rows_.push_back(row); }
-  // The rows added since the last publishing, shown to the view in one insertion.
-  void Publish();
+  // The rows added since the last publishing, shown to the view in one insertion; with a count, only
+  // those among the first `rows` rows.
+  void Publish(int rows = std::numeric_limits<int>::max());
+  // All the rows written, published or not.
+  int Written() const { return static_cast<int>(rows_.size()); }
   // No rows at all, published or not.
   void Clear();
   // The text of a published cell (empty where the logic wrote none).

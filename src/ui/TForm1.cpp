@@ -34,6 +34,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstring>
 
 #include "control/Words.h"
 #include "ui/CommandLine.h"
@@ -242,6 +243,11 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
     if (!frameDue_) {
       frameDue_ = true;
       frameTimer_->start(RunFrameMilliseconds);
+      // No step came to draw the frame's last pieces: they are drawn now.
+      if (framePiece_ != FramePiece::None) {
+        FlushDisplay();
+        RefreshPictures();
+      }
       return;
     }
     frameDue_ = false;
@@ -581,12 +587,15 @@ bool TForm1::event(QEvent* event) {
   // The widgets keep what they are to show; a painting asked for within a frame of the last one is
   // put off to the frame's end, and then paints everything that changed meanwhile at once.
   if (event->type() == QEvent::UpdateRequest) {
-    if (frameTimer_->isActive()) {
-      // What waits for the frame is painted with it.
-      frameTimer_->stop();
-      frameDue_ = false;
-      FlushDisplay();
-      RefreshPictures();
+    if (paintingPiece_) {
+      lastPaint_.start();
+      return QMainWindow::event(event);
+    }
+    // In a run at the fastest speed only the frames' pieces paint: what asks to be painted meanwhile
+    // is painted with the next frame.
+    if (framePiece_ != FramePiece::None || frameTimer_->isActive()) {
+      paintHeld_ = true;
+      return true;
     }
     if (lastPaint_.isValid() && lastPaint_.elapsed() < FrameMilliseconds) {
       if (!paintTimer_->isActive()) paintTimer_->start(static_cast<int>(FrameMilliseconds - lastPaint_.elapsed()));
@@ -672,14 +681,39 @@ void TForm1::ShowError(const std::string& text) {
 
 void TForm1::RefreshPictures() {
   const bool replaying = replay_ && replay_->Showing();
-  for (Ctl image : Images) {
+  for (size_t i = 0; i < std::size(Images); ++i) {
+    const Ctl image = Images[i];
     // A step looked at keeps its pictures; the live ones stay marked as changed until the return.
     if (replaying && StepReplayView::Covers(image)) continue;
-    if (board_.TakeChanged(image)) ShowPicture(image, board_.Picture(image), board_.RobotPosition());
+    if (board_.TakeChanged(image) || frameCopyShown_[i])
+      ShowPicture(image, board_.Picture(image), board_.RobotPosition());
+  }
+}
+
+void TForm1::RefreshFramePictures() {
+  // The views paint their pictures from the board, which the next steps draw on before the frame's
+  // painting: they show copies taken now instead, the pixels copied into last frame's copies.
+  static_assert(std::size(Images) == std::tuple_size_v<decltype(frameCopies_)>);
+  const bool replaying = replay_ && replay_->Showing();
+  for (size_t i = 0; i < std::size(Images); ++i) {
+    const Ctl image = Images[i];
+    if (replaying && StepReplayView::Covers(image)) continue;
+    if (!board_.TakeChanged(image) && frameCopyShown_[i]) continue;
+    const QImage& picture = board_.Picture(image);
+    QImage& copy = frameCopies_[i];
+    if (!copy.isNull() && copy.size() == picture.size() && copy.format() == picture.format() &&
+        copy.bytesPerLine() == picture.bytesPerLine() && picture.colorCount() == 0)
+      std::memcpy(copy.bits(), picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
+    else
+      copy = picture.copy();
+    ShowPicture(image, copy, board_.RobotPosition());
+    frameCopyShown_[i] = true;
   }
 }
 
 void TForm1::ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition) {
+  for (size_t i = 0; i < std::size(Images); ++i)
+    if (Images[i] == image) frameCopyShown_[i] = false;
   static_cast<PictureView*>(Widget(image))->SetPicture(picture);
   if (image == Ctl::RobotImage) Widget(image)->move(robotPosition);
 }
@@ -958,11 +992,12 @@ void TForm1::LogAdd(const LogRow& row) { logModel_->Add(row); }
 
 void TForm1::LogScroll(int) { logScrollPending_ = true; }
 
-void TForm1::FlushLog() {
+void TForm1::FlushLog(int rows) {
   auto* log = static_cast<StepLogView*>(Widget(Ctl::LogListView));
-  logModel_->Publish();
+  logModel_->Publish(rows);
   if (!logScrollPending_) return;
-  logScrollPending_ = false;
+  // Rows kept for a later frame scroll the log again when they come.
+  logScrollPending_ = logModel_->rowCount() < logModel_->Written();
   // The log follows its newest rows, except while a step of the run is looked at: its row stays
   // where the user chose it until the return to the live run.
   if ((replay_ && replay_->Showing()) || choosingStep_)
@@ -974,15 +1009,18 @@ void TForm1::FlushLog() {
 void TForm1::RefreshDisplay() {
   const ClassicTimer& step = TimerOf(Timer::AutoStepTimer);
   if (step.Counting() && step.Interval() < FrameMilliseconds) {
-    if (frameDue_) {
+    pacing_ = true;
+    if (framePiece_ != FramePiece::None) {
+      NextFramePiece();
+    } else if (frameDue_) {
       frameDue_ = false;
       frameTimer_->stop();
-      FlushDisplay();
-      RefreshPictures();
+      StartFramePieces();
     }
     if (!frameTimer_->isActive()) frameTimer_->start(RunFrameMilliseconds);
     return;
   }
+  pacing_ = false;
   frameTimer_->stop();
   frameDue_ = false;
   FlushDisplay();
@@ -990,6 +1028,13 @@ void TForm1::RefreshDisplay() {
 }
 
 void TForm1::FlushDisplay() {
+  FlushWidgets();
+  FlushLog();
+  UpdateTimeline();
+  EndFramePieces();
+}
+
+void TForm1::FlushWidgets() {
   for (Ctl c : pendingOrder_) {
     const std::string text = std::move(*pendingTexts_[Index(c)]);
     pendingTexts_[Index(c)].reset();
@@ -997,8 +1042,54 @@ void TForm1::FlushDisplay() {
   }
   pendingOrder_.clear();
   FlushMemo();
-  FlushLog();
+  WritePendingCells();
+}
+
+void TForm1::StartFramePieces() {
+  FlushWidgets();
+  RefreshFramePictures();
+  frameLogRows_ = logModel_->Written();
+  framePiece_ = FramePiece::Paint;
+}
+
+void TForm1::NextFramePiece() {
+  if (framePiece_ == FramePiece::Paint) {
+    framePiece_ = FramePiece::Log;
+    PaintPiece();
+    return;
+  }
+  framePiece_ = FramePiece::None;
+  FlushLog(frameLogRows_);
   UpdateTimeline();
+  PaintPiece();
+}
+
+void TForm1::EndFramePieces() {
+  framePiece_ = FramePiece::None;
+  if (!paintHeld_) return;
+  // A painting held back for the frame is asked for again.
+  paintHeld_ = false;
+  QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void TForm1::PaintPiece() {
+  paintHeld_ = false;
+  paintingPiece_ = true;
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &request);
+  paintingPiece_ = false;
+}
+
+void TForm1::WritePendingCells() {
+  if (!cellsPending_) return;
+  cellsPending_ = false;
+  for (size_t row = 0; row < pendingCells_.size(); ++row)
+    for (size_t column = 0; column < pendingCells_[row].size(); ++column)
+      if (std::optional<std::string>& text = pendingCells_[row][column]) {
+        const std::string written = std::move(*text);
+        text.reset();
+        WriteLiveCell(Ctl::GenotypeGrid, static_cast<int>(column), static_cast<int>(row), written);
+      }
 }
 
 void TForm1::SetScoreTable(const ScoreTable& scores, char32_t decimalSeparator) {
@@ -1018,6 +1109,21 @@ void TForm1::FillScoreGrid() {
 }
 
 void TForm1::SetCell(Ctl grid, int column, int row, const std::string& text) {
+  if (grid == Ctl::GenotypeGrid && pacing_ && row >= 0 && row < 4 && column >= 0 && column < 33) {
+    // A step rewrites all 132 cells, few of which change: a text the live table shows already is
+    // not kept.
+    const auto r = static_cast<size_t>(row), c = static_cast<size_t>(column);
+    std::optional<std::string>& pending = pendingCells_[r][c];
+    const bool live = !(replay_ && replay_->Showing());
+    if (pending ? *pending == text : live && genotypeCells_[r][c] == text) return;
+    pending = text;
+    cellsPending_ = true;
+    return;
+  }
+  WriteLiveCell(grid, column, row, text);
+}
+
+void TForm1::WriteLiveCell(Ctl grid, int column, int row, const std::string& text) {
   if (grid == Ctl::GenotypeGrid && replay_ && replay_->Showing()) return replay_->KeepCell(column, row, text);
   WriteCell(grid, column, row, text);
 }

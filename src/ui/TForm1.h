@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +219,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The live run's explanation becomes the lines, and the memo shows them.
   void RestoreMemo(const std::vector<std::string>& lines);
   void WriteCell(Ctl grid, int column, int row, const std::string& text);
+  // A cell of the live run: kept aside while a step is looked at, written otherwise.
+  void WriteLiveCell(Ctl grid, int column, int row, const std::string& text);
   void ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition);
   void ShowLivePictures();
 
@@ -233,6 +236,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void ConnectHandlers();
   void ShowError(const std::string& text);
   void RefreshPictures();
+  // RefreshPictures for a frame drawn in pieces: the views show copies of the pictures.
+  void RefreshFramePictures();
   void FillScoreGrid();
   void AdjustLabel(Ctl c);
   void BuildStatusBar();
@@ -244,7 +249,26 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QWidget* MakeModuleWindow(ComparisonWindowMaker linked, const char* entry, const char* title);
   void SyncReplay();
   void FlushMemo();
-  void FlushLog();
+  // The log's rows among the first `rows` written, and its scroll to the newest.
+  void FlushLog(int rows = std::numeric_limits<int>::max());
+  // What FlushDisplay writes but the log: the labels, the explanation and the genotype table.
+  void FlushWidgets();
+
+  // A frame of a run at the fastest speed is drawn in pieces, each at the end of a step, where the
+  // countdown to the next step hides it: drawn whole it took about 2 ms, twice the countdown, and
+  // held up the next step. The first piece writes into the widgets what the steps wrote since the
+  // last frame (except the log) and the pictures; the second paints them; the third publishes the
+  // log's rows of the same step and paints the log. Nothing else paints during such a run (what asks
+  // to be painted between frames is painted with the next one), and the steps in between keep what
+  // they write (labels, explanation, log rows, genotype table) for the next frame, so that every
+  // piece shows the same step. Anything that needs the widgets up to date (FlushDisplay) ends the
+  // pieces at once.
+  enum class FramePiece { None, Paint, Log };
+  void StartFramePieces();
+  void NextFramePiece();
+  void EndFramePieces();
+  void PaintPiece();
+  void WritePendingCells();
   void BuildTimeline();
   // The timeline's range and handle as the run and the step looked at are now.
   void UpdateTimeline();
@@ -304,12 +328,25 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The genotype table's texts as shown (none: no item yet): a step rewrites all 132 cells, few of
   // which change.
   std::array<std::array<std::optional<std::string>, 33>, 4> genotypeCells_{};
+  // The genotype table's texts written during a run at the fastest speed, kept for the next frame
+  // like the labels' texts: written at once, each change would have the window painted apart from
+  // the frames.
+  std::array<std::array<std::optional<std::string>, 33>, 4> pendingCells_{};
+  bool cellsPending_ = false;
   // The window is painted at most once a frame: a run at the fastest speed makes a step a
   // millisecond, and painting each would take longer than the step.
   QElapsedTimer lastPaint_;
   QTimer* paintTimer_ = nullptr;
   QTimer* frameTimer_ = nullptr;  // RefreshDisplay's wait for the next frame
   bool frameDue_ = false;         // the frame's time has come: it is drawn at the end of the next step
+  bool pacing_ = false;           // a run at the fastest speed: its steps keep what they write for the frame
+  FramePiece framePiece_ = FramePiece::None;  // the frame's next piece, at the end of the next step
+  int frameLogRows_ = 0;                      // the log's rows written up to the frame's step
+  bool paintHeld_ = false;                    // a painting was asked for while the pieces were drawn
+  bool paintingPiece_ = false;                // a piece of the frame is being painted
+  // The pictures as the frame drawn in pieces shows them, and which views show them.
+  std::array<QImage, 5> frameCopies_{};
+  std::array<bool, 5> frameCopyShown_{};
 };
 
 }  // namespace tobrik

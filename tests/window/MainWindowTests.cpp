@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "control/Words.h"
@@ -72,6 +73,18 @@ void Type(QWidget* widget, const QString& text) {
 
 // Clicks a radio button or check box on its indicator, where a click always lands.
 void ClickIndicator(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
+
+// Calls back at every paint event of the widgets it watches.
+class PaintSpy : public QObject {
+ public:
+  std::function<void(QObject*)> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && painted) painted(watched);
+    return false;
+  }
+};
 }  // namespace
 
 class MainWindowTests : public QObject {
@@ -140,6 +153,7 @@ class MainWindowTests : public QObject {
   void brokenPictureStopsTheAutomaticRunWithOneBox();
   void viewedRowStaysChosenAndInSightWhileTheLogGrows();
   void stepLogOnScreenIsWhatAPlainTreeViewPaints();
+  void fastRunPaintsEachFrameFromOneStep();
   void fastRunShowsWhatTheModelRunShows_data();
   void fastRunShowsWhatTheModelRunShows();
   void comparisonWindowComesFromItsModule();
@@ -1158,6 +1172,99 @@ void MainWindowTests::stepLogOnScreenIsWhatAPlainTreeViewPaints() {
   QVERIFY(showsAsPlain());
   log->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QVERIFY(showsAsPlain());
+}
+
+void MainWindowTests::fastRunPaintsEachFrameFromOneStep() {
+  // At the fastest speed the widgets are written once a frame and painted in pieces at the ends of
+  // the next steps. Whatever is painted shows the step the frame was taken at: the robot's map as
+  // the board had it then (not as the steps after it drew it), the genotype table written with the
+  // labels (not at every step) and the log's newest row the step the counter shows. The run, paused
+  // right after the log's piece, shows its newest rows.
+  form.reset();
+  WindowOptions options = Options();
+  options.seed = 4;
+  form = std::make_unique<TForm1>(options);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
+  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+  ClickIndicator(widget(Ctl::PrimaryMethod1));
+  widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
+  ClickIndicator(widget(Ctl::AutoStepCheckBox));
+
+  auto* counter = widget<QLabel>(Ctl::StepCounterLabel);
+  auto* memo = widget<QPlainTextEdit>(Ctl::ExplanationMemo);
+  auto* grid = widget<QTableWidget>(Ctl::GenotypeGrid);
+  auto* map = widget<PictureView>(Ctl::ArrayImage);
+  QTreeView* log = logView();
+  const auto cells = [&] {
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int column = 0; column < grid->columnCount(); ++column)
+        texts.append(grid->item(row, column) ? grid->item(row, column)->text() : QString());
+    return texts;
+  };
+  const auto hashOf = [](const QImage& image) {
+    return qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()));
+  };
+  // What the widgets other than the table and the map were given last: a new frame changes it.
+  const auto written = [&] {
+    return QStringList{
+        counter->text(), memo->toPlainText(),
+        QString::number(widget(Ctl::RobotImage)->x()) + ',' + QString::number(widget(Ctl::RobotImage)->y())};
+  };
+  QStringList frameWritten = written(), frameCells = cells(), stepCells = frameCells;
+  size_t frameMap = hashOf(map->Shown());
+  int frames = 0, tableWithoutFrame = 0, paintsSeen = 0;
+  QStringList wrongPaints;
+  bool paused = false;
+
+  PaintSpy spy;
+  spy.painted = [&](QObject* watched) {
+    if (paused || frames == 0) return;
+    ++paintsSeen;
+    if (watched == map && hashOf(map->Shown()) != frameMap) wrongPaints.append(QStringLiteral("map"));
+    if (watched == grid->viewport() && cells() != frameCells) wrongPaints.append(QStringLiteral("table"));
+    if (watched == log->viewport() && logRows() > 0 && logText(logRows() - 1, 0) != counter->text())
+      wrongPaints.append(QStringLiteral("log row %1, counter %2").arg(logText(logRows() - 1, 0), counter->text()));
+  };
+  for (QObject* watched :
+       {static_cast<QObject*>(map), static_cast<QObject*>(grid->viewport()), static_cast<QObject*>(log->viewport())})
+    watched->installEventFilter(&spy);
+
+  ClassicTimer& timer = form->TimerOf(Timer::AutoStepTimer);
+  const std::function<void()> step = timer.OnTimer;
+  timer.OnTimer = [&] {
+    if (paused) return;
+    const int published = logRows();
+    step();
+    if (written() != frameWritten) {
+      ++frames;
+      frameWritten = written();
+      frameCells = cells();
+      frameMap = hashOf(form->Pictures().Picture(Ctl::ArrayImage));
+    } else if (cells() != stepCells) {
+      ++tableWithoutFrame;
+    }
+    stepCells = cells();
+    // Right after the log's piece of a later frame the run is paused, as a person pauses it.
+    if (frames >= 4 && logRows() != published && !paused) {
+      paused = true;
+      QTimer::singleShot(0, this, [&] { widget<QCheckBox>(Ctl::AutoStepCheckBox)->click(); });
+    }
+  };
+  auto* autoStep = widget<QCheckBox>(Ctl::AutoStepCheckBox);
+  QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(paused || !autoStep->isChecked(), 20000);
+  QCOMPARE(tableWithoutFrame, 0);
+  QVERIFY2(wrongPaints.isEmpty(), qPrintable(wrongPaints.join(QStringLiteral("; "))));
+  QVERIFY(paintsSeen > 0);
+  QVERIFY(paused);
+  QTRY_VERIFY(!autoStep->isChecked());
+  QTest::qWait(100);
+  QCOMPARE(logRows(), form->core().S.StepCount);
+  QCOMPARE(logText(logRows() - 1, 0), counter->text());
+  QVERIFY(log->viewport()->rect().contains(log->visualRect(logRow(logRows() - 1))));
 }
 
 void MainWindowTests::fastRunShowsWhatTheModelRunShows_data() {
