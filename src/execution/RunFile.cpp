@@ -621,6 +621,32 @@ class FormatMarker : public nlohmann::json_sax<Json> {
 };
 }  // namespace
 
+namespace {
+// Reads a JSON text to its first fault and keeps the byte it stands at. The reader's faults other than
+// the grammar's (a number too large for a double) carry no position of their own.
+class FaultPosition : public nlohmann::json_sax<Json> {
+ public:
+  std::size_t byte = 0;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool key(string_t&) override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+}  // namespace
+
 bool ClaimsToBeRunFile(std::string_view text) {
   FormatMarker marker;
   Json::sax_parse(text, &marker, nlohmann::json::input_format_t::json, false);
@@ -639,6 +665,11 @@ RunRecord ReadRunFile(std::string_view text) {
     });
   } catch (const Json::parse_error& e) {
     Fail(RunFileFault::NotJson, {}, static_cast<long long>(e.byte));
+  } catch (const Json::out_of_range&) {
+    // A number written with more digits of exponent than a double holds.
+    FaultPosition fault;
+    Json::sax_parse(text, &fault, nlohmann::json::input_format_t::json, false);
+    Fail(RunFileFault::NotJson, {}, static_cast<long long>(fault.byte));
   }
   if (!doc.is_object() || !doc.contains("format") || doc["format"] != FormatName) Fail(RunFileFault::NotARunFile, {});
   const long long version = Integer(Need(doc, "formatVersion", {}), "formatVersion", 1, INT32_MAX);

@@ -183,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"Truncated", [](const std::string& g) { return g.substr(0, g.size() * 2 / 3); }, RunFileFault::NotJson},
         BadFile{"NotJson", [](const std::string&) { return std::string("Tobrik beh\n"); }, RunFileFault::NotJson},
+        BadFile{"NumberBeyondDouble",
+                [](const std::string& g) { return Replaced(g, "\"random\":\\d+", "\"random\":6.4e4279785"); },
+                RunFileFault::NotJson},
         BadFile{"AnotherJson", [](const std::string&) { return std::string("{\"format\": \"tobrik-maze\"}"); },
                 RunFileFault::NotARunFile},
         BadFile{"NewerFormat",
