@@ -488,6 +488,16 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
              Counted(m.Int(1), "obstacle", "obstacles") + " was not found even in " +
              Counted(m.Int(2), "attempt", "attempts") + " (a reachable goal" +
              (m.text == "test" ? "" : ", other than the test mazes") + ")";
+    // the window's language menu
+    case MessageId::LanguageName: return "English";
+    case MessageId::ControlHint:
+      switch (static_cast<Ctl>(m.Int(0))) {
+        case Ctl::UpButton: return "Move up";
+        case Ctl::LeftButton: return "Move left";
+        case Ctl::RightButton: return "Move right";
+        case Ctl::DownButton: return "Move down";
+        default: return "";
+      }
   }
   return {};
 }

@@ -467,6 +467,10 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
       return std::string(m.text == "test" ? "testovacie" : "tréningové") + " bludisko č. " + std::to_string(m.Int(0)) +
              " s počtom prekážok " + std::to_string(m.Int(1)) + " sa nenašlo ani na " + std::to_string(m.Int(2)) +
              " pokusov (dosiahnuteľný cieľ" + (m.text == "test" ? "" : ", iné ako testovacie") + ")";
+    // the window's language menu
+    case MessageId::LanguageName: return "Slovenčina";
+    case MessageId::ControlHint:
+      return m.Int(0) >= 0 && m.Int(0) < ControlCount ? std::string(HintOf(static_cast<Ctl>(m.Int(0)))) : "";
   }
   return {};
 }

@@ -119,6 +119,8 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::LearningChartTitle: return "LearningChartTitle";
     case MessageId::LearningChartTest: return "LearningChartTest";
     case MessageId::LearningShortfall: return "LearningShortfall";
+    case MessageId::LanguageName: return "LanguageName";
+    case MessageId::ControlHint: return "ControlHint";
   }
   return {};
 }

@@ -152,6 +152,9 @@ enum class MessageId {
   LearningChartTitle,       // numbers: training mazes, test mazes; free text: the seed
   LearningChartTest,        // number: test mazes
   LearningShortfall,        // numbers: the maze (from 1), obstacles, attempts; free text: "test" for a test maze
+  // The window's language menu: each catalogue names its own language in that language.
+  LanguageName,
+  ControlHint,  // number: the control (Ctl) whose hint (HintOf) is shown
 };
 
 // A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
@@ -193,7 +196,7 @@ struct Message {
 };
 
 // The identifiers in order, for whatever goes through all of them.
-inline constexpr int MessageIdCount = static_cast<int>(MessageId::LearningShortfall) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::ControlHint) + 1;
 
 // For the messages about files that are not what they claim: which file was being loaded,
 enum class LoadedFile { Maze, Genotype };
@@ -406,6 +409,12 @@ inline Message RunDiffers(int step, const std::string& field) { return {MessageI
 inline Message FileToOpenMissing(const std::string& path) { return {MessageId::FileToOpenMissing, {}, path}; }
 // It is neither a run file, nor a maze file, nor a genotype file.
 inline Message FileToOpenUnknown(const std::string& path) { return {MessageId::FileToOpenUnknown, {}, path}; }
+
+// ---- the window's language menu ----
+// The name of a catalogue's language in that language ("Slovenčina", "English").
+inline const Message LanguageName{MessageId::LanguageName};
+// The hint of a control (the arrows of the test by a person).
+inline Message ControlHint(Ctl control) { return {MessageId::ControlHint, {static_cast<int>(control)}}; }
 }  // namespace msg
 
 }  // namespace tobrik
