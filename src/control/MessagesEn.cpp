@@ -496,7 +496,7 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
         case Ctl::LeftButton: return "Move left";
         case Ctl::RightButton: return "Move right";
         case Ctl::DownButton: return "Move down";
-        default: return "";
+        default: return Caption(m.Int(0));  // a control without a hint of its own: its caption
       }
   }
   return {};

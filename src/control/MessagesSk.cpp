@@ -469,8 +469,12 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
              " pokusov (dosiahnuteľný cieľ" + (m.text == "test" ? "" : ", iné ako testovacie") + ")";
     // the window's language menu
     case MessageId::LanguageName: return "Slovenčina";
-    case MessageId::ControlHint:
-      return m.Int(0) >= 0 && m.Int(0) < ControlCount ? std::string(HintOf(static_cast<Ctl>(m.Int(0)))) : "";
+    case MessageId::ControlHint: {
+      // A control without a hint of its own is hinted by its caption.
+      if (m.Int(0) < 0 || m.Int(0) >= ControlCount) return "";
+      const Ctl control = static_cast<Ctl>(m.Int(0));
+      return std::string(HintOf(control).empty() ? Info(control).caption : HintOf(control));
+    }
   }
   return {};
 }

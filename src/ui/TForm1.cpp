@@ -649,9 +649,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
   Guard([&] { core_.Close(); });
   // A trial of "Vyskúšať" still waiting ends with the dialog.
   if (programDialog_ && programDialog_->isVisible()) programDialog_->reject();
-  for (QWidget* window :
-       {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data()),
-        static_cast<QWidget*>(programOutput_), static_cast<QWidget*>(learning_.data())})
+  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_),
+                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(programOutput_),
+                          static_cast<QWidget*>(learning_.data())})
     if (window) window->hide();
   event->accept();
 }

@@ -49,9 +49,9 @@ QString LanguageOfLocale(const QString& localeName) {
   language = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
   if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix"))
     return QString::fromUtf8(Slovak.data(), static_cast<qsizetype>(Slovak.size()));
-  // A Czech reader reads Slovak more easily than English.
-  if (language == QLatin1String("cs")) return QStringLiteral("sk");
   if (KnownLanguage(Code(language))) return language;
+  // A Czech reader, without a catalogue of Czech, reads Slovak more easily than English.
+  if (language == QLatin1String("cs")) return QStringLiteral("sk");
   return QString::fromUtf8(English.data(), static_cast<qsizetype>(English.size()));
 }
 

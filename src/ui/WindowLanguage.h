@@ -22,7 +22,7 @@ std::string_view WindowCaption(Ctl control);
 
 // The window's language for a locale's name as the system gives it ("sk_SK.UTF-8", "cs_CZ",
 // "en_GB@euro", "de"): Slovak for Slovak and Czech, and where no language is set ("", "C", "POSIX",
-// "C.UTF-8"); English for every other language.
+// "C.UTF-8"); a language with catalogues of its own for itself; English for every other language.
 QString LanguageOfLocale(const QString& localeName);
 
 // The system's language for the window: the locale of the messages (LC_ALL, else LC_MESSAGES, else

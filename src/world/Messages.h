@@ -413,7 +413,7 @@ inline Message FileToOpenUnknown(const std::string& path) { return {MessageId::F
 // ---- the window's language menu ----
 // The name of a catalogue's language in that language ("Slovenčina", "English").
 inline const Message LanguageName{MessageId::LanguageName};
-// The hint of a control (the arrows of the test by a person).
+// The hint of a control (the arrows of the test by a person); its caption where it has none.
 inline Message ControlHint(Ctl control) { return {MessageId::ControlHint, {static_cast<int>(control)}}; }
 }  // namespace msg
 
