@@ -498,6 +498,11 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
         case Ctl::DownButton: return "Move down";
         default: return Caption(m.Int(0));  // a control without a hint of its own: its caption
       }
+    case MessageId::GenotypeHeading: {
+      // Situation, the gene's code, its maneuver, its count: three letters, as the narrow column takes them.
+      static const char* const headings[4] = {"Sit", "Code", "Man", "Cnt"};
+      return headings[m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0];
+    }
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/Words.h"
+#include "knowledge/Genotype.h"
 #include "knowledge/Situation.h"
 #include "robotlink/LinkStatus.h"
 #include "world/Controls.h"
@@ -475,6 +476,7 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
       const Ctl control = static_cast<Ctl>(m.Int(0));
       return std::string(HintOf(control).empty() ? Info(control).caption : HintOf(control));
     }
+    case MessageId::GenotypeHeading: return GenotypeGridText({}, {}, 0, m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0);
   }
   return {};
 }

@@ -121,6 +121,7 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::LearningShortfall: return "LearningShortfall";
     case MessageId::LanguageName: return "LanguageName";
     case MessageId::ControlHint: return "ControlHint";
+    case MessageId::GenotypeHeading: return "GenotypeHeading";
   }
   return {};
 }

@@ -906,9 +906,16 @@ void TForm1::WriteText(Ctl c, const std::string& text) {
       AdjustLabel(c);
       break;
     }
-    case Kind::Button:
+    case Kind::Button: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
     case Kind::Radio:
-    case Kind::Check: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
+    case Kind::Check: {
+      auto* button = static_cast<QAbstractButton*>(Widget(c));
+      button->setText(value);
+      // As at the start: a caption longer than its place (another language's) widens the control.
+      if (const Rect place = WindowLayout().Place(c); place.width > 0 && place.height > 0)
+        button->resize(std::max(place.width, button->sizeHint().width()), place.height);
+      break;
+    }
     case Kind::Group: static_cast<QGroupBox*>(Widget(c))->setTitle(value); break;
     case Kind::Edit: {
       // An unchanged text is left alone, so the cursor stays where the user is typing.
@@ -1150,7 +1157,11 @@ void TForm1::WriteCell(Ctl grid, int column, int row, const std::string& text) {
     if (grid == Ctl::GenotypeGrid && column == 0) item->setBackground(palette().color(QPalette::Button));
     table->setItem(row, column, item);
   }
-  item->setText(Utf8(text));
+  // The headings of the genotype table in the window's language.
+  if (grid == Ctl::GenotypeGrid && column == 0 && row < 4)
+    item->setText(Utf8(core_.Words(msg::GenotypeHeading(row))));
+  else
+    item->setText(Utf8(text));
 }
 
 // ---- Form: timers, message boxes, dialogs ------------------------------------------------------------
@@ -1332,6 +1343,10 @@ void TForm1::RetranslateWindow() {
   setWindowTitle(tr("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   for (Ctl arrow : {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton})
     Widget(arrow)->setToolTip(Utf8(core_.Words(msg::ControlHint(arrow))));
+  auto* genotype = static_cast<QTableWidget*>(Widget(Ctl::GenotypeGrid));
+  for (int row = 0; row < 4; ++row)
+    if (QTableWidgetItem* heading = genotype->item(row, 0))
+      heading->setText(Utf8(core_.Words(msg::GenotypeHeading(row))));
   logModel_->SetHeadings({tr("Krok"), tr("Pozícia"), tr("Situácia"), tr("Vzdialenosť")});
   timelineStep_ = -1;
   UpdateTimeline();

@@ -691,7 +691,7 @@ void TLearnForm::ShowGenotypes() {
   auto cell = [&](const learn::Genes& genes, int s, int row) {
     return QString::fromStdString(GenotypeGridText(genes, none, s + 1, row));
   };
-  auto heading = [&](int row) { return QString::fromStdString(GenotypeGridText(none, none, 0, row)); };
+  auto heading = [&](int row) { return QString::fromStdString(WindowWords(msg::GenotypeHeading(row))); };
   const QStringList headings = {heading(0),
                                 tr("%1 pred").arg(heading(1)),
                                 tr("%1 pred").arg(heading(2)),

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -100,6 +101,10 @@ QStringList Texts(const QList<QWidget*>& windows, TForm1& form) {
       if (auto* group = qobject_cast<QGroupBox*>(w)) texts.append(group->title());
       if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.append(edit->text());
       if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts += memo->toPlainText().split(QLatin1Char('\n'));
+      if (auto* table = qobject_cast<QTableWidget*>(w))
+        for (int r = 0; r < table->rowCount(); ++r)
+          for (int c = 0; c < table->columnCount(); ++c)
+            if (const QTableWidgetItem* item = table->item(r, c)) texts.append(item->text());
       if (auto* tree = qobject_cast<QTreeView*>(w)) {
         const QAbstractItemModel* model = tree->model();
         for (int c = 0; c < model->columnCount(); ++c) texts.append(model->headerData(c, Qt::Horizontal).toString());
@@ -302,6 +307,10 @@ void WindowLanguageTests::englishWindowShowsNoSlovakText() {
   QCOMPARE(form.Timeline()->toolTip(), QStringLiteral("Run timeline: step 2"));
   QCOMPARE(form.Replay()->Banner()->text().left(14), QStringLiteral("Showing step 2"));
   QCOMPARE(form.Widget(Ctl::UpButton)->toolTip(), QStringLiteral("Move up"));
+  QCOMPARE(qobject_cast<QTableWidget*>(form.Widget(Ctl::GenotypeGrid))->item(1, 0)->text(), QStringLiteral("Code"));
+  // A caption longer than the Slovak one widens its radio button as at the start.
+  QWidget* gradient = form.Widget(Ctl::PrimaryMethod2);
+  QVERIFY(gradient->width() >= gradient->sizeHint().width());
 }
 
 void WindowLanguageTests::switchingKeepsTheRun() {
