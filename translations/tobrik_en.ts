@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>tobrik::CommandLine</name>
+    <message>
+        <source>nadbytočný argument: %1 (otvoriť sa dá jeden súbor)</source>
+        <translation>superfluous argument: %1 (one file can be opened)</translation>
+    </message>
+    <message>
+        <source>neznámy argument: %1</source>
+        <translation>unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>%1 potrebuje hodnotu</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--lang potrebuje jeden z jazykov %1, nie %2</source>
+        <translation>--lang needs one of the languages %1, not %2</translation>
+    </message>
+    <message>
+        <source>--seed potrebuje celé číslo od 0 do 4294967295, nie %1</source>
+        <translation>--seed needs a whole number from 0 to 4294967295, not %1</translation>
+    </message>
+    <message>
+        <source>Použitie: tobrik [VOĽBY] [SÚBOR]
+
+  SÚBOR                beh (*.tobrik), bludisko (*.blu) alebo genotyp (*.pop), ktorý sa
+                       otvorí po zobrazení okna ako cez Súbor → Otvor beh…, Bludisko →
+                       Nahraj bludisko alebo Genotyp → Nahraj genotyp; druh súboru sa
+                       určí podľa jeho obsahu
+
+Voľby:
+  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto
+                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,
+                       inak COM1 vo Windows, ttyS0 v Linuxe)
+  --program PRÍKAZ     program metódy Vlastný program s jeho argumentmi v jednom
+                       argumente (napr. --program &apos;python3 metoda.py&apos;), len pre toto
+                       spustenie, spustený v aktuálnom priečinku (predvolený: program
+                       zvolený v ponuke Výber metódy → Nastavenie programu…)
+  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)
+  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,
+                       v nainštalovanom programe ../share/tobrik/Images)
+  --lang JAZYK         jazyk okna len pre toto spustenie: sk (slovenčina) alebo en
+                       (angličtina) (predvolený: jazyk zvolený v ponuke Súbor → Jazyk /
+                       Language, inak jazyk systému: slovenčina pre slovenský a český,
+                       angličtina pre ostatné)
+  --help               táto nápoveda
+</source>
+        <translation>Usage: tobrik [OPTIONS] [FILE]
+
+  FILE                 a run (*.tobrik), maze (*.blu) or genotype (*.pop) opened once the
+                       window is shown, as through File → Open run…, Maze → Load maze or
+                       Genotype → Load genotype; the kind of file is told by its contents
+
+Options:
+  --port NAME          the robot&apos;s serial port, a device name or a path, for this start
+                       only (default: the port chosen in File → Robot port…, else COM1 on
+                       Windows, ttyS0 on Linux)
+  --program COMMAND    the program of the method Own program with its arguments in one
+                       argument (e.g. --program &apos;python3 method.py&apos;), for this start only,
+                       started in the current folder (default: the program chosen in
+                       Method → Program settings…)
+  --seed N             the seed of the random number generator (default: the current time)
+  --images FOLDER      the folder of the pictures (default: Images beside the program,
+                       ../share/tobrik/Images in an installed program)
+  --lang LANGUAGE      the window&apos;s language for this start only: sk (Slovak) or en
+                       (English) (default: the language chosen in File → Jazyk /
+                       Language, else the system&apos;s language: Slovak for Slovak and Czech,
+                       English for the others)
+  --help               this help
+</translation>
+    </message>
+    <message>
+        <source>tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY nie sú nastavené).
+Spustite okno na virtuálnej obrazovke:  xvfb-run -a %1
+alebo použite program bez okna:         %2
+</source>
+        <translation>tobrik: no graphical display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start the window on a virtual display:  xvfb-run -a %1
+or use the program without a window:    %2
+</translation>
+    </message>
+</context>
+<context>
     <name>tobrik::EngineWindows</name>
     <message>
         <source>%1 s</source>
@@ -18,6 +100,17 @@
     <message>
         <source>Beh je nahraný v hlavnom okne: tlačidlo „Navrhni ďalší krok“ ho spustí, krokuje sa automaticky.</source>
         <translation>The run is loaded in the main window: the “Suggest next step” button starts it, stepping automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>tobrik::HelpWindow</name>
+    <message>
+        <source>Tobrik - Ovládanie</source>
+        <translation>Tobrik - Help</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -308,6 +401,37 @@ Konfigurácia %1, počet prekážok %2, bludisko č. %3 (semienko %4).</source>
         <translation>Replace the maze, goal, methods and genotype in the main window with the run from the comparison?
 
 Configuration %1, obstacle count %2, maze no. %3 (seed %4).</translation>
+    </message>
+</context>
+<context>
+    <name>tobrik::TForm1</name>
+    <message>
+        <source>Časová os behu: krok %1</source>
+        <translation>Run timeline: step %1</translation>
+    </message>
+    <message>
+        <source>Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku</source>
+        <translation>Tobrik - An expert system optimizing the problem of finding a path in a maze</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Pozícia</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Situácia</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Vzdialenosť</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Neznáma chyba</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1021,13 @@ Configuration %1, obstacle count %2, maze no. %3 (seed %4).</translation>
     <message>
         <source>Požiadavka, ktorú program dostal:</source>
         <translation>The request the program received:</translation>
+    </message>
+</context>
+<context>
+    <name>tobrik::WindowLanguage</name>
+    <message>
+        <source>Voľbu jazyka sa nepodarilo uložiť do nastavení (%1), pri ďalšom spustení sa nepoužije.</source>
+        <translation>The choice of language could not be saved in the settings (%1); it will not be used at the next start.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // tobrik: the main window of the expert system, with the about box and the legend beside it.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -18,21 +19,39 @@
 #include "ui/TForm1.h"
 #include "ui/TForm7.h"
 #include "ui/Translations.h"
+#include "ui/WindowLanguage.h"
 #include "world/DataFolder.h"
 #include "world/Version.h"
 
+namespace {
+// The window's language for this start, installed: that of --lang, else the one remembered, else the
+// system's. An application must exist.
+QString InstallStartLanguage(const QStringList& ownArguments) {
+  const tobrik::CommandLine options = tobrik::ParseCommandLine(ownArguments);
+  const QString language = tobrik::StartLanguage(options.error.isEmpty() ? options.language : std::nullopt);
+  tobrik::InstallLanguage(language);
+  return language;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      // An application without a display, for the catalogues of the help's language.
+      QCoreApplication application(argc, argv);
+      InstallStartLanguage(tobrik::WithoutQtOptions(arguments));
       std::cout << tobrik::CommandLineUsage().toStdString();
       return 0;
     }
   }
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-  if (const auto message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]), arguments)) {
+  if (auto message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]), arguments)) {
     // Without a display there will be no application to take Qt's options out: a mistake in the
     // program's own options is still reported first, as it would be with a display.
+    QCoreApplication application(argc, argv);
+    InstallStartLanguage(tobrik::WithoutQtOptions(arguments));
+    message = tobrik::MissingDisplayMessage(QString::fromLocal8Bit(argv[0]), arguments);
     const tobrik::CommandLine options = tobrik::ParseCommandLine(tobrik::WithoutQtOptions(arguments));
     if (!options.error.isEmpty()) {
       std::cerr << "tobrik: " << options.error.toStdString() << "\n\n" << tobrik::CommandLineUsage().toStdString();
@@ -45,11 +64,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Qt has taken its own options (-platform, -style, ...) out of the arguments by now.
   const tobrik::CommandLine options = tobrik::ParseCommandLine(QApplication::arguments().mid(1));
+  // The window's own texts and Qt's in the window's language, before anything is said.
+  const QString language = InstallStartLanguage(QApplication::arguments().mid(1));
   if (!options.error.isEmpty()) {
     std::cerr << "tobrik: " << options.error.toStdString() << "\n\n" << tobrik::CommandLineUsage().toStdString();
     return 2;
   }
-  tobrik::InstallQtTranslations(application);
   QApplication::setApplicationName(tobrik::ApplicationTitle);
   QApplication::setApplicationVersion(QString::fromLatin1(tobrik::ProgramVersion));
   // Under Wayland the desktop matches the window to its desktop entry (and icon) by this id.
@@ -74,6 +94,7 @@ int main(int argc, char** argv) {
   window.program = tobrik::ProgramAtStart(options.program);
   window.seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
   if (separator.size() == 1) window.decimalSeparator = separator.front().unicode();
+  window.language = language;
   try {
     tobrik::TForm1 form1(window);
     tobrik::TAboutBox aboutBox(window.pictureFolder, &form1);

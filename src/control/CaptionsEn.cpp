@@ -67,6 +67,7 @@ constexpr std::pair<Ctl, std::string_view> Captions[] = {
     {Ctl::Overbeh1, "Verify run"},
     {Ctl::UlokrokyakoCSV1, "Save steps as CSV…"},
     {Ctl::Portrobota1, "Robot port…"},
+    {Ctl::JazykLanguage1, "Jazyk / Language"},
     {Ctl::Koniec1, "Exit"},
     {Ctl::Bludisko1, "Maze"},
     {Ctl::Nahrajbludisko1, "Load maze"},

@@ -84,6 +84,9 @@ class Acting {
 }  // namespace
 
 void Core::Click(Ctl c) {
+  // The language's menu only offers the languages; choosing one is the window's and leaves the run
+  // as it is, so it is not among the run's actions either.
+  if (c == Ctl::JazykLanguage1) return;
   if (RunFileItem(c)) {
     switch (c) {
       case Ctl::Ulobeh1: return SaveRun();

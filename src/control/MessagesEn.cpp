@@ -488,6 +488,21 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
              Counted(m.Int(1), "obstacle", "obstacles") + " was not found even in " +
              Counted(m.Int(2), "attempt", "attempts") + " (a reachable goal" +
              (m.text == "test" ? "" : ", other than the test mazes") + ")";
+    // the window's language menu
+    case MessageId::LanguageName: return "English";
+    case MessageId::ControlHint:
+      switch (static_cast<Ctl>(m.Int(0))) {
+        case Ctl::UpButton: return "Move up";
+        case Ctl::LeftButton: return "Move left";
+        case Ctl::RightButton: return "Move right";
+        case Ctl::DownButton: return "Move down";
+        default: return Caption(m.Int(0));  // a control without a hint of its own: its caption
+      }
+    case MessageId::GenotypeHeading: {
+      // Situation, the gene's code, its maneuver, its count: three letters, as the narrow column takes them.
+      static const char* const headings[4] = {"Sit", "Code", "Man", "Cnt"};
+      return headings[m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0];
+    }
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/Words.h"
+#include "knowledge/Genotype.h"
 #include "knowledge/Situation.h"
 #include "robotlink/LinkStatus.h"
 #include "world/Controls.h"
@@ -467,6 +468,15 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
       return std::string(m.text == "test" ? "testovacie" : "tréningové") + " bludisko č. " + std::to_string(m.Int(0)) +
              " s počtom prekážok " + std::to_string(m.Int(1)) + " sa nenašlo ani na " + std::to_string(m.Int(2)) +
              " pokusov (dosiahnuteľný cieľ" + (m.text == "test" ? "" : ", iné ako testovacie") + ")";
+    // the window's language menu
+    case MessageId::LanguageName: return "Slovenčina";
+    case MessageId::ControlHint: {
+      // A control without a hint of its own is hinted by its caption.
+      if (m.Int(0) < 0 || m.Int(0) >= ControlCount) return "";
+      const Ctl control = static_cast<Ctl>(m.Int(0));
+      return std::string(HintOf(control).empty() ? Info(control).caption : HintOf(control));
+    }
+    case MessageId::GenotypeHeading: return GenotypeGridText({}, {}, 0, m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0);
   }
   return {};
 }

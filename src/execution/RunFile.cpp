@@ -119,6 +119,9 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::LearningChartTitle: return "LearningChartTitle";
     case MessageId::LearningChartTest: return "LearningChartTest";
     case MessageId::LearningShortfall: return "LearningShortfall";
+    case MessageId::LanguageName: return "LanguageName";
+    case MessageId::ControlHint: return "ControlHint";
+    case MessageId::GenotypeHeading: return "GenotypeHeading";
   }
   return {};
 }

@@ -8,11 +8,22 @@
 #include <fstream>
 #include <sstream>
 
+#include "control/Words.h"
 #include "execution/RunFile.h"
 #include "knowledge/Genotype.h"
+#include "ui/WindowLanguage.h"
 #include "world/MazeFile.h"
 
 namespace tobrik {
+namespace {
+QString Text(const char* text) { return QCoreApplication::translate("tobrik::CommandLine", text); }
+
+// The options that take a value.
+bool OptionWithValue(const QString& argument) {
+  return argument == "--port" || argument == "--program" || argument == "--seed" || argument == "--images" ||
+         argument == "--lang";
+}
+}  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
@@ -25,7 +36,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (optionsEnded || argument == "-" || !argument.startsWith(u'-')) {
       if (result.file) {
-        result.error = QStringLiteral("nadbytočný argument: %1 (otvoriť sa dá jeden súbor)").arg(argument);
+        result.error =
+            Text(QT_TRANSLATE_NOOP("tobrik::CommandLine", "nadbytočný argument: %1 (otvoriť sa dá jeden súbor)"))
+                .arg(argument);
         return result;
       }
       result.file = argument;
@@ -35,12 +48,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       result.help = true;
       continue;
     }
-    if (argument != "--port" && argument != "--program" && argument != "--seed" && argument != "--images") {
-      result.error = QStringLiteral("neznámy argument: %1").arg(argument);
+    if (!OptionWithValue(argument)) {
+      result.error = Text(QT_TRANSLATE_NOOP("tobrik::CommandLine", "neznámy argument: %1")).arg(argument);
       return result;
     }
     if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-      result.error = QStringLiteral("%1 potrebuje hodnotu").arg(argument);
+      result.error = Text(QT_TRANSLATE_NOOP("tobrik::CommandLine", "%1 potrebuje hodnotu")).arg(argument);
       return result;
     }
     const QString value = arguments[++i];
@@ -50,11 +63,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       result.program = value;
     } else if (argument == "--images") {
       result.images = value;
+    } else if (argument == "--lang") {
+      if (!KnownLanguage(value.toStdString())) {
+        result.error = Text(QT_TRANSLATE_NOOP("tobrik::CommandLine", "--lang potrebuje jeden z jazykov %1, nie %2"))
+                           .arg(LanguageCodes(), value);
+        return result;
+      }
+      result.language = value;
     } else {
       bool ok = false;
       const qulonglong seed = value.toULongLong(&ok);
       if (!ok || seed > 0xFFFFFFFFull) {
-        result.error = QStringLiteral("--seed potrebuje celé číslo od 0 do 4294967295, nie %1").arg(value);
+        result.error =
+            Text(QT_TRANSLATE_NOOP("tobrik::CommandLine", "--seed potrebuje celé číslo od 0 do 4294967295, nie %1"))
+                .arg(value);
         return result;
       }
       result.seed = static_cast<uint32_t>(seed);
@@ -64,26 +86,31 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString CommandLineUsage() {
-  return QStringLiteral(
-      "Použitie: tobrik [VOĽBY] [SÚBOR]\n"
-      "\n"
-      "  SÚBOR                beh (*.tobrik), bludisko (*.blu) alebo genotyp (*.pop), ktorý sa\n"
-      "                       otvorí po zobrazení okna ako cez Súbor → Otvor beh…, Bludisko →\n"
-      "                       Nahraj bludisko alebo Genotyp → Nahraj genotyp; druh súboru sa\n"
-      "                       určí podľa jeho obsahu\n"
-      "\n"
-      "Voľby:\n"
-      "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto\n"
-      "                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,\n"
-      "                       inak COM1 vo Windows, ttyS0 v Linuxe)\n"
-      "  --program PRÍKAZ     program metódy Vlastný program s jeho argumentmi v jednom\n"
-      "                       argumente (napr. --program 'python3 metoda.py'), len pre toto\n"
-      "                       spustenie, spustený v aktuálnom priečinku (predvolený: program\n"
-      "                       zvolený v ponuke Výber metódy → Nastavenie programu…)\n"
-      "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
-      "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,\n"
-      "                       v nainštalovanom programe ../share/tobrik/Images)\n"
-      "  --help               táto nápoveda\n");
+  return Text(
+      QT_TRANSLATE_NOOP("tobrik::CommandLine",
+                        "Použitie: tobrik [VOĽBY] [SÚBOR]\n"
+                        "\n"
+                        "  SÚBOR                beh (*.tobrik), bludisko (*.blu) alebo genotyp (*.pop), ktorý sa\n"
+                        "                       otvorí po zobrazení okna ako cez Súbor → Otvor beh…, Bludisko →\n"
+                        "                       Nahraj bludisko alebo Genotyp → Nahraj genotyp; druh súboru sa\n"
+                        "                       určí podľa jeho obsahu\n"
+                        "\n"
+                        "Voľby:\n"
+                        "  --port NÁZOV         sériový port robota, názov zariadenia alebo cesta, len pre toto\n"
+                        "                       spustenie (predvolený: port zvolený v ponuke Súbor → Port robota…,\n"
+                        "                       inak COM1 vo Windows, ttyS0 v Linuxe)\n"
+                        "  --program PRÍKAZ     program metódy Vlastný program s jeho argumentmi v jednom\n"
+                        "                       argumente (napr. --program 'python3 metoda.py'), len pre toto\n"
+                        "                       spustenie, spustený v aktuálnom priečinku (predvolený: program\n"
+                        "                       zvolený v ponuke Výber metódy → Nastavenie programu…)\n"
+                        "  --seed N             semienko generátora náhodných čísel (predvolené: aktuálny čas)\n"
+                        "  --images PRIEČINOK   priečinok s obrázkami (predvolený: Images vedľa programu,\n"
+                        "                       v nainštalovanom programe ../share/tobrik/Images)\n"
+                        "  --lang JAZYK         jazyk okna len pre toto spustenie: sk (slovenčina) alebo en\n"
+                        "                       (angličtina) (predvolený: jazyk zvolený v ponuke Súbor → Jazyk /\n"
+                        "                       Language, inak jazyk systému: slovenčina pre slovenský a český,\n"
+                        "                       angličtina pre ostatné)\n"
+                        "  --help               táto nápoveda\n"));
 }
 
 namespace {
@@ -101,9 +128,7 @@ bool QtFlag(QStringView name) {
 }
 // The name of a Qt option ("platform" for -platform and --platform), empty for any other argument.
 QStringView QtName(const QString& argument) {
-  if (argument == "--port" || argument == "--program" || argument == "--seed" || argument == "--images" ||
-      argument == "--help")
-    return {};
+  if (OptionWithValue(argument) || argument == "--help") return {};
   if (argument.startsWith(u"--")) return QStringView(argument).mid(2);
   if (argument.startsWith(u'-')) return QStringView(argument).mid(1);
   return {};
@@ -164,9 +189,7 @@ FileType TypeOfFile(const std::string& path) {
 QStringList WithoutQtOptions(const QStringList& arguments) {
   QStringList own;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
-    if ((arguments[i] == "--port" || arguments[i] == "--program" || arguments[i] == "--seed" ||
-         arguments[i] == "--images") &&
-        i + 1 < arguments.size()) {
+    if (OptionWithValue(arguments[i]) && i + 1 < arguments.size()) {
       own.append(arguments[i]);
       own.append(arguments[++i]);  // a value of the program's own, whatever it looks like
       continue;
@@ -196,10 +219,11 @@ std::optional<QString> MissingDisplayMessage(const QString& program, const QStri
     // The program's own path, so that the advice fits a build folder and an installed program alike.
     const QString cli =
         program.endsWith(QStringLiteral("tobrik")) ? program + QStringLiteral("-cli") : QStringLiteral("tobrik-cli");
-    return QStringLiteral(
-               "tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY nie sú nastavené).\n"
-               "Spustite okno na virtuálnej obrazovke:  xvfb-run -a %1\n"
-               "alebo použite program bez okna:         %2\n")
+    return Text(QT_TRANSLATE_NOOP("tobrik::CommandLine",
+                                  "tobrik: nie je k dispozícii žiadna grafická obrazovka (DISPLAY ani WAYLAND_DISPLAY "
+                                  "nie sú nastavené).\n"
+                                  "Spustite okno na virtuálnej obrazovke:  xvfb-run -a %1\n"
+                                  "alebo použite program bez okna:         %2\n"))
         .arg(program, cli);
   }
 #endif

@@ -1,5 +1,6 @@
 // The window program's command line: tobrik [--port NAME] [--program COMMAND] [--seed N] [--images DIR]
-// [--help] [FILE], and the type of the file named on it.
+// [--lang LANGUAGE] [--help] [FILE], and the type of the file named on it. Its usage and errors are
+// in the installed language (Translations.h).
 #pragma once
 
 #include <QObject>
@@ -16,6 +17,7 @@ struct CommandLine {
   std::optional<QString> program;  // command line of the program of the method "Vlastný program"
   std::optional<uint32_t> seed;    // seed of the random generator
   std::optional<QString> images;   // folder of the picture files
+  std::optional<QString> language;  // the window's language for this start: a code with a catalogue
   std::optional<QString> file;     // a run, maze or genotype file to open once the window is shown
   bool help = false;
   QString error;  // empty when the arguments were understood

@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -12,21 +13,32 @@ namespace tobrik {
 
 HelpWindow::HelpWindow(QWidget* parent, const QString& language)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), language_(language) {
-  setWindowTitle(QStringLiteral("Tobrik - Ovládanie"));
   browser_->setOpenExternalLinks(true);
-  auto* close = new QPushButton(QStringLiteral("Zavrieť"), this);
-  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  close_ = new QPushButton(this);
+  connect(close_, &QPushButton::clicked, this, &QWidget::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(browser_);
-  layout->addWidget(close, 0, Qt::AlignRight);
+  layout->addWidget(close_, 0, Qt::AlignRight);
   resize(640, 560);
+  Retranslate();
+}
+
+void HelpWindow::Retranslate() {
+  setWindowTitle(tr("Tobrik - Ovládanie"));
+  close_->setText(tr("Zavrieť"));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
 }
 
 QString HelpWindow::FileFor(const QString& slovakPath, const QString& language) {
-  if (language != QLatin1String("en")) return slovakPath;
-  // tobrik.hlp -> tobrik.en.hlp, in the same folder.
+  if (language == QLatin1String("sk")) return slovakPath;
+  // tobrik.hlp -> tobrik.en.hlp (tobrik.LANGUAGE.hlp), in the same folder.
   const QFileInfo slovak(slovakPath);
-  const QString english = slovak.dir().filePath(slovak.completeBaseName() + QStringLiteral(".en.") + slovak.suffix());
+  const QString english = slovak.dir().filePath(slovak.completeBaseName() + QLatin1Char('.') + language +
+                                                QLatin1Char('.') + slovak.suffix());
   const QFileInfo found(english);
   return found.isFile() && found.isReadable() ? english : slovakPath;
 }

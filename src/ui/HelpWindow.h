@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace tobrik {
@@ -23,11 +24,17 @@ class HelpWindow : public QWidget {
   QTextBrowser* Browser() const { return browser_; }
 
   // The file of the help in a language, given the Slovak one: tobrik.en.hlp beside tobrik.hlp for
-  // "en" when it can be read, the Slovak file otherwise.
+  // "en" (tobrik.LANGUAGE.hlp for another) when it can be read, the Slovak file otherwise.
   static QString FileFor(const QString& slovakPath, const QString& language);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The title and the button in the installed language.
+  void Retranslate();
   QTextBrowser* browser_;
+  QPushButton* close_ = nullptr;
   QString language_;
   QString slovakPath_;  // the file last asked for, to show it again in another language
 };

@@ -42,6 +42,11 @@ QVariant StepLogModel::data(const QModelIndex& index, int role) const {
   return QString::fromUtf8(cell->data(), static_cast<qsizetype>(cell->size()));
 }
 
+void StepLogModel::SetHeadings(QStringList headings) {
+  headings_ = std::move(headings);
+  emit headerDataChanged(Qt::Horizontal, 0, Columns - 1);
+}
+
 QVariant StepLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headings_.size()) return {};
   return headings_[section];

@@ -24,6 +24,8 @@ class StepLogModel : public QAbstractTableModel {
 
   StepLogModel(QStringList headings, QObject* parent = nullptr);
 
+  // The headings of the columns, in the window's language.
+  void SetHeadings(QStringList headings);
   // A row written by the logic; the view learns of it at the next Publish.
   void Add(const LogRow& row) { rows_.push_back(row); }
   // The rows added since the last publishing, shown to the view in one insertion; with a count, only

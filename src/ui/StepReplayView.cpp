@@ -107,9 +107,12 @@ void StepReplayView::Show(const StepView& step, int liveSteps, const DecimalForm
     form_.WriteText(Ctl::DistanceLabel, texts.distance);
     form_.WriteText(Ctl::MinStepsLabel, texts.minSteps);
     form_.WriteText(Ctl::StepCounterLabel, texts.steps);
-    form_.WriteText(Ctl::ModifyAmmountLabel, texts.modifications);
+    // The words of the step in the window's language, from the messages the step keeps.
+    const Language language = form_.core().language();
+    form_.WriteText(Ctl::ModifyAmmountLabel,
+                    Words(msg::ModificationCount(step.fields.GeneModificationCount), language, format));
     std::vector<std::string> memo;
-    for (const Message& line : *step.memo) memo.push_back(SlovakWords(line, format));
+    for (const Message& line : *step.memo) memo.push_back(Words(line, language, format));
     form_.WriteMemo(memo);
     for (int row = 0; row < 4; ++row)
       for (int column = 0; column < 33; ++column)

@@ -39,6 +39,8 @@ class StepReplayView : public QObject {
   void Show(const StepView& step, int liveSteps, const DecimalFormat& format);
   // The live run again, as it stands now.
   void Hide();
+  // The step shown is worded anew at the next Show (the language has changed).
+  void Reword() { drawn_ = nullptr; }
 
   // The live run's writes to the covered controls while a step shows.
   void KeepText(Ctl c, const std::string& text) { texts_[c] = text; }

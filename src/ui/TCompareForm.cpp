@@ -46,6 +46,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
+#include "ui/WindowLanguage.h"
 #include "world/SafeSave.h"
 
 namespace tobrik {
@@ -249,9 +250,9 @@ void TCompareForm::Retranslate() {
   configsBox_->setTitle(tr("Konfigurácie"));
   // The methods and choices in the words of the main window's controls.
   for (int i = 0; i < MethodCombo->count(); ++i)
-    MethodCombo->setItemText(i, Utf8(Info(StrategyOf(MethodCombo->itemData(i).toInt())->radioButton).caption));
-  for (int r = 0; r < RecoveryCombo->count(); ++r) RecoveryCombo->setItemText(r, Utf8(Info(Recoveries[r]).caption));
-  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(Info(Metrics[m]).caption));
+    MethodCombo->setItemText(i, Utf8(WindowCaption(StrategyOf(MethodCombo->itemData(i).toInt())->radioButton)));
+  for (int r = 0; r < RecoveryCombo->count(); ++r) RecoveryCombo->setItemText(r, Utf8(WindowCaption(Recoveries[r])));
+  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(WindowCaption(Metrics[m])));
   DetectorsCombo->setItemText(0, DetectorWords(true));
   DetectorsCombo->setItemText(1, DetectorWords(false));
   AddConfigButton->setText(tr("Pridaj konfiguráciu"));
@@ -303,7 +304,7 @@ void TCompareForm::closeEvent(QCloseEvent* event) {
   // A comparison under way is cancelled, when the user agrees, with the window; the runs that finish
   // are shown when it is opened again.
   if (Running() && !progress_->cancel) {
-    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::ComparisonStillRunning)))) {
+    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(WindowWords(msg::ComparisonStillRunning)))) {
       event->ignore();
       return;
     }
@@ -325,7 +326,7 @@ void TCompareForm::OfferProgram() {
     if (s.radioButton != Ctl::PrimaryMethod4) continue;
     QStandardItem* item = methods->item(MethodCombo->findData(s.method));
     item->setEnabled(program.Chosen());
-    item->setToolTip(program.Chosen() ? Utf8(program.CommandLine()) : Utf8(SlovakWords(msg::ComparisonNeedsProgram)));
+    item->setToolTip(program.Chosen() ? Utf8(program.CommandLine()) : Utf8(WindowWords(msg::ComparisonNeedsProgram)));
     if (!program.Chosen() && MethodCombo->currentData().toInt() == s.method) MethodCombo->setCurrentIndex(1);
   }
 }
@@ -340,9 +341,9 @@ void TCompareForm::keyPressEvent(QKeyEvent* event) {
 
 QString TCompareForm::Words(const batch::Config& config) {
   const Strategy* strategy = StrategyOf(config.method);
-  QStringList words = {Utf8(Info(strategy->radioButton).caption)};
-  if (strategy->recovery != RecoveryChoice::Hidden) words.append(Utf8(Info(Recoveries[config.recovery]).caption));
-  if (strategy->metrics) words.append(Utf8(Info(Metrics[config.metric - 1]).caption));
+  QStringList words = {Utf8(WindowCaption(strategy->radioButton))};
+  if (strategy->recovery != RecoveryChoice::Hidden) words.append(Utf8(WindowCaption(Recoveries[config.recovery])));
+  if (strategy->metrics) words.append(Utf8(WindowCaption(Metrics[config.metric - 1])));
   words.append(DetectorWords(config.detectors));
   return words.join(QStringLiteral(" / "));
 }
@@ -354,7 +355,7 @@ void TCompareForm::AddConfig(const batch::Config& chosen, bool tell) {
     if (ConfigList->item(i)->data(Qt::UserRole).toString() == name) {
       ConfigList->item(i)->setCheckState(Qt::Checked);
       ConfigList->setCurrentRow(i);
-      if (tell) Notify(Utf8(SlovakWords(msg::ConfigAlreadyListed(Words(config).toStdString()))));
+      if (tell) Notify(Utf8(WindowWords(msg::ConfigAlreadyListed(Words(config).toStdString()))));
       return;
     }
   auto* item = new QListWidgetItem(Words(config), ConfigList);
@@ -406,7 +407,7 @@ std::optional<batch::Options> TCompareForm::ReadOptions() {
   // and the folder it starts in.
   const ProgramLink& program = main_->core().program;
   if (batch::UsesProgram(o.configs) && !program.Chosen()) {
-    Notify(Utf8(SlovakWords(msg::ComparisonNeedsProgram)));
+    Notify(Utf8(WindowWords(msg::ComparisonNeedsProgram)));
     return std::nullopt;
   }
   o.program = {program.CommandLine(), program.TimeLimitMs(), program.Folder()};

@@ -50,6 +50,8 @@
 #include "ui/TLearnForm.h"
 #include "ui/TPortDialog.h"
 #include "ui/TProgramDialog.h"
+#include "ui/Translations.h"
+#include "ui/WindowLanguage.h"
 #include "world/DataFolder.h"
 #include "world/WindowLayout.h"
 
@@ -207,7 +209,6 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
       serial_(options.portName) {
   core_.format.SetSeparator(options.decimalSeparator);
   core_.robot.SetReplyTimeLimit(options.replyTimeLimitSeconds * 1000);
-  setWindowTitle(QStringLiteral("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
   const QString icon = Utf8(options.pictureFolder + "/tobrik.png");
   // From a pixmap: a file name would make QIcon look through the icon engine plugins first.
   if (QFile::exists(icon)) setWindowIcon(QIcon(QPixmap(icon)));
@@ -229,6 +230,8 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   BuildStatusBar();
   replay_ = new StepReplayView(*this, options.pictureFolder);
   BuildTimeline();
+  BuildLanguageMenu(*this);
+  RetranslateWindow();
   liveMemo_ = LinesOf(static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText());
   memoShown_ = liveMemo_.size();
   paintTimer_ = new QTimer(this);
@@ -275,6 +278,11 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
     core_.ChooseProgram(options.program.commandLine, options.program.timeLimitMs, options.program.folder);
   move(29, 2);
 
+  // The start-up in the window's language: the explanation and the notices are worded in it from
+  // the first.
+  if (options.language != Language()) SetLanguage(options.language);
+  MarkLanguage(*this, Language());
+
   // The start-up: an error here leaves the constructor and the program does not start.
   core_.Construct(options.seed);
   FlushDisplay();
@@ -314,9 +322,7 @@ void TForm1::BuildControls() {
       case Kind::Label: widget = new QLabel(caption, parent); break;
       case Kind::ListView: {
         auto* list = new StepLogView(parent);
-        logModel_ = new StepLogModel({QStringLiteral("Krok"), QStringLiteral("Pozícia"), QStringLiteral("Situácia"),
-                                      QStringLiteral("Vzdialenosť")},
-                                     list);
+        logModel_ = new StepLogModel({}, list);
         list->setModel(logModel_);
         list->setRootIsDecorated(false);
         list->setItemsExpandable(false);
@@ -496,7 +502,7 @@ void TForm1::BuildStatusBar() {
 }
 
 void TForm1::RefreshLinkStatus() {
-  const QString text = Utf8(core_.robot.LinkStatusLine());
+  const QString text = Utf8(core_.robot.LinkStatusLine(LinkWordsOf(core_.language())));
   if (linkStatus_->text() == text) return;
   linkStatus_->setText(text);
   linkStatus_->setToolTip(text);
@@ -514,7 +520,7 @@ void TForm1::RefreshProgramStatus() {
   }
   // Said after the first second, and then every second, in whole seconds waited.
   const int seconds = *waited / 1000;
-  const QString text = seconds > 0 ? Utf8(SlovakWords(msg::AwaitingProgram(seconds), core_.format)) : QString();
+  const QString text = seconds > 0 ? Utf8(core_.Words(msg::AwaitingProgram(seconds))) : QString();
   if (programStatus_->text() != text) {
     programStatus_->setText(text);
     programStatus_->setVisible(!text.isEmpty());
@@ -770,7 +776,7 @@ void TForm1::UpdateTimeline() {
   timeline_->setValue(value);
   timelineWritten_ = false;
   timelineStep_ = value;
-  const QString name = QStringLiteral("Časová os behu: krok %1").arg(value);
+  const QString name = tr("Časová os behu: krok %1").arg(value);
   timeline_->setToolTip(name);
   timeline_->setAccessibleName(name);
 }
@@ -900,9 +906,16 @@ void TForm1::WriteText(Ctl c, const std::string& text) {
       AdjustLabel(c);
       break;
     }
-    case Kind::Button:
+    case Kind::Button: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
     case Kind::Radio:
-    case Kind::Check: static_cast<QAbstractButton*>(Widget(c))->setText(value); break;
+    case Kind::Check: {
+      auto* button = static_cast<QAbstractButton*>(Widget(c));
+      button->setText(value);
+      // As at the start: a caption longer than its place (another language's) widens the control.
+      if (const Rect place = WindowLayout().Place(c); place.width > 0 && place.height > 0)
+        button->resize(std::max(place.width, button->sizeHint().width()), place.height);
+      break;
+    }
     case Kind::Group: static_cast<QGroupBox*>(Widget(c))->setTitle(value); break;
     case Kind::Edit: {
       // An unchanged text is left alone, so the cursor stays where the user is typing.
@@ -1144,7 +1157,11 @@ void TForm1::WriteCell(Ctl grid, int column, int row, const std::string& text) {
     if (grid == Ctl::GenotypeGrid && column == 0) item->setBackground(palette().color(QPalette::Button));
     table->setItem(row, column, item);
   }
-  item->setText(Utf8(text));
+  // The headings of the genotype table in the window's language.
+  if (grid == Ctl::GenotypeGrid && column == 0 && row < 4)
+    item->setText(Utf8(core_.Words(msg::GenotypeHeading(row))));
+  else
+    item->setText(Utf8(text));
 }
 
 // ---- Form: timers, message boxes, dialogs ------------------------------------------------------------
@@ -1157,13 +1174,13 @@ void TForm1::SetTimerInterval(Timer t, int milliseconds) { TimerOf(t).SetInterva
 void TForm1::Notify(const Message& message) {
   FlushDisplay();
   RefreshPictures();  // the box stands in front of what has been drawn so far
-  MessageBoxes::Show(this, ApplicationTitle, Utf8(SlovakWords(message, core_.format)), MessageBoxes::Icon::None);
+  MessageBoxes::Show(this, ApplicationTitle, Utf8(core_.Words(message)), MessageBoxes::Icon::None);
 }
 
 void TForm1::NotifyError(const std::string& caption, const Message& message) {
   FlushDisplay();
   RefreshPictures();
-  MessageBoxes::Show(this, Utf8(caption), Utf8(SlovakWords(message, core_.format)), MessageBoxes::Icon::Error);
+  MessageBoxes::Show(this, Utf8(caption), Utf8(core_.Words(message)), MessageBoxes::Icon::Error);
 }
 
 std::optional<std::string> TForm1::OpenFileDialog(const FileDialogRequest& request) {
@@ -1220,12 +1237,14 @@ void TForm1::ShowWindow(SecondaryWindow w) {
     case SecondaryWindow::Comparison:
       // Made at its first opening; it keeps its settings and results while the program runs.
       if (!comparison_)
-        comparison_ = MakeModuleWindow(comparisonWindowMaker, "tobrik_make_comparison_window", "Porovnanie metód");
+        comparison_ = MakeModuleWindow(comparisonWindowMaker, "tobrik_make_comparison_window",
+                                       std::string(CaptionOf(Ctl::Porovnaniemetd1, core_.language())).c_str());
       window = comparison_.data();
       break;
     case SecondaryWindow::Learning:
       if (!learning_)
-        learning_ = MakeModuleWindow(learningWindowMaker, "tobrik_make_learning_window", "Učenie genotypu");
+        learning_ = MakeModuleWindow(learningWindowMaker, "tobrik_make_learning_window",
+                                     std::string(CaptionOf(Ctl::Ueniegenotypu1, core_.language())).c_str());
       window = learning_.data();
       break;
     case SecondaryWindow::RobotPort: ShowPortDialog(); return;
@@ -1266,7 +1285,7 @@ QString TForm1::ProgramDialogAccepted(const ProgramChoice& choice) {
 }
 
 void TForm1::ShowHelp(const std::string& helpFile) {
-  if (!help_) help_ = new HelpWindow(this);
+  if (!help_) help_ = new HelpWindow(this, Language());
   if (!help_->ShowContents(QFile::decodeName(QByteArray::fromStdString(helpFile))))
     Notify(msg::HelpFileMissing(helpFile));
 }
@@ -1276,7 +1295,8 @@ void TForm1::CloseMainWindow() { close(); }
 void TForm1::FileWritten(const std::string& path) {
   // A name without a folder ("bludisko.bmp") lies in the current folder: the report names it whole.
   const QString full = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absoluteFilePath();
-  const QString text = Utf8(SlovakWords(msg::FileSaved(QFile::encodeName(full).toStdString()), core_.format));
+  savedPath_ = full;
+  const QString text = Utf8(core_.Words(msg::FileSaved(QFile::encodeName(full).toStdString())));
   // A long path is shortened in its middle, leaving the robot line its room; the hint shows it whole.
   savedStatus_->setText(savedStatus_->fontMetrics().elidedText(text, Qt::ElideMiddle, 520));
   savedStatus_->setToolTip(text);
@@ -1285,6 +1305,58 @@ void TForm1::FileWritten(const std::string& path) {
 
 std::string TForm1::ExecutableFolder() const {
   return DataFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+}  // namespace tobrik
+
+namespace tobrik {
+
+// ---- the window's language ----------------------------------------------------------------------------
+
+QString TForm1::Language() const { return Utf8(core_.language()); }
+
+void TForm1::SetLanguage(const QString& language) {
+  const QString before = Language();
+  // What the run wrote so far reaches the widgets in the words it was written in, and is worded
+  // again below.
+  FlushDisplay();
+  core_.SetLanguage(language.toStdString());
+  // The window's catalogue and Qt's: the secondary windows set their texts anew at once.
+  InstallLanguage(Language());
+  RewordControls(*this, before);
+  RetranslateWindow();
+  if (help_) help_->SetLanguage(Language());
+  MarkLanguage(*this, Language());
+  // A step looked at is shown again in the new words.
+  replay_->Reword();
+  FlushDisplay();
+  SyncReplay();
+}
+
+void TForm1::ChooseLanguage(const QString& language) {
+  SetLanguage(language);
+  if (const QString problem = RememberLanguage(Language()); !problem.isEmpty())
+    MessageBoxes::Show(this, ApplicationTitle, problem, MessageBoxes::Icon::Error);
+}
+
+void TForm1::RetranslateWindow() {
+  setWindowTitle(tr("Tobrik - Expertný systém optimalizujúci problém hľadania cesty v bludisku"));
+  for (Ctl arrow : {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton})
+    Widget(arrow)->setToolTip(Utf8(core_.Words(msg::ControlHint(arrow))));
+  auto* genotype = static_cast<QTableWidget*>(Widget(Ctl::GenotypeGrid));
+  for (int row = 0; row < 4; ++row)
+    if (QTableWidgetItem* heading = genotype->item(row, 0))
+      heading->setText(Utf8(core_.Words(msg::GenotypeHeading(row))));
+  logModel_->SetHeadings({tr("Krok"), tr("Pozícia"), tr("Situácia"), tr("Vzdialenosť")});
+  timelineStep_ = -1;
+  UpdateTimeline();
+  RefreshLinkStatus();
+  RefreshProgramStatus();
+  if (!savedStatus_->text().isEmpty()) {
+    const QString text = Utf8(core_.Words(msg::FileSaved(QFile::encodeName(savedPath_).toStdString())));
+    savedStatus_->setText(savedStatus_->fontMetrics().elidedText(text, Qt::ElideMiddle, 520));
+    savedStatus_->setToolTip(text);
+  }
 }
 
 }  // namespace tobrik

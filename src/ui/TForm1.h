@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "control/Core.h"
 #include "pictures/PictureBoard.h"
 #include "ui/ClassicTimer.h"
 #include "ui/ProgramProcess.h"
 #include "ui/ProgramSetting.h"
 #include "ui/RobotPortSetting.h"
 #include "ui/SerialLink.h"
-#include "control/Core.h"
 #include "world/Ports.h"
 
 class QAction;
@@ -52,6 +52,7 @@ struct WindowOptions {
   char32_t decimalSeparator = U'.';  // in the real numbers the window writes: that of the user's locale
   int replyTimeLimitSeconds = DefaultReplyTimeLimitSeconds;  // how long a reply of the robot is awaited
   StartProgram program{};  // the program of the method "Vlastný program" (none chosen: an empty command line)
+  QString language = QStringLiteral("sk");  // the language the window speaks (see WindowLanguage.h)
 };
 
 class TForm1 : public QMainWindow, public Controls, public Clock, public Host, public SerialLine {
@@ -144,7 +145,9 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
 
   // ---- input: what the person and the machine do, passed to the core ------------------------
   // A control clicked or a menu item chosen, as a person does it.
-  void Click(Ctl c) { Act([&] { core_.Click(c); }); }
+  void Click(Ctl c) {
+    Act([&] { core_.Click(c); });
+  }
   // The port chosen in "Port robota…" (empty: no robot) and the time limit for a reply: taken at once
   // and at the next start. Returns why they could not be remembered (empty when they were).
   QString PortDialogAccepted(const QString& port, int replyTimeLimitSeconds) {
@@ -163,10 +166,13 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
     try {
       handler();
       completed = true;
+    } catch (const PlatformError& e) {
+      // An error the program words itself is shown in the window's language.
+      ShowError(e.message() ? core_.Words(*e.message()) : std::string(e.what()));
     } catch (const std::exception& e) {
       ShowError(e.what());
     } catch (...) {
-      ShowError("Neznáma chyba");
+      ShowError(tr("Neznáma chyba").toStdString());
     }
     RefreshDisplay();
     RefreshLinkStatus();
@@ -200,6 +206,14 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   // The timeline under the distance graph: a slider over the steps of the run, from step 0 at its left
   // end to the live run at its right end. Moved, it shows its step as a click on the step's log row does.
   QSlider* Timeline() const { return timeline_; }
+
+  // ---- the window's language ---------------------------------------------------------------------
+  // Switches every text of the window, its secondary windows and the explanation to a language
+  // ("sk", "en") at once; the run stays exactly as it was. A code without a catalogue speaks Slovak.
+  void SetLanguage(const QString& language);
+  // "Jazyk / Language": SetLanguage, and the language remembered for the next start.
+  void ChooseLanguage(const QString& language);
+  QString Language() const;
 
   // ---- a file named on the command line ------------------------------------------------------------
   // Opens a run, maze or genotype file, of the type its contents show (its suffix where they show
@@ -270,6 +284,9 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void PaintPiece();
   void WritePendingCells();
   void BuildTimeline();
+  // The window's own texts (its title, the log's headings, the timeline, the status bar) in the
+  // installed language.
+  void RetranslateWindow();
   // The timeline's range and handle as the run and the step looked at are now.
   void UpdateTimeline();
   // The person moved the timeline to step `value`.
@@ -311,6 +328,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QLabel* linkStatus_ = nullptr;
   QLabel* savedStatus_ = nullptr;
   QTimer* savedTimeout_ = nullptr;
+  QString savedPath_;    // the file the status bar names as written last
   QElapsedTimer clock_;  // the time of the robot line's status
   QTimer* replyAlarm_ = nullptr;
 

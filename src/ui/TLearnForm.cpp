@@ -43,6 +43,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TForm1.h"
+#include "ui/WindowLanguage.h"
 #include "world/SafeSave.h"
 
 namespace tobrik {
@@ -104,7 +105,7 @@ QString TestWords(learn::Phase phase, std::optional<int> recovery = std::nullopt
   if (phase != learn::Phase::TestWithRecovery)
     return QCoreApplication::translate("tobrik::TLearnForm", "bez zotavenia");
   return recovery ? QCoreApplication::translate("tobrik::TLearnForm", "so zotavením (%1)")
-                        .arg(Utf8(Info(recoveries[*recovery]).caption))
+                        .arg(Utf8(WindowCaption(recoveries[*recovery])))
                   : QCoreApplication::translate("tobrik::TLearnForm", "so zotavením");
 }
 
@@ -334,9 +335,9 @@ void TLearnForm::Retranslate() {
   PassesSpin->setToolTip(tr("Koľkokrát prejde tréning tými istými bludiskami"));
   ObstaclesEdit->setToolTip(tr("Počty prekážok 1..119 oddelené čiarkou, pre bludiská jeden po druhom dookola"));
   // The recoveries, metrics and detectors in the words of the main window's controls.
-  RecoveryCombo->setItemText(0, Utf8(Info(Ctl::RecoveryMethod1).caption));
-  RecoveryCombo->setItemText(1, Utf8(Info(Ctl::RecoveryMethod2).caption));
-  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(Info(Metrics[m]).caption));
+  RecoveryCombo->setItemText(0, Utf8(WindowCaption(Ctl::RecoveryMethod1)));
+  RecoveryCombo->setItemText(1, Utf8(WindowCaption(Ctl::RecoveryMethod2)));
+  for (int m = 0; m < MetricCombo->count(); ++m) MetricCombo->setItemText(m, Utf8(WindowCaption(Metrics[m])));
   DetectorsCombo->setItemText(0, DetectorWords(true));
   DetectorsCombo->setItemText(1, DetectorWords(false));
   StartGenotypeCombo->setItemText(0, tr("Predvolený genotyp programu"));
@@ -405,7 +406,7 @@ void TLearnForm::closeEvent(QCloseEvent* event) {
   // An experiment under way is cancelled, when the user agrees, with the window; what finished is
   // shown when it is opened again.
   if (Running() && !progress_->cancel) {
-    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::LearningStillRunning)))) {
+    if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(WindowWords(msg::LearningStillRunning)))) {
       event->ignore();
       return;
     }
@@ -462,7 +463,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
       const GenotypeFileLoad load = LoadGenotypeFile(QFile::encodeName(path).toStdString());
       if (load.refusal) {
         // The words of "Nahraj genotyp", and the file when they do not name it.
-        QString words = Utf8(SlovakWords(*load.refusal));
+        QString words = Utf8(WindowWords(*load.refusal));
         if (!words.contains(path)) words = tr("%1 „%2“").arg(words, path);
         refuse(StartField, words);
       } else if (load.count < 32)
@@ -487,7 +488,7 @@ std::optional<learn::Options> TLearnForm::ReadOptions() {
   count(ThreadsSpin, ThreadsField, o.threads);
   count(TickLimitSpin, TickLimitField, o.tickLimit);
   if (!bad.isEmpty()) {
-    Notify(Utf8(SlovakWords(msg::LearningFieldsInvalid)) + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));
+    Notify(Utf8(WindowWords(msg::LearningFieldsInvalid)) + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));
     return std::nullopt;
   }
   return o;
@@ -690,7 +691,7 @@ void TLearnForm::ShowGenotypes() {
   auto cell = [&](const learn::Genes& genes, int s, int row) {
     return QString::fromStdString(GenotypeGridText(genes, none, s + 1, row));
   };
-  auto heading = [&](int row) { return QString::fromStdString(GenotypeGridText(none, none, 0, row)); };
+  auto heading = [&](int row) { return QString::fromStdString(WindowWords(msg::GenotypeHeading(row))); };
   const QStringList headings = {heading(0),
                                 tr("%1 pred").arg(heading(1)),
                                 tr("%1 pred").arg(heading(2)),
@@ -819,7 +820,7 @@ void TLearnForm::SaveGenotypeButtonClick() {
 
 void TLearnForm::UseGenotypeButtonClick() {
   if (!result_ || result_->training.empty()) return;
-  if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(SlovakWords(msg::UseLearnedGenotype)))) return;
+  if (!MessageBoxes::Ask(this, ApplicationTitle, Utf8(WindowWords(msg::UseLearnedGenotype)))) return;
   // A step of the run being looked at in the main window gives way to the live run first.
   const learn::Genes genes = result_->learned;
   if (!main_->Act([&] { main_->core().UseGenotype(genes); })) return;
@@ -859,7 +860,7 @@ void TLearnForm::OpenTrainingRun(size_t run) {
   if (run >= shown_.size()) return;
   const learn::Run& r = shown_[run];
   const QString question =
-      Utf8(SlovakWords(msg::OpenTrainingRun(static_cast<int>(run) + 1, r.maze.obstacles, r.maze.seed)));
+      Utf8(WindowWords(msg::OpenTrainingRun(static_cast<int>(run) + 1, r.maze.obstacles, r.maze.seed)));
   if (!MessageBoxes::Ask(this, ApplicationTitle, question)) return;
   const learn::Options& o = options_;
   batch::Config config = *batch::ParseConfig("genotype/rotation/robot/detectors-on");

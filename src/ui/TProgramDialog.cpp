@@ -20,6 +20,8 @@
 #include "ui/FileDialogs.h"
 #include "ui/ProgramOutputWindow.h"
 #include "ui/ProgramProcess.h"
+#include "ui/Translations.h"
+#include "ui/WindowLanguage.h"
 #include "world/Explanation.h"
 #include "world/Numbers.h"
 #include "world/RunEvents.h"
@@ -134,7 +136,7 @@ struct Lines {
 class ProgramTrial {
  public:
   ProgramTrial()
-      : explanation_(collector_, format_, &SlovakWords),
+      : explanation_(collector_, format_, WordingOf(InstalledLanguage().toStdString())),
         link_(copy_, pipe_, explanation_, collector_, collector_, collector_) {
     pipe_.Output = [this](const std::string& bytes) {
       Collect(bytes);
@@ -181,7 +183,7 @@ class ProgramTrial {
     if (!collector_.notices.empty()) {
       // A fault in the words of the method's notice; a give-up with the program's text.
       const Message& notice = collector_.notices.front();
-      const QString words = Utf8(SlovakWords(notice, format_));
+      const QString words = Utf8(WindowWords(notice, format_));
       parts.append(notice.id == MessageId::ProgramGaveUp ? Text(GaveUp).arg(words) : words);
     } else {
       parts.append(Text(Answered).arg(elapsed_));

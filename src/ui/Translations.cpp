@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QVariant>
 
 #include "world/DataFolder.h"
 
@@ -55,6 +56,8 @@ QList<QTranslator*>& Installed() {
   static QList<QTranslator*> translators;
   return translators;
 }
+
+constexpr const char* LanguageProperty = "tobrikLanguage";
 
 QString& Language() {
   static QString language = QStringLiteral("sk");
@@ -118,13 +121,23 @@ bool Exchange(const QString& language) {
 
 bool InstallLanguage(const QString& language) {
   const bool loaded = Exchange(language);
+  if (QCoreApplication* application = QCoreApplication::instance())
+    application->setProperty(LanguageProperty, language);
   // Qt posts the language change to every window; they set their texts now, not at the next turn of
   // the event loop, so that the caller finds every text in the new language.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return loaded;
 }
 
-QString InstalledLanguage() { return Language(); }
+QString InstalledLanguage() {
+  // Kept on the application too: the module of the comparison and learning windows holds its own
+  // copy of this code, and asks the application.
+  if (const QCoreApplication* application = QCoreApplication::instance()) {
+    const QVariant language = application->property(LanguageProperty);
+    if (language.isValid()) return language.toString();
+  }
+  return Language();
+}
 
 bool InstallQtTranslations(QCoreApplication& application) {
   Q_UNUSED(application);

@@ -111,6 +111,7 @@ enum class Kind {
   X(Overbeh1, MenuItem, Sbor1, 0, 0, 0, 0, "Over beh", true, false)                                                \
   X(UlokrokyakoCSV1, MenuItem, Sbor1, 0, 0, 0, 0, "Ulož kroky ako CSV…", true, false)                              \
   X(Portrobota1, MenuItem, Sbor1, 0, 0, 0, 0, "Port robota…", true, false)                                          \
+  X(JazykLanguage1, Menu, Sbor1, 0, 0, 0, 0, "Jazyk / Language", true, false)                                     \
   X(Koniec1, MenuItem, Sbor1, 0, 0, 0, 0, "Koniec", true, false)                                                  \
   X(Bludisko1, Menu, None, 0, 0, 0, 0, "Bludisko", true, false)                                                   \
   X(Nahrajbludisko1, MenuItem, Bludisko1, 0, 0, 0, 0, "Nahraj bludisko", true, false)                             \

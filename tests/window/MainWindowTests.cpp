@@ -249,7 +249,7 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());
   for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
   QCOMPARE(fileItems, (QStringList{"Inicializácia", "Ulož beh…", "Otvor beh…", "Over beh", "Ulož kroky ako CSV…",
-                                  "Port robota…", "Koniec"}));
+                                  "Port robota…", "Jazyk / Language", "Koniec"}));
   QCOMPARE(genotypeItems, (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp",
                                        "Generuj náhodný genotyp", "Učenie genotypu…"}));
 
