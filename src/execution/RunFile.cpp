@@ -119,6 +119,15 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::LearningChartTitle: return "LearningChartTitle";
     case MessageId::LearningChartTest: return "LearningChartTest";
     case MessageId::LearningShortfall: return "LearningShortfall";
+    case MessageId::AccessiblePhrase: return "AccessiblePhrase";
+    case MessageId::RobotPlace: return "RobotPlace";
+    case MessageId::GoalPlace: return "GoalPlace";
+    case MessageId::TemporaryGoalPlace: return "TemporaryGoalPlace";
+    case MessageId::RobotMapCounts: return "RobotMapCounts";
+    case MessageId::ModelCounts: return "ModelCounts";
+    case MessageId::ModelHidden: return "ModelHidden";
+    case MessageId::MapRow: return "MapRow";
+    case MessageId::SituationInWords: return "SituationInWords";
   }
   return {};
 }
