@@ -4,15 +4,19 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -169,6 +173,23 @@ qsizetype MnemonicPlace(const QString& plain, const QString& used) {
   return -1;
 }
 
+// The menus' style with their mnemonics underlined only while the keyboard uses them: while Alt is
+// held, and in the menus opened from it. Without it, styles such as Fusion underline a letter of
+// every menu all the time, which the window never did.
+class MnemonicStyle : public QProxyStyle {
+ public:
+  explicit MnemonicStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
+    setParent(owner);
+  }
+  bool keyboard = false;
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_UnderlineShortcut) return keyboard ? 1 : 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form) {
@@ -193,20 +214,33 @@ Accessibility::Accessibility(TForm1& form) : QObject(&form), form_(form) {
   for (Ctl picture : DescribedPictures) form_.Widget(picture)->setFocusPolicy(Qt::TabFocus);
   // The distance graph too: Enter or Space saves it, as a click does.
   form_.Widget(Ctl::ProgressGraphImage)->setFocusPolicy(Qt::TabFocus);
-  form_.Widget(Ctl::ProgressGraphImage)->installEventFilter(this);
   // Tab leaves the explanation rather than typing into it (it is read-only anyway).
   static_cast<QPlainTextEdit*>(form_.Widget(Ctl::ExplanationMemo))->setTabChangesFocus(true);
-  for (int i = 0; i < ControlCount; ++i)
-    if (auto* button = qobject_cast<QPushButton*>(form_.Widget(static_cast<Ctl>(i)))) button->installEventFilter(this);
   for (const auto& [field, label] : LabelledFields)
     static_cast<QLabel*>(form_.Widget(label))->setBuddy(form_.Widget(field));
-  form_.installEventFilter(this);
+  menuStyle_ = new MnemonicStyle(this);
+  form_.menuBar()->setStyle(menuStyle_);
+  for (QMenu* menu : form_.menuBar()->findChildren<QMenu*>()) menu->setStyle(menuStyle_);
+  // The keys of the window's buttons, the menus' Alt and the language's change, seen here first.
+  qApp->installEventFilter(this);
   SetTabOrder();
   ApplyTexts();
   AssignMnemonics();
 }
 
-Accessibility::~Accessibility() { QAccessible::removeActivationObserver(this); }
+Accessibility::~Accessibility() {
+  qApp->removeEventFilter(this);
+  QAccessible::removeActivationObserver(this);
+}
+
+void Accessibility::ShowMnemonics(bool shown) {
+  auto* style = static_cast<MnemonicStyle*>(menuStyle_);
+  if (style->keyboard == shown) return;
+  style->keyboard = shown;
+  form_.menuBar()->update();
+  for (QMenu* menu : form_.menuBar()->findChildren<QMenu*>())
+    if (menu->isVisible()) menu->update();
+}
 
 void Accessibility::accessibilityActiveChanged(bool active) { listening_ = active; }
 
@@ -336,19 +370,35 @@ void Accessibility::PicturesShown() {
 }
 
 bool Accessibility::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_) {
-    // The window's texts are written anew for the language; names and mnemonics follow them.
-    if (event->type() == QEvent::LanguageChange && !reapplyQueued_) {
-      reapplyQueued_ = true;
-      QTimer::singleShot(0, this, [this] {
-        reapplyQueued_ = false;
-        ApplyTexts();
-        AssignMnemonics();
-      });
+  // Alt shows the menus' mnemonics until it is let go with no menu open, or the mouse is used.
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Alt)
+        ShowMnemonics(event->type() == QEvent::KeyPress || QApplication::activePopupWidget() != nullptr);
+      break;
     }
-    return false;
+    case QEvent::MouseButtonPress: ShowMnemonics(false); break;
+    case QEvent::Hide:
+      if (qobject_cast<QMenu*>(watched) && !QApplication::activePopupWidget() &&
+          !(QApplication::queryKeyboardModifiers() & Qt::AltModifier))
+        ShowMnemonics(false);
+      break;
+    default: break;
   }
-  if (event->type() != QEvent::KeyPress) return false;
+  // The window's texts are written anew for the language; names and mnemonics follow them.
+  if (event->type() == QEvent::LanguageChange && watched == &form_ && !reapplyQueued_) {
+    reapplyQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      reapplyQueued_ = false;
+      ApplyTexts();
+      AssignMnemonics();
+    });
+  }
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != &form_)
+    return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

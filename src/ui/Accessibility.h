@@ -24,6 +24,7 @@
 
 class QAction;
 class QMenu;
+class QStyle;
 class QWidget;
 
 namespace tobrik {
@@ -69,11 +70,14 @@ class Accessibility : public QObject, public QAccessible::ActivationObserver {
  private:
   void SetTabOrder();
   void AssignMnemonics(QList<QAction*> siblings);
+  // The menus underline their mnemonics (while the keyboard uses them) or not.
+  void ShowMnemonics(bool shown);
 
   TForm1& form_;
   std::array<QString, DescribedPictures.size()> announced_;
   bool reapplyQueued_ = false;
   bool listening_ = false;
+  QStyle* menuStyle_ = nullptr;  // the menus' style
 };
 
 }  // namespace tobrik

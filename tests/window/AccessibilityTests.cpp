@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -301,12 +302,16 @@ void AccessibilityTests::everyMenuItemHasAMnemonicOfItsOwn() {
   check();
   QCOMPARE(form.Action(Ctl::Porovnaniemetd1)->text(), before);
 
+  // The letters are underlined only while the keyboard uses the menus, as the window looked before.
+  QStyle* style = form.menuBar()->style();
+  QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, form.menuBar()), 0);
   // Alt and the letter open the menu.
   form.show();
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
   QTRY_VERIFY(form.Menu(Ctl::Sbor1)->isVisible());
+  QCOMPARE(style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, form.Menu(Ctl::Sbor1)), 1);
   form.Menu(Ctl::Sbor1)->close();
 }
 
