@@ -1,6 +1,7 @@
 // The English catalogue: every message box and every sentence of the explanation, and the words of the
 // robot line, in English. The method names follow the program's glossary ("Own program" for "Vlastný
 // program"); cells stay x,y and distances follow the program's decimal separator, as in Slovak.
+#include <array>
 #include <cerrno>
 #include <iterator>
 #include <string>
@@ -294,6 +295,66 @@ std::string GoalReachedInTestMode(int steps, int shortestPath) {
 std::string Caption(int control) {
   return control >= 0 && control < ControlCount ? std::string(CaptionOf(static_cast<Ctl>(control), English)) : "";
 }
+
+// ---- what the window tells a screen reader ----
+// The names and descriptions of the controls for a screen reader, in the order of AccessiblePhrase.
+constexpr const char* AccessiblePhrases[] = {
+    "Graph of the distance to the goal",
+    "Step log",
+    "Speed of automatic stepping",
+    "Robot's map",
+    "Maze model",
+    "Robot's situation",
+    "Robot",
+    "Genotype table",
+    "Table of distances",
+    "Move up",
+    "Move left",
+    "Move right",
+    "Move down",
+    "Choosing a step's row shows that step again; Esc returns to the run.",
+    "The expert system suggests the robot's next step and explains it.",
+    "The explanation of the suggested steps.",
+    "The robot carries out the suggested step in the model or in reality.",
+    "The system suggests and carries out steps by itself, at the slider's speed.",
+    "Slower to the left, faster to the right.",
+    "The robot returns to the start and the run begins anew.",
+    "Generates a random maze with the given number of obstacles.",
+    "An integer 0..40; Enter generates a new model.",
+    "An integer 1..11.",
+    "Hides the maze model; the arrow keys then steer the robot.",
+    "Checks whether the maze has a solution.",
+};
+static_assert(static_cast<int>(std::size(AccessiblePhrases)) == AccessiblePhraseCount);
+
+std::string AccessiblePhraseText(int which) {
+  if (which < 0 || which >= AccessiblePhraseCount) return {};
+  return AccessiblePhrases[which];
+}
+
+std::string RobotPlace(const Message& m) {
+  const int heading = m.Int(1);
+  std::string text = "The robot is at cell " + CellText(m.CellArg(0));
+  if (heading >= 1 && heading <= 4) text += ", facing " + Direction(heading);
+  return text + ".";
+}
+
+std::string MapRow(const Message& m) {
+  const auto listed = [](const std::string& columns) { return columns.empty() ? std::string("none") : columns; };
+  std::string text = "Row " + std::to_string(m.Int(0)) + " – obstacles: " + listed(m.text);
+  if (m.Int(1) == 1) text += "; unmapped: " + listed(m.detail);
+  return text + ".";
+}
+
+// The situation picture's five cells, left to right.
+std::string SituationInWords(int code) {
+  constexpr const char* Sides[5] = {"left", "front left", "front", "front right", "right"};
+  const std::array<bool, 5> blocked = SituationBits(code);
+  std::string text = "Situation " + std::to_string(code) + " –";
+  for (size_t i = 0; i < 5; ++i)
+    text += std::string(i ? ", " : " ") + Sides[i] + ": " + (blocked[i] ? "obstacle" : "free");
+  return text + ".";
+}
 }  // namespace
 
 std::string EnglishWords(const Message& m, const DecimalFormat& format) {
@@ -503,6 +564,21 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
       static const char* const headings[4] = {"Sit", "Code", "Man", "Cnt"};
       return headings[m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0];
     }
+
+    // ---- what the window tells a screen reader ----
+    case MessageId::AccessiblePhrase: return AccessiblePhraseText(m.Int(0));
+    case MessageId::RobotPlace: return RobotPlace(m);
+    case MessageId::GoalPlace: return "The goal is at cell " + CellText(m.CellArg(0)) + ".";
+    case MessageId::TemporaryGoalPlace: return "The temporary goal is at cell " + CellText(m.CellArg(0)) + ".";
+    case MessageId::RobotMapCounts:
+      return "Mapped: " + Counted(m.Int(0), "free cell", "free cells") + ", " +
+             Counted(m.Int(1), "obstacle", "obstacles") + "; not mapped: " + Counted(m.Int(2), "cell", "cells") + ".";
+    case MessageId::ModelCounts:
+      return "The maze has " + Counted(m.Int(0), "obstacle", "obstacles") + " and " +
+             Counted(m.Int(1), "free cell", "free cells") + ".";
+    case MessageId::ModelHidden: return "The maze model is hidden (testing by a person).";
+    case MessageId::MapRow: return MapRow(m);
+    case MessageId::SituationInWords: return SituationInWords(m.Int(0));
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The Slovak catalogue: every message box and every sentence of the explanation in the words the
 // program shows, irregular forms and double periods included. Another language is another file like
 // this one with a function of the same shape (control/Words.h).
+#include <array>
 #include <cerrno>
 #include <iterator>
 #include <string>
@@ -279,6 +280,72 @@ std::string GoalReachedInTestMode(int steps, int shortestPath) {
   if (shortestPath >= 0) text += ", najkratšia cesta má " + Steps(shortestPath);
   return text + ".";
 }
+
+// ---- what the window tells a screen reader ----
+// The names and descriptions of the controls for a screen reader, in the order of AccessiblePhrase.
+constexpr const char* AccessiblePhrases[] = {
+    "Graf vzdialenosti do cieľa",
+    "Záznam krokov",
+    "Rýchlosť automatického krokovania",
+    "Mapa robota",
+    "Model bludiska",
+    "Situácia robota",
+    "Robot",
+    "Tabuľka genotypu",
+    "Tabuľka vzdialeností",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "Riadok kroku ukáže tento krok znova, Esc sa vráti k behu.",
+    "Expertný systém navrhne ďalší krok robota a vysvetlí ho.",
+    "Vysvetlenie navrhovaných krokov.",
+    "Robot vykoná navrhovaný krok v modeli alebo v reále.",
+    "Systém navrhuje a vykonáva kroky sám, rýchlosťou podľa posuvníka.",
+    "Vľavo pomalšie, vpravo rýchlejšie.",
+    "Robot sa vráti na štart a beh začne odznova.",
+    "Vygeneruje náhodné bludisko so zadaným počtom prekážok.",
+    "Celé číslo 0..40, Enter vygeneruje nový model.",
+    "Celé číslo 1..11.",
+    "Skryje model bludiska, robota potom vedú šípky.",
+    "Zistí, či má bludisko riešenie.",
+};
+static_assert(static_cast<int>(std::size(AccessiblePhrases)) == AccessiblePhraseCount);
+
+std::string AccessiblePhraseText(int which) {
+  if (which < 0 || which >= AccessiblePhraseCount) return {};
+  // The direction buttons are named by their hints.
+  constexpr Ctl Arrows[] = {Ctl::UpButton, Ctl::LeftButton, Ctl::RightButton, Ctl::DownButton};
+  const int arrow = which - static_cast<int>(AccessiblePhrase::MoveUp);
+  if (arrow >= 0 && arrow < 4) return std::string(HintOf(Arrows[arrow]));
+  return AccessiblePhrases[which];
+}
+
+constexpr const char* HeadingNames[4] = {"sever", "východ", "juh", "západ"};
+
+std::string RobotPlace(const Message& m) {
+  const int heading = m.Int(1);
+  std::string text = "Robot je na políčku " + CellText(m.CellArg(0));
+  if (heading >= 1 && heading <= 4) text += std::string(", otočený na ") + HeadingNames[heading - 1];
+  return text + ".";
+}
+
+std::string MapRow(const Message& m) {
+  const auto listed = [](const std::string& columns) { return columns.empty() ? std::string("žiadne") : columns; };
+  std::string text = "Riadok " + std::to_string(m.Int(0)) + " – prekážky: " + listed(m.text);
+  if (m.Int(1) == 1) text += "; nezmapované: " + listed(m.detail);
+  return text + ".";
+}
+
+// The situation picture's five cells, left to right.
+std::string SituationInWords(int code) {
+  constexpr const char* Sides[5] = {"vľavo", "vpredu vľavo", "vpredu", "vpredu vpravo", "vpravo"};
+  const std::array<bool, 5> blocked = SituationBits(code);
+  std::string text = "Situácia " + std::to_string(code) + " –";
+  for (size_t i = 0; i < 5; ++i)
+    text += std::string(i ? ", " : " ") + Sides[i] + ": " + (blocked[i] ? "prekážka" : "voľno");
+  return text + ".";
+}
 }  // namespace
 
 std::string SlovakWords(const Message& m, const DecimalFormat& format) {
@@ -477,6 +544,21 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
       return std::string(HintOf(control).empty() ? Info(control).caption : HintOf(control));
     }
     case MessageId::GenotypeHeading: return GenotypeGridText({}, {}, 0, m.Int(0) >= 0 && m.Int(0) < 4 ? m.Int(0) : 0);
+
+    // ---- what the window tells a screen reader ----
+    case MessageId::AccessiblePhrase: return AccessiblePhraseText(m.Int(0));
+    case MessageId::RobotPlace: return RobotPlace(m);
+    case MessageId::GoalPlace: return "Cieľ je na políčku " + CellText(m.CellArg(0)) + ".";
+    case MessageId::TemporaryGoalPlace: return "Dočasný cieľ je na políčku " + CellText(m.CellArg(0)) + ".";
+    case MessageId::RobotMapCounts:
+      return "Zmapované voľné políčka: " + std::to_string(m.Int(0)) +
+             ", zmapované prekážky: " + std::to_string(m.Int(1)) +
+             ", nezmapované políčka: " + std::to_string(m.Int(2)) + ".";
+    case MessageId::ModelCounts:
+      return "Prekážky v bludisku: " + std::to_string(m.Int(0)) + ", voľné políčka: " + std::to_string(m.Int(1)) + ".";
+    case MessageId::ModelHidden: return "Model bludiska je skrytý (testovanie človekom).";
+    case MessageId::MapRow: return MapRow(m);
+    case MessageId::SituationInWords: return SituationInWords(m.Int(0));
   }
   return {};
 }

@@ -122,6 +122,15 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::LanguageName: return "LanguageName";
     case MessageId::ControlHint: return "ControlHint";
     case MessageId::GenotypeHeading: return "GenotypeHeading";
+    case MessageId::AccessiblePhrase: return "AccessiblePhrase";
+    case MessageId::RobotPlace: return "RobotPlace";
+    case MessageId::GoalPlace: return "GoalPlace";
+    case MessageId::TemporaryGoalPlace: return "TemporaryGoalPlace";
+    case MessageId::RobotMapCounts: return "RobotMapCounts";
+    case MessageId::ModelCounts: return "ModelCounts";
+    case MessageId::ModelHidden: return "ModelHidden";
+    case MessageId::MapRow: return "MapRow";
+    case MessageId::SituationInWords: return "SituationInWords";
   }
   return {};
 }

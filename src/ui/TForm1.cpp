@@ -37,6 +37,7 @@
 #include <cstring>
 
 #include "control/Words.h"
+#include "ui/Accessibility.h"
 #include "ui/CommandLine.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
@@ -232,6 +233,7 @@ TForm1::TForm1(const WindowOptions& options, QWidget* parent)
   BuildTimeline();
   BuildLanguageMenu(*this);
   RetranslateWindow();
+  accessibility_ = new Accessibility(*this);
   liveMemo_ = LinesOf(static_cast<QPlainTextEdit*>(Widget(Ctl::ExplanationMemo))->toPlainText());
   memoShown_ = liveMemo_.size();
   paintTimer_ = new QTimer(this);
@@ -694,6 +696,7 @@ void TForm1::RefreshPictures() {
     if (board_.TakeChanged(image) || frameCopyShown_[i])
       ShowPicture(image, board_.Picture(image), board_.RobotPosition());
   }
+  accessibility_->PicturesShown();
 }
 
 void TForm1::RefreshFramePictures() {
@@ -715,6 +718,7 @@ void TForm1::RefreshFramePictures() {
     ShowPicture(image, copy, board_.RobotPosition());
     frameCopyShown_[i] = true;
   }
+  accessibility_->PicturesShown();
 }
 
 void TForm1::ShowPicture(Ctl image, const QImage& picture, QPoint robotPosition) {
@@ -844,6 +848,7 @@ void TForm1::SyncReplay() {
     if (logScrollHeld_) log->ShowNewest();
     logScrollHeld_ = false;
   }
+  if (accessibility_) accessibility_->PicturesShown();
 }
 
 void TForm1::AdjustLabel(Ctl c) {
@@ -876,8 +881,9 @@ std::string TForm1::WidgetText(Ctl c) const {
     case Kind::Edit: return static_cast<QLineEdit*>(Widget(c))->text().toStdString();
     case Kind::Memo: return Joined(liveMemo_.begin(), liveMemo_.end()).toStdString();
     case Kind::Track: return std::to_string(static_cast<QSlider*>(Widget(c))->value());
-    case Kind::Menu: return Menu(c)->title().toStdString();
-    case Kind::MenuItem: return Action(c)->text().toStdString();
+    // The captions as the control table has them, without the window's mnemonics.
+    case Kind::Menu: return Accessibility::WithoutMnemonic(Menu(c)->title()).toStdString();
+    case Kind::MenuItem: return Accessibility::WithoutMnemonic(Action(c)->text()).toStdString();
     default: return {};
   }
 }
@@ -925,8 +931,18 @@ void TForm1::WriteText(Ctl c, const std::string& text) {
     }
     case Kind::Memo: RestoreMemo(LinesOf(value)); break;
     case Kind::Track: static_cast<QSlider*>(Widget(c))->setValue(value.toInt()); break;
-    case Kind::Menu: Menu(c)->setTitle(value); break;
-    case Kind::MenuItem: Action(c)->setText(value); break;
+    // A caption written anew gets a mnemonic that its siblings leave free; the same caption again
+    // keeps the one it has.
+    case Kind::Menu:
+      if (Accessibility::WithoutMnemonic(Menu(c)->title()) == value) break;
+      Menu(c)->setTitle(value);
+      if (accessibility_) accessibility_->AssignMnemonics();
+      break;
+    case Kind::MenuItem:
+      if (Accessibility::WithoutMnemonic(Action(c)->text()) == value) break;
+      Action(c)->setText(value);
+      if (accessibility_) accessibility_->AssignMnemonics();
+      break;
     default: break;
   }
 }
@@ -1325,6 +1341,9 @@ void TForm1::SetLanguage(const QString& language) {
   InstallLanguage(Language());
   RewordControls(*this, before);
   RetranslateWindow();
+  // The names for a screen reader and the menus' mnemonics follow the captions at once.
+  accessibility_->ApplyTexts();
+  accessibility_->AssignMnemonics();
   if (help_) help_->SetLanguage(Language());
   MarkLanguage(*this, Language());
   // A step looked at is shown again in the new words.

@@ -33,6 +33,7 @@ class QTimer;
 
 namespace tobrik {
 
+class Accessibility;
 class HelpWindow;
 class TCompareForm;
 class TLearnForm;
@@ -73,6 +74,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   SerialLink& Serial() { return serial_; }
   const PictureBoard& Pictures() const { return board_; }
   HelpWindow* Help() const { return help_; }
+  // What a screen reader and the keyboard get: names, descriptions, tab order, mnemonics.
+  Accessibility* Access() const { return accessibility_; }
   // The dialog of "Port robota…", once it has been opened.
   TPortDialog* PortDialog() const { return portDialog_; }
   // The dialog of "Nastavenie programu…", once it has been opened.
@@ -312,6 +315,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   QPointer<QWidget> comparison_;
   QPointer<QWidget> learning_;
   HelpWindow* help_ = nullptr;
+  Accessibility* accessibility_ = nullptr;
   TPortDialog* portDialog_ = nullptr;
   TProgramDialog* programDialog_ = nullptr;
   ProgramOutputWindow* programOutput_ = nullptr;

@@ -156,6 +156,19 @@ enum class MessageId {
   LanguageName,
   ControlHint,      // number: the control (Ctl) whose hint (HintOf) is shown
   GenotypeHeading,  // number: the row of the genotype table (0 to 3) whose heading is shown in the window
+
+  // ---- what the window tells a screen reader: the controls' names and descriptions, and the two
+  // maps and the situation picture in words ----
+  AccessiblePhrase,    // number: which (see AccessiblePhrase below): a control's name or what it does
+  RobotPlace,          // cell: the robot's cell; number (second): its heading 1..4 (none otherwise)
+  GoalPlace,           // cell: the goal
+  TemporaryGoalPlace,  // cell: the temporary goal steered to
+  RobotMapCounts,      // numbers: free cells mapped, obstacles mapped, cells not mapped yet
+  ModelCounts,         // numbers: obstacles of the maze, its free cells
+  ModelHidden,         // the maze model hidden in the human test mode
+  MapRow,              // numbers: the row (y), 1 where the map has unmapped cells; free texts: the
+                       // columns of its obstacles and of its unmapped cells, as "1, 4, 11" (empty: none)
+  SituationInWords,    // number: the situation code (blocked cells as weights, see knowledge/Situation.h)
 };
 
 // A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
@@ -197,7 +210,42 @@ struct Message {
 };
 
 // The identifiers in order, for whatever goes through all of them.
-inline constexpr int MessageIdCount = static_cast<int>(MessageId::GenotypeHeading) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::SituationInWords) + 1;
+
+// The names and descriptions that the window gives its controls for a screen reader where their
+// captions do not say it: the names of the pictures, the log, the speed and the direction buttons,
+// and what a control does or takes.
+enum class AccessiblePhrase {
+  // names
+  DistanceGraph,
+  StepLog,
+  StepSpeed,
+  RobotMap,
+  MazeModel,
+  Situation,
+  Robot,
+  GenotypeTable,
+  DistanceTable,
+  MoveUp,
+  MoveLeft,
+  MoveRight,
+  MoveDown,
+  // descriptions
+  StepLogUse,
+  SuggestUse,
+  ExplanationUse,
+  ExecuteUse,
+  AutoStepUse,
+  SpeedUse,
+  InitializeUse,
+  GenerateModelUse,
+  ObstacleCountUse,
+  GoalFieldUse,
+  HideModelUse,
+  TestMazeUse,
+  Count
+};
+inline constexpr int AccessiblePhraseCount = static_cast<int>(AccessiblePhrase::Count);
 
 // For the messages about files that are not what they claim: which file was being loaded,
 enum class LoadedFile { Maze, Genotype };
@@ -418,6 +466,20 @@ inline const Message LanguageName{MessageId::LanguageName};
 inline Message ControlHint(Ctl control) { return {MessageId::ControlHint, {static_cast<int>(control)}}; }
 // The heading of a row of the genotype table as the window shows it (the console's stay Slovak).
 inline Message GenotypeHeading(int row) { return {MessageId::GenotypeHeading, {row}}; }
+// ---- what the window tells a screen reader ----
+inline Message Accessible(AccessiblePhrase phrase) { return {MessageId::AccessiblePhrase, {static_cast<int>(phrase)}}; }
+inline Message RobotPlace(Cell robot, int heading) { return {MessageId::RobotPlace, {robot, heading}}; }
+inline Message GoalPlace(Cell goal) { return {MessageId::GoalPlace, {goal}}; }
+inline Message TemporaryGoalPlace(Cell goal) { return {MessageId::TemporaryGoalPlace, {goal}}; }
+inline Message RobotMapCounts(int free, int obstacles, int unmapped) {
+  return {MessageId::RobotMapCounts, {free, obstacles, unmapped}};
+}
+inline Message ModelCounts(int obstacles, int free) { return {MessageId::ModelCounts, {obstacles, free}}; }
+inline const Message ModelHidden{MessageId::ModelHidden};
+inline Message MapRow(int row, bool hasUnmapped, const std::string& obstacles, const std::string& unmapped) {
+  return {MessageId::MapRow, {row, hasUnmapped ? 1 : 0}, obstacles, unmapped};
+}
+inline Message SituationInWords(int code) { return {MessageId::SituationInWords, {code}}; }
 }  // namespace msg
 
 }  // namespace tobrik

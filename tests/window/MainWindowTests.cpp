@@ -36,6 +36,7 @@
 
 #include "control/Words.h"
 #include "console/Program.h"
+#include "ui/Accessibility.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
@@ -53,6 +54,9 @@ namespace {
 const QString UnavailablePort = QStringLiteral("/nonexistent/tobrik-test-port");
 
 WindowOptions Options(const std::string& pictures = TOBRIK_PICTURES) { return {pictures, UnavailablePort, 1}; }
+
+// A menu's or menu item's caption as it reads, without the mnemonic the window gives it.
+QString Caption(const QAction* action) { return Accessibility::WithoutMnemonic(action->text()); }
 
 int ObstacleCount(const Core& core) {
   int count = 0;
@@ -238,16 +242,16 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
 
   // The menu in display order.
   QStringList menus;
-  for (QAction* action : form->menuBar()->actions()) menus.append(action->text());
+  for (QAction* action : form->menuBar()->actions()) menus.append(Caption(action));
   QCOMPARE(menus, (QStringList{"Súbor", "Bludisko", "Genotyp", "Výber metódy", "Nápoveda"}));
   QStringList methodItems;
-  for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(action->text());
+  for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(Caption(action));
   QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Nastavenie programu…", "Zotavenie sa zo zacyklenia",
                                      "Metrika pre dočasný cieľ",
                                      "Skry model (testovanie človekom)", "Porovnanie metód"}));
   QStringList fileItems, genotypeItems;
-  for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(action->text());
-  for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(action->text());
+  for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(Caption(action));
+  for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(Caption(action));
   QCOMPARE(fileItems, (QStringList{"Inicializácia", "Ulož beh…", "Otvor beh…", "Over beh", "Ulož kroky ako CSV…",
                                   "Port robota…", "Jazyk / Language", "Koniec"}));
   QCOMPARE(genotypeItems, (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp",
@@ -472,7 +476,7 @@ void MainWindowTests::humanTestModeEnteredAndLeft() {
   QTest::mouseClick(widget(Ctl::HideModelButton), Qt::LeftButton);
   QVERIFY(widget(Ctl::ArrayModelImage)->isHidden());
   QCOMPARE(widget<QPushButton>(Ctl::HideModelButton)->text(), QStringLiteral("Zobraz model"));
-  QCOMPARE(form->Action(Ctl::toggleitem)->text(), QStringLiteral("Zobraz model"));
+  QCOMPARE(Caption(form->Action(Ctl::toggleitem)), QStringLiteral("Zobraz model"));
   for (Ctl c : {Ctl::GenotypeGrid, Ctl::LogListView, Ctl::SuggestStep, Ctl::ExplanationMemo, Ctl::ExecuteStepButton,
                 Ctl::AutoStepSpeedTrack, Ctl::PrimaryMethodGroup, Ctl::RecoveryGroup, Ctl::ModifyAmmountLabel})
     QVERIFY2(widget(c)->isHidden(), Info(c).name.data());
@@ -511,7 +515,7 @@ void MainWindowTests::humanTestModeEnteredAndLeft() {
   QVERIFY(widget<QCheckBox>(Ctl::ZonesCheckBox)->isChecked());
   for (const auto& arrow : arrows) QVERIFY(widget(arrow.first)->isHidden());
   QCOMPARE(widget<QPushButton>(Ctl::HideModelButton)->text(), QStringLiteral("Skry model"));
-  QCOMPARE(form->Action(Ctl::toggleitem)->text(), QStringLiteral("Skry model (testovanie človekom)"));
+  QCOMPARE(Caption(form->Action(Ctl::toggleitem)), QStringLiteral("Skry model (testovanie človekom)"));
 }
 
 void MainWindowTests::arrowKeysSteerInTestMode() {

@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "control/Words.h"
+#include "ui/Accessibility.h"
 #include "execution/RunFile.h"
 #include "ui/CommandLine.h"
 #include "ui/HelpWindow.h"
@@ -74,14 +75,14 @@ QSet<QString> SlovakCaptions() {
 }
 
 void AddMenuTexts(QMenu* menu, QStringList& texts) {
-  texts.append(menu->title());
+  texts.append(Accessibility::WithoutMnemonic(menu->title()));
   for (QAction* action : menu->actions()) {
     if (action->isSeparator()) continue;
     if (action->menu()) {
       AddMenuTexts(action->menu(), texts);
       continue;
     }
-    texts.append(action->text());
+    texts.append(Accessibility::WithoutMnemonic(action->text()));
     texts.append(action->toolTip());
   }
 }
@@ -96,9 +97,13 @@ QStringList Texts(const QList<QWidget*>& windows, TForm1& form) {
     for (QWidget* w : widgets) {
       if (w->isWindow()) texts.append(w->windowTitle());
       texts.append(w->toolTip());
+      // What a screen reader says of it.
+      texts.append(w->accessibleName());
+      texts.append(w->accessibleDescription());
       if (auto* label = qobject_cast<QLabel*>(w)) texts.append(label->text());
-      if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.append(button->text());
-      if (auto* group = qobject_cast<QGroupBox*>(w)) texts.append(group->title());
+      if (auto* button = qobject_cast<QAbstractButton*>(w))
+        texts.append(Accessibility::WithoutMnemonic(button->text()));
+      if (auto* group = qobject_cast<QGroupBox*>(w)) texts.append(Accessibility::WithoutMnemonic(group->title()));
       if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.append(edit->text());
       if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts += memo->toPlainText().split(QLatin1Char('\n'));
       if (auto* table = qobject_cast<QTableWidget*>(w))
@@ -382,7 +387,7 @@ void WindowLanguageTests::theChoiceIsRemembered() {
   // A start in the remembered language: the menu ticks it.
   TForm1 form(Options(StartLanguage(std::nullopt)));
   QVERIFY(form.findChild<QAction*>(QStringLiteral("Language_en"))->isChecked());
-  QCOMPARE(form.Action(Ctl::Koniec1)->text(), QStringLiteral("Exit"));
+  QCOMPARE(Accessibility::WithoutMnemonic(form.Action(Ctl::Koniec1)->text()), QStringLiteral("Exit"));
 }
 
 QTEST_MAIN(WindowLanguageTests)
