@@ -242,7 +242,12 @@ Message Core::Verify(const RunRecord& r) {
     v->program.Choose(r.start.programCommandLine, r.start.programTimeLimitMs, program.Folder());
   if (!r.steps.empty()) v->explanation.Restore(*r.steps.front().memo);
   v->robot.OpenPort();
-  v->run.InitializeRun();
+  try {
+    v->run.InitializeRun();
+  } catch (const PlatformError&) {
+    // As in the program: a goal field without an integer ends the reset there (only a file
+    // written by hand starts so); the fields below stand as the run began all the same.
+  }
   static_cast<RunFields&>(v->S) = r.start.fields;
   v->random.SetState(r.start.random);
   // Step 0 as it was recorded right after the reset, with what the reset showed.

@@ -280,6 +280,19 @@ TEST_F(Folder, GenotypeTableBehindTheGenotypeOpensAsItWasShown) {
   EXPECT_EQ(opener.console().core().knowledge.TableStats(), old.end.stats);
 }
 
+// A start whose goal field holds no integer (the program never writes one; a hand can): the reset
+// fails as it does in the program, and the verification still ends with its verdict.
+TEST_F(Folder, StartWithAGoalFieldWithoutAnIntegerVerifies) {
+  Cli saver(7);
+  saver.Run("click GenerateModelButton\nclick SuggestStep\nclick ExecuteStepButton\n");
+  const std::string file = Path("run.tobrik");
+  saver.Run("dialog " + file + "\nclick Ulobeh1\n");
+  RunRecord record = ReadRunFile(Slurp(file));
+  record.start.settings.fields[1] = "11$";
+  Cli opener(7);
+  EXPECT_EQ(opener.console().core().Verify(record).id, MessageId::RunDiffers);
+}
+
 // Whether a text says that it is a run file: the marker at the top level, wherever it stands and
 // whatever follows it.
 struct Claim {
