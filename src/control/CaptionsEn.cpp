@@ -46,7 +46,7 @@ constexpr std::pair<Ctl, std::string_view> Captions[] = {
     {Ctl::Metrics3, "Midway between robot and goal"},
     {Ctl::Metrics4, "At random"},
     {Ctl::GenerateModelButton, "Generate new model"},
-    {Ctl::ObstacleAmmountInfoLabel, "number of obstacles"},
+    {Ctl::ObstacleAmmountInfoLabel, "obstacle count"},
     {Ctl::XDestinationPosInfoLabel, "Goal X position"},
     {Ctl::YDestinationPosInfoLabel, "Goal Y position"},
     {Ctl::HideModelButton, "Hide model"},

@@ -434,6 +434,82 @@ void TForm1::BuildControls() {
   const QWidget* code = widgets_[Index(Ctl::CodeLabel)];
   codeLabelRight_ = code->x() + code->width();
   AdjustLabel(Ctl::ModifyAmmountLabel);
+  for (int i = 0; i < ControlCount; ++i)
+    if (widgets_[i]) builtPlaces_[i] = widgets_[i]->geometry();
+}
+
+// The places of the control table were made for the Slovak captions; another language's may be
+// longer. A control whose caption does not fit grows to the right, and whatever stands to its right
+// in the same row (overlapping it in height, in the same parent) moves along as far as it must, a
+// group box growing first to hold its own controls. Every control starts from the place it was built
+// at, so the Slovak captions, which fit, leave every control exactly there.
+void TForm1::FitCaptions() {
+  constexpr int ButtonPadding = 4;  // the least room beside a button's caption
+  constexpr int GrownPadding = 10;  // the room a button grown for its caption gets
+  constexpr int MaxGap = 6;         // a control pushed along keeps at most this gap
+  std::array<QRect, ControlCount> place = builtPlaces_;
+  // The width each control needs for its own caption.
+  for (int i = 0; i < ControlCount; ++i) {
+    QWidget* w = widgets_[i];
+    if (!w) continue;
+    switch (Info(static_cast<Ctl>(i)).kind) {
+      case Kind::Button: {
+        const auto* button = static_cast<QAbstractButton*>(w);
+        const int text = button->fontMetrics().horizontalAdvance(Accessibility::WithoutMnemonic(button->text()));
+        if (text + ButtonPadding > place[i].width()) place[i].setWidth(text + GrownPadding);
+        break;
+      }
+      case Kind::Label:
+      case Kind::Radio:
+      case Kind::Check: place[i].setWidth(std::max(place[i].width(), w->sizeHint().width())); break;
+      default: break;
+    }
+  }
+  // The controls of one parent, left to right: each moves right of every control that stood wholly
+  // left of it in its row and now reaches into its place.
+  // The pictures have no caption and stand where the run puts them (the robot moves on its map).
+  // Controls hidden at the start count as well: the run shows some of them.
+  auto placed = [&](int i) { return widgets_[i] && Info(static_cast<Ctl>(i)).kind != Kind::Image; };
+  auto flow = [&](const QWidget* parent) {
+    std::vector<int> children;
+    for (int i = 0; i < ControlCount; ++i)
+      if (placed(i) && widgets_[i]->parentWidget() == parent) children.push_back(i);
+    std::stable_sort(children.begin(), children.end(),
+                     [&](int a, int b) { return builtPlaces_[a].left() < builtPlaces_[b].left(); });
+    for (size_t k = 0; k < children.size(); ++k) {
+      const int b = children[k];
+      const QRect& was = builtPlaces_[b];
+      int left = was.left();
+      for (size_t j = 0; j < k; ++j) {
+        const int a = children[j];
+        const QRect& before = builtPlaces_[a];
+        const bool sameRow = before.top() <= was.bottom() && was.top() <= before.bottom();
+        if (!sameRow || before.right() >= was.left()) continue;
+        const int gap = std::min(was.left() - before.right() - 1, MaxGap);
+        left = std::max(left, place[a].right() + 1 + gap);
+      }
+      place[b].moveLeft(left);
+    }
+  };
+  // The group boxes first: each holds its controls with the margin it had on the right.
+  for (int g = 0; g < ControlCount; ++g) {
+    if (!widgets_[g] || Info(static_cast<Ctl>(g)).kind != Kind::Group) continue;
+    flow(widgets_[g]);
+    int builtRight = 0, right = 0;
+    for (int i = 0; i < ControlCount; ++i)
+      if (placed(i) && widgets_[i]->parentWidget() == widgets_[g]) {
+        builtRight = std::max(builtRight, builtPlaces_[i].right() + 1);
+        right = std::max(right, place[i].right() + 1);
+      }
+    const int margin = std::min(builtPlaces_[g].width() - builtRight, 8);
+    place[g].setWidth(std::max(builtPlaces_[g].width(), right + margin));
+  }
+  flow(centralWidget());
+  for (int i = 0; i < ControlCount; ++i)
+    if (placed(i) && widgets_[i]->geometry() != place[i]) widgets_[i]->setGeometry(place[i]);
+  // The labels placed by their text keep their own rule.
+  AdjustLabel(Ctl::CodeLabel);
+  AdjustLabel(Ctl::ModifyAmmountLabel);
 }
 
 void TForm1::BuildMenu() {
@@ -651,9 +727,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
   Guard([&] { core_.Close(); });
   // A trial of "Vyskúšať" still waiting ends with the dialog.
   if (programDialog_ && programDialog_->isVisible()) programDialog_->reject();
-  for (QWidget* window : {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_),
-                          static_cast<QWidget*>(comparison_.data()), static_cast<QWidget*>(programOutput_),
-                          static_cast<QWidget*>(learning_.data())})
+  for (QWidget* window :
+       {aboutBox_.data(), legend_.data(), static_cast<QWidget*>(help_), static_cast<QWidget*>(comparison_.data()),
+        static_cast<QWidget*>(programOutput_), static_cast<QWidget*>(learning_.data())})
     if (window) window->hide();
   event->accept();
 }
@@ -1350,6 +1426,7 @@ void TForm1::SetLanguage(const QString& language) {
   replay_->Reword();
   FlushDisplay();
   SyncReplay();
+  FitCaptions();
 }
 
 void TForm1::ChooseLanguage(const QString& language) {

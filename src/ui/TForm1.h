@@ -257,6 +257,8 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   void RefreshFramePictures();
   void FillScoreGrid();
   void AdjustLabel(Ctl c);
+  // Gives each caption of the window's language the room it needs (see the definition).
+  void FitCaptions();
   void BuildStatusBar();
   void RefreshLinkStatus();
   void ShowPortDialog();
@@ -303,6 +305,7 @@ class TForm1 : public QMainWindow, public Controls, public Clock, public Host, p
   SerialLink serial_;
   std::array<ClassicTimer*, TimerCount> timers_{};
   std::array<QWidget*, ControlCount> widgets_{};
+  std::array<QRect, ControlCount> builtPlaces_{};  // where BuildControls put each control
   std::array<QAction*, ControlCount> actions_{};
   std::array<QMenu*, ControlCount> menus_{};
   std::array<bool, ControlCount> visible_{};

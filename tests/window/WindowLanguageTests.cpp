@@ -29,8 +29,8 @@
 #include <memory>
 
 #include "control/Words.h"
-#include "ui/Accessibility.h"
 #include "execution/RunFile.h"
+#include "ui/Accessibility.h"
 #include "ui/CommandLine.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
@@ -182,6 +182,7 @@ class WindowLanguageTests : public QObject {
   void englishWindowShowsNoSlovakText();
   void switchingKeepsTheRun();
   void theChoiceIsRemembered();
+  void englishCaptionsFit();
 };
 
 void WindowLanguageTests::languageOfTheSystem_data() {
@@ -388,6 +389,70 @@ void WindowLanguageTests::theChoiceIsRemembered() {
   TForm1 form(Options(StartLanguage(std::nullopt)));
   QVERIFY(form.findChild<QAction*>(QStringLiteral("Language_en"))->isChecked());
   QCOMPARE(Accessibility::WithoutMnemonic(form.Action(Ctl::Koniec1)->text()), QStringLiteral("Exit"));
+}
+
+// Where each control of the table stands, and what no longer fits.
+QList<QRect> Places(TForm1& form) {
+  QList<QRect> places;
+  for (int i = 0; i < ControlCount; ++i)
+    if (QWidget* w = form.Widget(static_cast<Ctl>(i))) places.append(w->geometry());
+  return places;
+}
+
+QStringList Clipped(TForm1& form, const QList<QRect>& built) {
+  QStringList clipped;
+  const QRect client(QPoint(), form.centralWidget()->size());
+  QList<std::pair<int, QWidget*>> shown;
+  for (int i = 0; i < ControlCount; ++i) {
+    const Ctl c = static_cast<Ctl>(i);
+    QWidget* w = form.Widget(c);
+    if (!w || Info(c).kind == Kind::Image) continue;  // pictures stand where the run puts them
+    shown.append({i, w});
+    const QString name = w->objectName();
+    int needed = 0;
+    if (Info(c).kind == Kind::Button) {
+      const auto* button = static_cast<QAbstractButton*>(w);
+      needed = button->fontMetrics().horizontalAdvance(Accessibility::WithoutMnemonic(button->text())) + 4;
+    } else if (Info(c).kind == Kind::Radio || Info(c).kind == Kind::Check || Info(c).kind == Kind::Label) {
+      needed = w->sizeHint().width();
+    }
+    if (w->width() < needed) clipped << name + QStringLiteral(" is narrower than its caption");
+    if (!QRect(QPoint(), w->parentWidget()->size()).contains(w->geometry()))
+      clipped << name + QStringLiteral(" reaches out of ") + w->parentWidget()->objectName();
+    if (w->parentWidget() == form.centralWidget() && !client.contains(w->geometry()))
+      clipped << name + QStringLiteral(" reaches out of the window");
+  }
+  // Controls that stood apart in the table still do.
+  for (qsizetype a = 0; a < shown.size(); ++a)
+    for (qsizetype b = a + 1; b < shown.size(); ++b) {
+      QWidget *first = shown[a].second, *second = shown[b].second;
+      if (first->parentWidget() != second->parentWidget()) continue;
+      if (!built[shown[a].first].intersects(built[shown[b].first]) && first->geometry().intersects(second->geometry()))
+        clipped << first->objectName() + QStringLiteral(" overlaps ") + second->objectName();
+    }
+  return clipped;
+}
+
+void WindowLanguageTests::englishCaptionsFit() {
+  TForm1 form(Options(QStringLiteral("sk")));
+  form.show();
+  // The metric's group, shown with the temporary goal's recovery.
+  qobject_cast<QAbstractButton*>(form.Widget(Ctl::RecoveryMethod3))->click();
+  const QList<QRect> built = Places(form);
+  QStringList clipped = Clipped(form, built);
+  QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+
+  form.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
+  clipped = Clipped(form, built);
+  QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+  // The captions that grew moved what stands beside them, nothing else.
+  QVERIFY(form.Widget(Ctl::GenerateGenotypeButton)->width() >
+          built[static_cast<int>(Ctl::GenerateGenotypeButton)].width());
+  QCOMPARE(form.Widget(Ctl::LoadArrayModelButton)->geometry(), built[static_cast<int>(Ctl::LoadArrayModelButton)]);
+
+  // Back in Slovak, every control stands exactly where the table puts it.
+  form.findChild<QAction*>(QStringLiteral("Language_sk"))->trigger();
+  QCOMPARE(Places(form), built);
 }
 
 QTEST_MAIN(WindowLanguageTests)
