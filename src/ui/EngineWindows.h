@@ -12,6 +12,7 @@
 #include <functional>
 #include <string_view>
 
+#include "ui/WindowLanguage.h"
 #include "world/Controls.h"
 
 namespace tobrik {
@@ -73,10 +74,11 @@ inline QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The detectors in words: the captions of the main window's two check boxes, or none.
+// The detectors in words: the captions of the main window's two check boxes in the window's
+// language, or none.
 inline QString DetectorWords(bool on) {
-  return on ? Utf8(Info(Ctl::BlindHolesCheckBox).caption) + QStringLiteral(", ") +
-                  Utf8(Info(Ctl::ZonesCheckBox).caption)
+  return on ? Utf8(WindowCaption(Ctl::BlindHolesCheckBox)) + QStringLiteral(", ") +
+                  Utf8(WindowCaption(Ctl::ZonesCheckBox))
             : QCoreApplication::translate("tobrik::EngineWindows", "Bez detekcie");
 }
 

@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -105,6 +107,10 @@ QStringList Texts(const QList<QWidget*>& windows, TForm1& form) {
         texts.append(Accessibility::WithoutMnemonic(button->text()));
       if (auto* group = qobject_cast<QGroupBox*>(w)) texts.append(Accessibility::WithoutMnemonic(group->title()));
       if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.append(edit->text());
+      if (auto* combo = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
+      if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) texts.append(list->item(i)->text());
       if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) texts += memo->toPlainText().split(QLatin1Char('\n'));
       if (auto* table = qobject_cast<QTableWidget*>(w))
         for (int r = 0; r < table->rowCount(); ++r)
