@@ -465,11 +465,11 @@ void TForm1::FitCaptions() {
       default: break;
     }
   }
-  // The controls of one parent, left to right: each moves right of every control that stood wholly
-  // left of it in its row and now reaches into its place.
   // The pictures have no caption and stand where the run puts them (the robot moves on its map).
   // Controls hidden at the start count as well: the run shows some of them.
   auto placed = [&](int i) { return widgets_[i] && Info(static_cast<Ctl>(i)).kind != Kind::Image; };
+  // The controls of one parent, left to right: each moves right of every control that stood wholly
+  // left of it in its row and now reaches into its place.
   auto flow = [&](const QWidget* parent) {
     std::vector<int> children;
     for (int i = 0; i < ControlCount; ++i)
