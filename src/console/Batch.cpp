@@ -37,44 +37,6 @@
 namespace tobrik::batch {
 namespace {
 
-// The usage text around the names of the configurations' parts, which the tables give.
-constexpr const char* UsageHead = R"(Použitie: tobrik-cli --batch [VOĽBY]
-
-Porovnanie konfigurácií poradcu na mnohých náhodných bludiskách. Pre každý počet
-prekážok vygeneruje bludiská generátorom programu (každé s vlastným semienkom),
-ponechá tie, v ktorých sa dá dostať do cieľa, a na každom nechá každú konfiguráciu
-krokovať automaticky v modeli, kým sa beh nezastaví. Potom vypíše tabuľku pre
-každú konfiguráciu.
-
-Voľby:
-  --mazes N            počet bludísk pre každý počet prekážok (predvolené 40)
-  --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 0..119 (predvolené 0,10,20,30,40)
-  --config KONF        konfigurácia METÓDA/ZOTAVENIE/METRIKA/DETEKTORY; dá sa opakovať
-)";
-constexpr const char* UsageTail = R"(  --goal X,Y           cieľ (predvolený 11,11)
-  --seed N             semienko dávky (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
-  --threads N          počet vlákien (predvolený: počet jadier)
-  --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
-  --program PRÍKAZ     program pre konfigurácie s metódou program: príkazový riadok ako v shelli
-                       (slová, úvodzovky), spustený bez shellu v pracovnom priečinku; každé
-                       vlákno spustí vlastný program pre všetky svoje behy
-  --program-timeout MS najviac milisekúnd na jednu odpoveď programu (predvolené 2000)
-  --csv SÚBOR          zapíše jeden riadok CSV za každý beh
-  --chart SÚBOR        nakreslí graf PNG: podiel behov v cieli a pomer krokov k najkratšej ceste
-  --help
-
-Stĺpce tabuľky: v cieli = podiel behov, ktoré dorazili do cieľa; kroky a medián
-krokov a pomer (kroky / najkratšia cesta) počítajú len tieto behy; ďalej počty
-behov podľa dôvodu zastavenia: cieľ, 500 krokov, uzavretý (robot je na svojej mape
-uzavretý), cyklus (zacyklenie bez metódy zotavenia), bez cieľa (nenašiel sa dočasný
-cieľ), chyba programu (program metódy program zlyhal; stĺpec je len vtedy, keď
-sa táto metóda porovnáva), iné (iné hlásenie alebo vyčerpaný limit tikov);
-modif. = priemerný počet modifikácií génov; µs/krok = čas výpočtu na jeden krok.
-
-Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska z CSV
-(pozri README, časť Batch).
-)";
-
 constexpr std::array<const char*, 4> RecoveryNames = {"none", "rotation", "random", "temporary"};
 constexpr std::array<const char*, 4> MetricNames = {"robot", "goal", "middle", "random"};
 
@@ -174,62 +136,72 @@ struct CliOptions {
   bool help = false;
 };
 
+// An option that cannot be taken, with its words in the language of the command.
 class OptionError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high) {
+OptionError Refused(std::string_view language, OptionFault fault, const std::string& text = {},
+                    const std::string& detail = {}) {
+  return OptionError(Said(msg::OptionFault(fault, text, detail), language));
+}
+
+long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
+                      std::string_view language) {
   long long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw OptionError(option + " potrebuje celé číslo " + std::to_string(low) + ".." + std::to_string(high) +
-                      ", nie '" + std::string(text) + "'");
+    throw Refused(language, OptionFault::WholeNumber, option,
+                  std::to_string(low) + ".." + std::to_string(high) + "\t" + std::string(text));
   return value;
 }
 
-std::vector<int> ObstacleList(const std::string& option, std::string_view list) {
+std::vector<int> ObstacleList(const std::string& option, std::string_view list, std::string_view language) {
   std::vector<int> obstacles;
   for (std::string_view part : Split(list, ',')) {
-    const int n = static_cast<int>(WholeNumber(option, part, 0, 119));
+    const int n = static_cast<int>(WholeNumber(option, part, 0, 119, language));
     if (std::find(obstacles.begin(), obstacles.end(), n) == obstacles.end()) obstacles.push_back(n);
   }
   return obstacles;
 }
 
-CliOptions ParseOptions(const std::vector<std::string>& args) {
+CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view language) {
   CliOptions cli;
   Options& o = cli.batch;
+  const auto number = [language](const std::string& option, std::string_view text, long long low, long long high) {
+    return WholeNumber(option, text, low, high, language);
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= args.size()) throw OptionError(arg + " potrebuje hodnotu");
+      if (i + 1 >= args.size())
+        throw OptionError(Said(msg::ConsoleFault(ConsoleFault::OptionNeedsValue, arg), language));
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
       cli.help = true;
     } else if (arg == "--mazes") {
-      o.mazes = static_cast<int>(WholeNumber(arg, value(), 1, 100000));
+      o.mazes = static_cast<int>(number(arg, value(), 1, 100000));
     } else if (arg == "--obstacles") {
-      o.obstacles = ObstacleList(arg, value());
+      o.obstacles = ObstacleList(arg, value(), language);
     } else if (arg == "--config") {
       const std::string text = value();
       const auto config = ParseConfig(text);
-      if (!config) throw OptionError("--config potrebuje METÓDA/ZOTAVENIE/METRIKA/DETEKTORY, nie '" + text + "'");
+      if (!config) throw Refused(language, OptionFault::Config, text);
       o.configs.push_back(*config);
     } else if (arg == "--goal") {
       const std::string text = value();
       const auto parts = Split(text, ',');
-      if (parts.size() != 2) throw OptionError("--goal potrebuje X,Y, nie '" + text + "'");
-      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
-                static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
-      if (o.goal == Cell{1, 1}) throw OptionError("--goal nemôže byť štartové políčko robota 1,1");
+      if (parts.size() != 2) throw Refused(language, OptionFault::Goal, text);
+      o.goal = {static_cast<int>(number(arg, parts[0], 1, 11)), static_cast<int>(number(arg, parts[1], 1, 11))};
+      if (o.goal == Cell{1, 1}) throw Refused(language, OptionFault::GoalOnStart);
     } else if (arg == "--seed") {
-      o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
+      o.seed = static_cast<uint32_t>(number(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--threads") {
-      o.threads = static_cast<int>(WholeNumber(arg, value(), 1, 256));
+      o.threads = static_cast<int>(number(arg, value(), 1, 256));
     } else if (arg == "--tick-limit") {
-      o.tickLimit = static_cast<int>(WholeNumber(arg, value(), 1, 100000000));
+      o.tickLimit = static_cast<int>(number(arg, value(), 1, 100000000));
     } else if (arg == "--csv") {
       cli.csv = value();
     } else if (arg == "--chart") {
@@ -237,9 +209,9 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--program") {
       o.program.commandLine = value();
     } else if (arg == "--program-timeout") {
-      o.program.timeLimitMs = static_cast<int>(WholeNumber(arg, value(), 1, 600000));
+      o.program.timeLimitMs = static_cast<int>(number(arg, value(), 1, 600000));
     } else {
-      throw OptionError("neznáma voľba dávky " + arg);
+      throw Refused(language, OptionFault::UnknownBatchOption, arg);
     }
   }
   if (o.configs.empty()) o.configs = DefaultConfigs();
@@ -248,8 +220,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
     if (UsesProgram(config)) {
       const auto words = program::SplitCommandLine(o.program.commandLine);
       if (!words || words->empty())
-        throw OptionError("konfigurácia " + config.Name() + " potrebuje program: --program 'PRÍKAZOVÝ RIADOK'" +
-                          (o.program.commandLine.empty() ? "" : " (nie '" + o.program.commandLine + "')"));
+        throw Refused(language, OptionFault::ConfigNeedsProgram, config.Name(), o.program.commandLine);
     }
   return cli;
 }
@@ -628,7 +599,7 @@ std::vector<Config> DefaultConfigs() {
 
 std::optional<std::vector<int>> ParseObstacles(std::string_view list) {
   try {
-    return ObstacleList("--obstacles", list);
+    return ObstacleList("--obstacles", list, Slovak);
   } catch (const OptionError&) {
     return std::nullopt;
   }
@@ -803,42 +774,51 @@ void WriteCsv(std::ostream& out, const Comparison& comparison) {
 // ---- the batch ----------------------------------------------------------------------------------
 
 namespace {
+// The label of a line of the usage text, padded to the column where the choices start.
+std::string Label(std::string_view label) {
+  constexpr size_t ChoicesColumn = 11;  // counted from the label's start
+  const std::string text(label);
+  return text + std::string(Width(text) < ChoicesColumn ? ChoicesColumn - Width(text) : 1, ' ');
+}
+
 // A line of the usage text that names the choices of a part of a configuration, and their numbers.
-std::string ChoicesLine(std::string_view label, const std::vector<std::string_view>& names, int first) {
+std::string ChoicesLine(std::string_view label, const std::vector<std::string_view>& names, int first,
+                        const ConsoleHelp& help) {
   constexpr size_t NumbersColumn = 43;  // where "(alebo" starts, counted from the first name
   std::string choices;
   for (std::string_view name : names) choices += (choices.empty() ? "" : " | ") + std::string(name);
   choices.append(choices.size() < NumbersColumn ? NumbersColumn - choices.size() : 1, ' ');
-  return std::string(25, ' ') + std::string(label) + choices + "(alebo " + std::to_string(first) + ".." +
+  return std::string(25, ' ') + Label(label) + choices + "(" + help.orNumbers + " " + std::to_string(first) + ".." +
          std::to_string(first + static_cast<int>(names.size()) - 1) + ")\n";
 }
 }  // namespace
 
-std::string UsageText() {
+std::string UsageText(std::string_view language) {
+  const ConsoleHelp& help = ConsoleHelpOf(language);
   std::vector<std::string_view> methods;
   for (const Strategy& s : Strategies()) methods.push_back(s.batchName);
-  std::string text = UsageHead;
-  text += ChoicesLine("METÓDA     ", methods, Strategies().front().method);
-  text += ChoicesLine("ZOTAVENIE  ", {RecoveryNames.begin(), RecoveryNames.end()}, 0);
-  text += ChoicesLine("METRIKA    ", {MetricNames.begin(), MetricNames.end()}, 1);
-  text += std::string(25, ' ') + "DETEKTORY  detectors-on | detectors-off\n";
+  std::string text = help.batchHead;
+  text += ChoicesLine(help.configParts[0], methods, Strategies().front().method, help);
+  text += ChoicesLine(help.configParts[1], {RecoveryNames.begin(), RecoveryNames.end()}, 0, help);
+  text += ChoicesLine(help.configParts[2], {MetricNames.begin(), MetricNames.end()}, 1, help);
+  text += std::string(25, ' ') + Label(help.configParts[3]) + "detectors-on | detectors-off\n";
   const std::vector<Config> defaults = DefaultConfigs();
   for (size_t i = 0; i < defaults.size(); ++i)
-    text += (i == 0 ? std::string(23, ' ') + "predvolené: " : std::string(25, ' ')) + defaults[i].Name() +
+    text += (i == 0 ? std::string(23, ' ') + help.defaultConfigs + ": " : std::string(25, ' ')) + defaults[i].Name() +
             (i + 1 < defaults.size() ? ",\n" : "\n");
-  return text + UsageTail;
+  return text + help.batchTail;
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string_view language) {
   CliOptions cli;
   try {
-    cli = ParseOptions(args);
+    cli = ParseOptions(args, language);
   } catch (const OptionError& e) {
     err << "error: " << e.what() << "\n";
     return 2;
   }
   if (cli.help) {
-    out << UsageText();
+    out << UsageText(language);
     return 0;
   }
   // A name that cannot be written is reported before the runs, not after them.
@@ -855,7 +835,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (&err == &std::cerr && isatty(STDERR_FILENO))
     poll = [&] {
       if (progress.runs < 100) return;
-      err << "\rbehy " << progress.done << " / " << progress.runs << std::flush;
+      err << "\r" << Heading(1, language) << " " << progress.done << " / " << progress.runs << std::flush;
       shown = true;
     };
   const Comparison c = RunComparison(cli.batch, progress, poll);

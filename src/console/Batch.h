@@ -123,8 +123,9 @@ struct Options {
 // The six configurations compared when none is named.
 std::vector<Config> DefaultConfigs();
 
-// What tobrik-cli --batch --help prints; the names of the methods come from the strategy table.
-std::string UsageText();
+// What tobrik-cli --batch --help prints in a language; the names of the methods come from the
+// strategy table.
+std::string UsageText(std::string_view language = "sk");
 
 // "0,10,20": obstacle counts 0..119, each kept once in the order given; nullopt when a part is none.
 std::optional<std::vector<int>> ParseObstacles(std::string_view list);

@@ -743,54 +743,24 @@ bool WriteChart(const std::string& path, const Result& result, std::string_view 
 
 namespace {
 
-constexpr const char* Usage = R"(Použitie: tobrik-cli --learn [VOĽBY]
-
-Učenie genotypu. Metóda genotypu prejde rad náhodných bludísk (vygenerovaných
-ako v dávke, len s dosiahnuteľným cieľom) jedno po druhom; každý beh začína
-genotypom, ktorý zanechal beh pred ním (ostatné ako po "Inicializácia").
-Potom sa štartový a naučený genotyp skúšajú na testovacích bludiskách, ktoré
-tréning nevidel: každý testovací beh začína tým istým genotypom, raz so
-zotavením tréningu a raz bez zotavenia (cyklus ukončí beh).
-
-Voľby:
-  --train-mazes N      počet tréningových bludísk (predvolené 200)
-  --test-mazes N       počet testovacích bludísk (predvolené 100)
-  --passes N           počet prechodov cez tréningové bludiská (predvolené 1)
-  --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 1..119, berú sa po rade
-                       (predvolené 10,20,30,40)
-  --recovery R         zotavenie pri tréningu: rotation | random (predvolené rotation)
-  --metric K           metrika: robot | goal | middle | random, alebo 1..4 (predvolená robot)
-  --detectors-on       detektory slepých uličiek a zón zapnuté (predvolené)
-  --detectors-off      detektory vypnuté
-  --start-genotype SÚBOR  štartový genotyp, súbor s 32 génmi (inak predvolený genotyp)
-  --goal X,Y           cieľ (predvolený 11,11)
-  --seed N             semienko (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
-  --test-seed N        semienko testovacích bludísk (predvolené: --seed)
-  --threads N          počet vlákien testovacích behov (predvolený: počet jadier)
-  --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
-  --csv SÚBOR          zapíše jeden riadok CSV za každý tréningový a testovací beh
-  --chart SÚBOR        nakreslí graf PNG: krivku učenia a porovnanie v teste
-  --save-genotype SÚBOR  zapíše naučený genotyp (ako ho číta "Nahraj genotyp")
-  --help
-
-Testovacie bludiská závisia len od semienka a ich počtu a žiadne z nich nie je
-medzi tréningovými. Stĺpce tabuľky: v cieli = podiel behov v cieli; pomer a
-medián = kroky / najkratšia cesta behov v cieli; pomer 500 a medián 500 = to
-isté pre všetky behy, beh mimo cieľa ráta 500 krokov (pozri README, časť
-Učenie genotypu).
-)";
-
+// An option that cannot be taken, with its words in the language of the command.
 class OptionError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high) {
+OptionError Refused(std::string_view language, OptionFault fault, const std::string& text = {},
+                    const std::string& detail = {}, int number = 0) {
+  return OptionError(Said(msg::OptionFault(fault, text, detail, number), language));
+}
+
+long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
+                      std::string_view language) {
   long long value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw OptionError(option + " potrebuje celé číslo " + std::to_string(low) + ".." + std::to_string(high) +
-                      ", nie '" + std::string(text) + "'");
+    throw Refused(language, OptionFault::WholeNumber, option,
+                  std::to_string(low) + ".." + std::to_string(high) + "\t" + std::string(text));
   return value;
 }
 
@@ -806,7 +776,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 // A name or a number first..first + names − 1.
-int Choice(const std::string& option, std::string_view text, const std::vector<std::string_view>& names, int first) {
+int Choice(const std::string& option, std::string_view text, const std::vector<std::string_view>& names, int first,
+           std::string_view language) {
   for (size_t i = 0; i < names.size(); ++i)
     if (text == names[i]) return first + static_cast<int>(i);
   int value = 0;
@@ -816,23 +787,18 @@ int Choice(const std::string& option, std::string_view text, const std::vector<s
     return value;
   std::string choices;
   for (std::string_view name : names) choices += (choices.empty() ? "" : " | ") + std::string(name);
-  throw OptionError(option + " potrebuje " + choices + ", nie '" + std::string(text) + "'");
+  throw Refused(language, OptionFault::Choice, option, choices + "\t" + std::string(text));
 }
 
 // The starting genotype: a file of exactly 32 genes, as "Nahraj genotyp" reads them.
-Genes ReadStartGenotype(const std::string& path) {
+Genes ReadStartGenotype(const std::string& path, std::string_view language) {
   const GenotypeFileLoad load = LoadGenotypeFile(path);
   if (load.refusal) {
     // The program's own words, with the file's name where they do not give it.
-    const std::string words = SlovakWords(*load.refusal);
+    const std::string words = Said(*load.refusal, language);
     throw OptionError("--start-genotype: " + words + (words.find(path) == std::string::npos ? " " + path : ""));
   }
-  if (load.count < 32)
-    throw OptionError("--start-genotype: súbor \"" + path + "\" obsahuje len " + std::to_string(load.count) +
-                      (load.count == 1  ? " gén"
-                       : load.count < 5 ? " gény"
-                                        : " génov") +
-                      " z 32");
+  if (load.count < 32) throw Refused(language, OptionFault::StartGenotypeShort, path, {}, load.count);
   // Anything after the 32nd gene would be left out by the main window without a word: here it is an error.
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -842,7 +808,7 @@ Genes ReadStartGenotype(const std::string& path) {
   ReadGenotype(rest, genes);
   std::optional<ReadStop> stop;
   if (ReadGenotype(rest, more, &stop) > 0 || (stop && *stop != ReadStop::End))
-    throw OptionError("--start-genotype: súbor \"" + path + "\" obsahuje po 32 génoch ešte niečo ďalšie");
+    throw Refused(language, OptionFault::StartGenotypeLong, path);
   Genes result{};
   std::copy(load.genes.begin(), load.genes.end(), result.begin());
   return result;
@@ -854,57 +820,59 @@ struct CliOptions {
   bool help = false;
 };
 
-CliOptions ParseOptions(const std::vector<std::string>& args) {
+CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view language) {
   CliOptions cli;
   Options& o = cli.learn;
+  const auto number = [language](const std::string& option, std::string_view text, long long low, long long high) {
+    return WholeNumber(option, text, low, high, language);
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= args.size()) throw OptionError(arg + " potrebuje hodnotu");
+      if (i + 1 >= args.size())
+        throw OptionError(Said(msg::ConsoleFault(ConsoleFault::OptionNeedsValue, arg), language));
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
       cli.help = true;
     } else if (arg == "--train-mazes") {
-      o.trainMazes = static_cast<int>(WholeNumber(arg, value(), 1, 100000));
+      o.trainMazes = static_cast<int>(number(arg, value(), 1, 100000));
     } else if (arg == "--test-mazes") {
-      o.testMazes = static_cast<int>(WholeNumber(arg, value(), 1, 100000));
+      o.testMazes = static_cast<int>(number(arg, value(), 1, 100000));
     } else if (arg == "--passes") {
-      o.passes = static_cast<int>(WholeNumber(arg, value(), 1, 1000));
+      o.passes = static_cast<int>(number(arg, value(), 1, 1000));
     } else if (arg == "--obstacles") {
       const std::string text = value();
       o.obstacles.clear();
       for (std::string_view part : Split(text, ',')) {
-        if (part == "0")
-          throw OptionError("--obstacles: bez prekážok je len jedno bludisko, nemôže byť tréningové aj testovacie");
-        const int n = static_cast<int>(WholeNumber(arg, part, 1, 119));
+        if (part == "0") throw Refused(language, OptionFault::NoObstacles);
+        const int n = static_cast<int>(number(arg, part, 1, 119));
         if (std::find(o.obstacles.begin(), o.obstacles.end(), n) == o.obstacles.end()) o.obstacles.push_back(n);
       }
     } else if (arg == "--recovery") {
-      o.recovery = Choice(arg, value(), {"rotation", "random"}, 1);
+      o.recovery = Choice(arg, value(), {"rotation", "random"}, 1, language);
     } else if (arg == "--metric") {
-      o.metric = Choice(arg, value(), {MetricNames.begin(), MetricNames.end()}, 1);
+      o.metric = Choice(arg, value(), {MetricNames.begin(), MetricNames.end()}, 1, language);
     } else if (arg == "--detectors-on") {
       o.detectors = true;
     } else if (arg == "--detectors-off") {
       o.detectors = false;
     } else if (arg == "--start-genotype") {
-      o.startGenotype = ReadStartGenotype(value());
+      o.startGenotype = ReadStartGenotype(value(), language);
     } else if (arg == "--goal") {
       const std::string text = value();
       const auto parts = Split(text, ',');
-      if (parts.size() != 2) throw OptionError("--goal potrebuje X,Y, nie '" + text + "'");
-      o.goal = {static_cast<int>(WholeNumber(arg, parts[0], 1, 11)),
-                static_cast<int>(WholeNumber(arg, parts[1], 1, 11))};
-      if (o.goal == Cell{1, 1}) throw OptionError("--goal nemôže byť štartové políčko robota 1,1");
+      if (parts.size() != 2) throw Refused(language, OptionFault::Goal, text);
+      o.goal = {static_cast<int>(number(arg, parts[0], 1, 11)), static_cast<int>(number(arg, parts[1], 1, 11))};
+      if (o.goal == Cell{1, 1}) throw Refused(language, OptionFault::GoalOnStart);
     } else if (arg == "--seed") {
-      o.seed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
+      o.seed = static_cast<uint32_t>(number(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--test-seed") {
-      o.testSeed = static_cast<uint32_t>(WholeNumber(arg, value(), 0, UINT32_MAX));
+      o.testSeed = static_cast<uint32_t>(number(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--threads") {
-      o.threads = static_cast<int>(WholeNumber(arg, value(), 1, 256));
+      o.threads = static_cast<int>(number(arg, value(), 1, 256));
     } else if (arg == "--tick-limit") {
-      o.tickLimit = static_cast<int>(WholeNumber(arg, value(), 1, 100000000));
+      o.tickLimit = static_cast<int>(number(arg, value(), 1, 100000000));
     } else if (arg == "--csv") {
       cli.csv = value();
     } else if (arg == "--chart") {
@@ -912,7 +880,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--save-genotype") {
       cli.genotype = value();
     } else {
-      throw OptionError("neznáma voľba učenia " + arg);
+      throw Refused(language, OptionFault::UnknownLearningOption, arg);
     }
   }
   return cli;
@@ -920,18 +888,18 @@ CliOptions ParseOptions(const std::vector<std::string>& args) {
 
 }  // namespace
 
-std::string UsageText() { return Usage; }
+std::string UsageText(std::string_view language) { return ConsoleHelpOf(language).learnUsage; }
 
 int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::string_view language) {
   CliOptions cli;
   try {
-    cli = ParseOptions(args);
+    cli = ParseOptions(args, language);
   } catch (const OptionError& e) {
     err << "error: " << e.what() << "\n";
     return 2;
   }
   if (cli.help) {
-    out << UsageText();
+    out << UsageText(language);
     return 0;
   }
   // A name that cannot be written is reported before the runs, not after them.
@@ -949,7 +917,8 @@ int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::os
   if (&err == &std::cerr && isatty(STDERR_FILENO))
     onTraining = [&](const Run&) {
       if (progress.total < 100) return;
-      err << "\rbehy " << progress.done << " / " << progress.total << std::flush;
+      err << "\r" << Said(Phrase::RunsHeading, language) << " " << progress.done << " / " << progress.total
+          << std::flush;
       shown = true;
     };
   const Result r = RunExperiment(cli.learn, progress, onTraining);

@@ -140,8 +140,9 @@ void WriteCsv(std::ostream& out, const Result& result);
 // Returns false (and writes nothing under path) when the picture cannot be written.
 bool WriteChart(const std::string& path, const Result& result, std::string_view language = "sk");
 
-// What tobrik-cli --learn --help prints, and the whole command: args are the options after --learn.
-std::string UsageText();
+// What tobrik-cli --learn --help prints in a language, and the whole command: args are the options
+// after --learn.
+std::string UsageText(std::string_view language = "sk");
 int RunLearning(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 std::string_view language = "sk");
 

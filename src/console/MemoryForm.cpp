@@ -145,7 +145,8 @@ void MemoryForm::Notify(const Message& message) {
 }
 void MemoryForm::NotifyError(const std::string&, const Message& message) { Notify(message); }
 
-std::optional<std::string> MemoryForm::OpenFileDialog(const FileDialogRequest&) {
+std::optional<std::string> MemoryForm::OpenFileDialog(const FileDialogRequest& request) {
+  DialogRequests.push_back(request);
   if (dialogAnswers_.empty()) return std::nullopt;
   auto answer = dialogAnswers_.front();
   dialogAnswers_.pop_front();

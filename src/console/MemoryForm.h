@@ -34,6 +34,8 @@ class MemoryForm : public Controls, public Clock, public Host, public SerialLine
   std::vector<std::string> Printed;
   // Every message box shown, in order.
   std::vector<Message> Notices;
+  // Every file dialog asked, in order, with its title and filter in the program's language.
+  std::vector<FileDialogRequest> DialogRequests;
 
   // The core whose timer handlers the virtual clock calls and whose receive event incoming bytes raise.
   void Attach(Core* core) {

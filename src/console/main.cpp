@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
       args.push_back(arg);
       continue;
     }
+    // Its own error in the language chosen so far: Slovak, unless an earlier --lang chose another.
     std::string error;
     if (i + 1 >= argc)
-      error = tobrik::SlovakWords(tobrik::msg::ConsoleFault(ConsoleFault::OptionNeedsValue, arg));
+      error = tobrik::Words(tobrik::msg::ConsoleFault(ConsoleFault::OptionNeedsValue, arg), language);
     else if (!tobrik::KnownLanguage(argv[i + 1]))
-      error =
-          tobrik::SlovakWords(tobrik::msg::ConsoleFault(ConsoleFault::LanguageNeeded, argv[i + 1], LanguageCodes()));
+      error = tobrik::Words(tobrik::msg::ConsoleFault(ConsoleFault::LanguageNeeded, argv[i + 1], LanguageCodes()),
+                            language);
     if (!error.empty()) {
       std::cerr << "error: " << error << "\n";
       return 2;

@@ -50,6 +50,12 @@ void Core::SetLanguage(std::string_view language) {
   explanation.SetWording(WordingOf(language_));
 }
 
+FileDialogRequest Core::Worded(FileDialogRequest request) const {
+  request.title = Words(msg::FileDialogTitle(request.dialog));
+  request.filter = Words(msg::FileDialogFilter(request.dialog));
+  return request;
+}
+
 void Core::ChooseRobotPort(const std::string& port, int replyTimeLimitMs) {
   robot.SetReplyTimeLimit(replyTimeLimitMs);
   robot.ReopenPort(port);
@@ -234,13 +240,13 @@ void HostTap::NotifyError(const std::string& caption, const Message& message) {
 }
 
 std::optional<std::string> HostTap::OpenFileDialog(const FileDialogRequest& request) {
-  auto path = host_.OpenFileDialog(request);
+  auto path = host_.OpenFileDialog(core_.Worded(request));
   core_.DialogAnswered(path);
   return path;
 }
 
 std::optional<std::string> HostTap::SaveFileDialog(const FileDialogRequest& request) {
-  auto path = host_.SaveFileDialog(request);
+  auto path = host_.SaveFileDialog(core_.Worded(request));
   core_.DialogAnswered(path);
   return path;
 }
@@ -280,9 +286,6 @@ RunRecord Core::CurrentRun() const {
 
 // ---- the run file's menu items ---------------------------------------------------------------------
 namespace {
-FileDialogRequest RunDialog(const std::string& title) {
-  return {title, "Beh Tobrika (*.tobrik)|*.tobrik|Všetky súbory (*.*)|*.*", "tobrik"};
-}
 
 // Quiet while it lives: the notices of the run file's items are no step's.
 class Quiet {
@@ -307,14 +310,14 @@ std::string CsvCell(const std::string& text) {
 
 void Core::SaveRun() {
   Quiet quiet(quiet_);
-  const auto path = host().SaveFileDialog(RunDialog("Uložiť beh"));
+  const auto path = host().SaveFileDialog(Worded({FileDialog::SaveRun, "tobrik"}));
   if (!path) return;
   SaveAndReport(hostTap_, *path, WriteRunFile(CurrentRun()));
 }
 
 void Core::OpenRun() {
   Quiet quiet(quiet_);
-  const auto path = host().OpenFileDialog(RunDialog("Otvoriť beh"));
+  const auto path = host().OpenFileDialog(Worded({FileDialog::OpenRun, "tobrik"}));
   if (!path) return;
   // The whole file is read and checked before anything of the program changes.
   std::error_code ec;
@@ -402,8 +405,7 @@ void Core::VerifyRun() {
 
 void Core::SaveStepsAsCsv() {
   Quiet quiet(quiet_);
-  const auto path =
-      host().SaveFileDialog({"Uložiť kroky ako CSV", "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*", "csv"});
+  const auto path = host().SaveFileDialog(Worded({FileDialog::SaveStepsAsCsv, "csv"}));
   if (!path) return;
   std::string csv = "krok,pozícia,smer,situácia,manéver,vzdialenosť,prepísané gény,vysvetlenie\r\n";
   for (const StepView& v : history.Steps()) {

@@ -196,6 +196,8 @@ class Core : private RunEvents {
   // Adds an action; returns its index, or -1 while no run is recorded (a run-file item, an input
   // that resets the run before it is kept: the reset begins the new run).
   void Act(std::string line);
+  // A file dialog's request with its title and filter in the program's language.
+  FileDialogRequest Worded(FileDialogRequest request) const;
   // The file dialog's answer of the action being carried out, kept just before it.
   void DialogAnswered(const std::optional<std::string>& path);
   // Bytes the robot link took from the line, added to the rx action being carried out.

@@ -242,6 +242,53 @@ std::string ConsoleFaultText(const Message& m) {
   return {};
 }
 
+// ---- the options of tobrik-cli --batch and --learn ----
+// The part of a detail before its tab, and the part after it (a value refused after what it needs).
+std::string BeforeTab(const std::string& detail) { return detail.substr(0, detail.find('\t')); }
+std::string AfterTab(const std::string& detail) {
+  const size_t tab = detail.find('\t');
+  return tab == std::string::npos ? std::string() : detail.substr(tab + 1);
+}
+
+std::string OptionFaultText(const Message& m) {
+  const std::string& t = m.text;
+  switch (static_cast<OptionFault>(m.Int(0))) {
+    case OptionFault::WholeNumber:
+      return t + " needs an integer " + BeforeTab(m.detail) + ", not '" + AfterTab(m.detail) + "'";
+    case OptionFault::Choice: return t + " needs " + BeforeTab(m.detail) + ", not '" + AfterTab(m.detail) + "'";
+    case OptionFault::Config: return "--config needs METHOD/RECOVERY/METRIC/DETECTORS, not '" + t + "'";
+    case OptionFault::Goal: return "--goal needs X,Y, not '" + t + "'";
+    case OptionFault::GoalOnStart: return "--goal cannot be the robot's starting cell 1,1";
+    case OptionFault::UnknownBatchOption: return "unknown batch option " + t;
+    case OptionFault::UnknownLearningOption: return "unknown learning option " + t;
+    case OptionFault::ConfigNeedsProgram:
+      return "the configuration " + t + " needs a program: --program 'COMMAND LINE'" +
+             (m.detail.empty() ? "" : " (not '" + m.detail + "')");
+    case OptionFault::NoObstacles:
+      return "--obstacles: without obstacles there is only one maze, it cannot be both a training and a test maze";
+    case OptionFault::StartGenotypeShort:
+      return "--start-genotype: the file \"" + t + "\" holds only " + Genes(m.Int(1)) + " of 32";
+    case OptionFault::StartGenotypeLong:
+      return "--start-genotype: the file \"" + t + "\" holds something more after its 32 genes";
+  }
+  return {};
+}
+
+// ---- the file dialogs of the core: titles and filters, in the order of FileDialog ----
+constexpr const char* FileDialogTitles[] = {"Save maze", "Load maze", "Load genotype",    "Save genotype",
+                                            "Save run",  "Open run",  "Save steps as CSV"};
+constexpr const char* MazeFilter = "Maze files (*.blu)|*.blu|All files (*.*)|*.*";
+constexpr const char* GenotypeFilter = "Population files (*.pop)|*.pop|All files (*.*)|*.*";
+constexpr const char* RunFilter = "Tobrik runs (*.tobrik)|*.tobrik|All files (*.*)|*.*";
+constexpr const char* FileDialogFilters[] = {MazeFilter,
+                                             MazeFilter,
+                                             GenotypeFilter,
+                                             GenotypeFilter,
+                                             RunFilter,
+                                             RunFilter,
+                                             "CSV files (*.csv)|*.csv|All files (*.*)|*.*"};
+constexpr int FileDialogCount = static_cast<int>(std::size(FileDialogTitles));
+
 // The batch comparison: the table's column headings, the stop reasons among them.
 constexpr const char* BatchHeadings[15] = {"obstacles", "runs",          "at goal",   "steps",    "median",
                                            "ratio",     "goal",          "500 steps", "enclosed", "cycle",
@@ -579,12 +626,20 @@ std::string EnglishWords(const Message& m, const DecimalFormat& format) {
     case MessageId::ModelHidden: return "The maze model is hidden (testing by a person).";
     case MessageId::MapRow: return MapRow(m);
     case MessageId::SituationInWords: return SituationInWords(m.Int(0));
+
+    // ---- the options of tobrik-cli --batch and --learn, and the file dialogs of the core ----
+    case MessageId::OptionFault: return OptionFaultText(m);
+    case MessageId::FileDialogTitle:
+      return m.Int(0) >= 0 && m.Int(0) < FileDialogCount ? FileDialogTitles[m.Int(0)] : "";
+    case MessageId::FileDialogFilter:
+      return m.Int(0) >= 0 && m.Int(0) < FileDialogCount ? FileDialogFilters[m.Int(0)] : "";
   }
   return {};
 }
 
-// The help of tobrik-cli: before and after the list of its commands.
-const ConsoleHelp EnglishHelp = {R"(Usage: tobrik-cli [OPTIONS] [SCRIPT...]
+// The help of tobrik-cli (before and after the list of its commands), of its batch comparison and of
+// its learning experiment.
+const ConsoleHelp EnglishHelp = {.head = R"(Usage: tobrik-cli [OPTIONS] [SCRIPT...]
 
 Tobrik without its window: starts as the program's main window does, then reads
 commands from the scripts (or from standard input) and prints what the window
@@ -608,13 +663,90 @@ Options:
 
 Commands (one per line, # starts a comment):
 )",
-                                 R"(
+                                 .tail = R"(
 Printed as it happens: notice: (a message), sent: (a byte to the robot), saved: (a file
 written), opened: (a window or the help opened), stderr: (a line that the program of the
 method Own program wrote to its standard error; the program is chosen with the command
 program).
 
 End: after the last command (0), at click Koniec1 (0), at a faulty command (2).
+)",
+                                 .batchHead = R"(Usage: tobrik-cli --batch [OPTIONS]
+
+Comparison of the advisor's configurations on many random mazes. For each number
+of obstacles it generates mazes with the program's generator (each with a seed of
+its own), keeps those in which the goal can be reached, and on each of them lets
+every configuration step automatically in the model until the run stops. Then it
+prints a table for each configuration.
+
+Options:
+  --mazes N            number of mazes for each number of obstacles (default 40)
+  --obstacles LIST     numbers of obstacles separated by commas, 0..119 (default 0,10,20,30,40)
+  --config CONF        configuration METHOD/RECOVERY/METRIC/DETECTORS; may be repeated
+)",
+                                 .batchTail = R"(  --goal X,Y           the goal (default 11,11)
+  --seed N             seed of the batch (default 1): the same seed gives the same mazes and runs
+  --threads N          number of threads (default: the number of cores)
+  --tick-limit N       at most this many ticks of the timer AutoStepTimer per run (default 2000)
+  --program COMMAND    the program of the configurations with the method program: a command line
+                       as in a shell (words, quotes), started without a shell in the working
+                       folder; each thread starts a program of its own for all of its runs
+  --program-timeout MS at most this many milliseconds for one answer of the program (default 2000)
+  --csv FILE           writes one CSV row for each run
+  --chart FILE         draws a PNG chart: the share of runs at the goal and the ratio of steps to
+                       the shortest path
+  --help
+
+Columns of the table: at goal = the share of runs that reached the goal; steps,
+median and ratio (steps / shortest path) count these runs only; then the numbers
+of runs by the reason they stopped: goal, 500 steps, enclosed (the robot is
+enclosed on its map), cycle (a cycle without a recovery method), no goal (no
+temporary goal was found), program fault (the program of the method program
+failed; the column is there only when this method is compared), other (another
+message or the tick limit used up); modif. = the mean number of gene
+modifications; µs/step = the computing time of one step.
+
+Every run can be repeated: tobrik-cli --seed SEED with the maze's seed from the CSV
+(see the README, section Batch).
+)",
+                                 .configParts = {"METHOD", "RECOVERY", "METRIC", "DETECTORS"},
+                                 .orNumbers = "or",
+                                 .defaultConfigs = "default",
+                                 .learnUsage = R"(Usage: tobrik-cli --learn [OPTIONS]
+
+Genotype learning. The genotype method goes through a series of random mazes
+(generated as in the batch, only with a reachable goal) one after another; each
+run starts with the genotype that the run before it left (everything else as after
+"Initialize"). Then the start and the learned genotype are tried on test mazes that
+the training never saw: each test run starts with the same genotype, once with the
+training's recovery and once without recovery (a cycle ends the run).
+
+Options:
+  --train-mazes N      number of training mazes (default 200)
+  --test-mazes N       number of test mazes (default 100)
+  --passes N           number of passes over the training mazes (default 1)
+  --obstacles LIST     numbers of obstacles separated by commas, 1..119, taken in turn
+                       (default 10,20,30,40)
+  --recovery R         the recovery in training: rotation | random (default rotation)
+  --metric K           the metric: robot | goal | middle | random, or 1..4 (default robot)
+  --detectors-on       the detectors of blind corridors and zones on (default)
+  --detectors-off      the detectors off
+  --start-genotype FILE  the start genotype, a file of 32 genes (otherwise the default genotype)
+  --goal X,Y           the goal (default 11,11)
+  --seed N             the seed (default 1): the same seed gives the same mazes and runs
+  --test-seed N        the seed of the test mazes (default: --seed)
+  --threads N          number of threads of the test runs (default: the number of cores)
+  --tick-limit N       at most this many ticks of the timer AutoStepTimer per run (default 2000)
+  --csv FILE           writes one CSV row for each training and test run
+  --chart FILE         draws a PNG chart: the learning curve and the comparison in the test
+  --save-genotype FILE  writes the learned genotype (as "Load genotype" reads it)
+  --help
+
+The test mazes depend only on the seed and their number, and none of them is among
+the training mazes. Columns of the tables: at goal = the share of runs at the goal;
+ratio and median = steps / shortest path of the runs at the goal; ratio 500 and
+median 500 = the same for all runs, a run that misses the goal counts 500 steps
+(see the README, section on genotype learning).
 )"};
 
 void RegisterMessagesEn(CatalogueRegistry& registry) {

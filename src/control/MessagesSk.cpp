@@ -225,6 +225,53 @@ std::string ConsoleFaultText(const Message& m) {
   return {};
 }
 
+// ---- the options of tobrik-cli --batch and --learn ----
+// The part of a detail before its tab, and the part after it (a value refused after what it needs).
+std::string BeforeTab(const std::string& detail) { return detail.substr(0, detail.find('\t')); }
+std::string AfterTab(const std::string& detail) {
+  const size_t tab = detail.find('\t');
+  return tab == std::string::npos ? std::string() : detail.substr(tab + 1);
+}
+
+std::string OptionFaultText(const Message& m) {
+  const std::string& t = m.text;
+  switch (static_cast<OptionFault>(m.Int(0))) {
+    case OptionFault::WholeNumber:
+      return t + " potrebuje celé číslo " + BeforeTab(m.detail) + ", nie '" + AfterTab(m.detail) + "'";
+    case OptionFault::Choice: return t + " potrebuje " + BeforeTab(m.detail) + ", nie '" + AfterTab(m.detail) + "'";
+    case OptionFault::Config: return "--config potrebuje METÓDA/ZOTAVENIE/METRIKA/DETEKTORY, nie '" + t + "'";
+    case OptionFault::Goal: return "--goal potrebuje X,Y, nie '" + t + "'";
+    case OptionFault::GoalOnStart: return "--goal nemôže byť štartové políčko robota 1,1";
+    case OptionFault::UnknownBatchOption: return "neznáma voľba dávky " + t;
+    case OptionFault::UnknownLearningOption: return "neznáma voľba učenia " + t;
+    case OptionFault::ConfigNeedsProgram:
+      return "konfigurácia " + t + " potrebuje program: --program 'PRÍKAZOVÝ RIADOK'" +
+             (m.detail.empty() ? "" : " (nie '" + m.detail + "')");
+    case OptionFault::NoObstacles:
+      return "--obstacles: bez prekážok je len jedno bludisko, nemôže byť tréningové aj testovacie";
+    case OptionFault::StartGenotypeShort:
+      return "--start-genotype: súbor \"" + t + "\" obsahuje len " + Genes(m.Int(1)) + " z 32";
+    case OptionFault::StartGenotypeLong:
+      return "--start-genotype: súbor \"" + t + "\" obsahuje po 32 génoch ešte niečo ďalšie";
+  }
+  return {};
+}
+
+// ---- the file dialogs of the core: titles and filters, in the order of FileDialog ----
+constexpr const char* FileDialogTitles[] = {"Uložiť bludisko",     "Nahrať bludisko", "Nahrať genotyp",
+                                            "Uložiť genotyp",      "Uložiť beh",      "Otvoriť beh",
+                                            "Uložiť kroky ako CSV"};
+constexpr const char* MazeFilter = "Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*";
+constexpr const char* GenotypeFilter = "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*";
+constexpr const char* FileDialogFilters[] = {MazeFilter,
+                                             MazeFilter,
+                                             GenotypeFilter,
+                                             GenotypeFilter,
+                                             "Beh Tobrika (*.tobrik)|*.tobrik|Všetky súbory (*.*)|*.*",
+                                             "Beh Tobrika (*.tobrik)|*.tobrik|Všetky súbory (*.*)|*.*",
+                                             "Súbory CSV (*.csv)|*.csv|Všetky súbory (*.*)|*.*"};
+constexpr int FileDialogCount = static_cast<int>(std::size(FileDialogTitles));
+
 // The batch comparison: the table's column headings, the stop reasons among them.
 constexpr const char* BatchHeadings[15] = {"prekážky",  "behy",           "v cieli",    "kroky",    "medián",
                                            "pomer",     "cieľ",           "500 krokov", "uzavretý", "cyklus",
@@ -559,12 +606,20 @@ std::string SlovakWords(const Message& m, const DecimalFormat& format) {
     case MessageId::ModelHidden: return "Model bludiska je skrytý (testovanie človekom).";
     case MessageId::MapRow: return MapRow(m);
     case MessageId::SituationInWords: return SituationInWords(m.Int(0));
+
+    // ---- the options of tobrik-cli --batch and --learn, and the file dialogs of the core ----
+    case MessageId::OptionFault: return OptionFaultText(m);
+    case MessageId::FileDialogTitle:
+      return m.Int(0) >= 0 && m.Int(0) < FileDialogCount ? FileDialogTitles[m.Int(0)] : "";
+    case MessageId::FileDialogFilter:
+      return m.Int(0) >= 0 && m.Int(0) < FileDialogCount ? FileDialogFilters[m.Int(0)] : "";
   }
   return {};
 }
 
-// The help of tobrik-cli: before and after the list of its commands.
-const ConsoleHelp SlovakHelp = {R"(Použitie: tobrik-cli [VOĽBY] [SKRIPT...]
+// The help of tobrik-cli (before and after the list of its commands), of its batch comparison and of
+// its learning experiment.
+const ConsoleHelp SlovakHelp = {.head = R"(Použitie: tobrik-cli [VOĽBY] [SKRIPT...]
 
 Tobrik bez okna: spustí sa ako hlavné okno programu, potom číta príkazy zo
 skriptov (alebo zo štandardného vstupu) a vypisuje, čo by ukázalo okno.
@@ -585,12 +640,87 @@ Voľby:
 
 Príkazy (jeden na riadok, # začína komentár):
 )",
-                                R"(
+                                .tail = R"(
 Priebežne vypisuje: notice: (hlásenie), sent: (bajt robotovi), saved: (zapísaný súbor),
 opened: (otvorené okno alebo nápoveda), stderr: (riadok, ktorý program metódy Vlastný
 program zapísal na štandardný chybový výstup; program sa zvolí príkazom program).
 
 Koniec: po poslednom príkaze (0), pri click Koniec1 (0), pri chybnom príkaze (2).
+)",
+                                .batchHead = R"(Použitie: tobrik-cli --batch [VOĽBY]
+
+Porovnanie konfigurácií poradcu na mnohých náhodných bludiskách. Pre každý počet
+prekážok vygeneruje bludiská generátorom programu (každé s vlastným semienkom),
+ponechá tie, v ktorých sa dá dostať do cieľa, a na každom nechá každú konfiguráciu
+krokovať automaticky v modeli, kým sa beh nezastaví. Potom vypíše tabuľku pre
+každú konfiguráciu.
+
+Voľby:
+  --mazes N            počet bludísk pre každý počet prekážok (predvolené 40)
+  --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 0..119 (predvolené 0,10,20,30,40)
+  --config KONF        konfigurácia METÓDA/ZOTAVENIE/METRIKA/DETEKTORY; dá sa opakovať
+)",
+                                .batchTail = R"(  --goal X,Y           cieľ (predvolený 11,11)
+  --seed N             semienko dávky (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
+  --threads N          počet vlákien (predvolený: počet jadier)
+  --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
+  --program PRÍKAZ     program pre konfigurácie s metódou program: príkazový riadok ako v shelli
+                       (slová, úvodzovky), spustený bez shellu v pracovnom priečinku; každé
+                       vlákno spustí vlastný program pre všetky svoje behy
+  --program-timeout MS najviac milisekúnd na jednu odpoveď programu (predvolené 2000)
+  --csv SÚBOR          zapíše jeden riadok CSV za každý beh
+  --chart SÚBOR        nakreslí graf PNG: podiel behov v cieli a pomer krokov k najkratšej ceste
+  --help
+
+Stĺpce tabuľky: v cieli = podiel behov, ktoré dorazili do cieľa; kroky a medián
+krokov a pomer (kroky / najkratšia cesta) počítajú len tieto behy; ďalej počty
+behov podľa dôvodu zastavenia: cieľ, 500 krokov, uzavretý (robot je na svojej mape
+uzavretý), cyklus (zacyklenie bez metódy zotavenia), bez cieľa (nenašiel sa dočasný
+cieľ), chyba programu (program metódy program zlyhal; stĺpec je len vtedy, keď
+sa táto metóda porovnáva), iné (iné hlásenie alebo vyčerpaný limit tikov);
+modif. = priemerný počet modifikácií génov; µs/krok = čas výpočtu na jeden krok.
+
+Každý beh sa dá zopakovať: tobrik-cli --seed SEMIENKO so semienkom bludiska z CSV
+(pozri README, časť Batch).
+)",
+                                .configParts = {"METÓDA", "ZOTAVENIE", "METRIKA", "DETEKTORY"},
+                                .orNumbers = "alebo",
+                                .defaultConfigs = "predvolené",
+                                .learnUsage = R"(Použitie: tobrik-cli --learn [VOĽBY]
+
+Učenie genotypu. Metóda genotypu prejde rad náhodných bludísk (vygenerovaných
+ako v dávke, len s dosiahnuteľným cieľom) jedno po druhom; každý beh začína
+genotypom, ktorý zanechal beh pred ním (ostatné ako po "Inicializácia").
+Potom sa štartový a naučený genotyp skúšajú na testovacích bludiskách, ktoré
+tréning nevidel: každý testovací beh začína tým istým genotypom, raz so
+zotavením tréningu a raz bez zotavenia (cyklus ukončí beh).
+
+Voľby:
+  --train-mazes N      počet tréningových bludísk (predvolené 200)
+  --test-mazes N       počet testovacích bludísk (predvolené 100)
+  --passes N           počet prechodov cez tréningové bludiská (predvolené 1)
+  --obstacles ZOZNAM   počty prekážok oddelené čiarkou, 1..119, berú sa po rade
+                       (predvolené 10,20,30,40)
+  --recovery R         zotavenie pri tréningu: rotation | random (predvolené rotation)
+  --metric K           metrika: robot | goal | middle | random, alebo 1..4 (predvolená robot)
+  --detectors-on       detektory slepých uličiek a zón zapnuté (predvolené)
+  --detectors-off      detektory vypnuté
+  --start-genotype SÚBOR  štartový genotyp, súbor s 32 génmi (inak predvolený genotyp)
+  --goal X,Y           cieľ (predvolený 11,11)
+  --seed N             semienko (predvolené 1): rovnaké semienko dá rovnaké bludiská aj behy
+  --test-seed N        semienko testovacích bludísk (predvolené: --seed)
+  --threads N          počet vlákien testovacích behov (predvolený: počet jadier)
+  --tick-limit N       najviac tikov časovača AutoStepTimer na jeden beh (predvolené 2000)
+  --csv SÚBOR          zapíše jeden riadok CSV za každý tréningový a testovací beh
+  --chart SÚBOR        nakreslí graf PNG: krivku učenia a porovnanie v teste
+  --save-genotype SÚBOR  zapíše naučený genotyp (ako ho číta "Nahraj genotyp")
+  --help
+
+Testovacie bludiská závisia len od semienka a ich počtu a žiadne z nich nie je
+medzi tréningovými. Stĺpce tabuľky: v cieli = podiel behov v cieli; pomer a
+medián = kroky / najkratšia cesta behov v cieli; pomer 500 a medián 500 = to
+isté pre všetky behy, beh mimo cieľa ráta 500 krokov (pozri README, časť
+Učenie genotypu).
 )"};
 
 void RegisterMessagesSk(CatalogueRegistry& registry) {

@@ -10,6 +10,7 @@
 // every one of those functions, so a language is added by its files alone.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,21 @@ inline constexpr Language English = "en";
 // picture, a grid, a number).
 using CaptionWording = std::string_view (*)(Ctl);
 
-// The help of tobrik-cli (--help) in a language: the text before the list of commands and after it.
+// The help of tobrik-cli in a language: --help (the text before the list of commands and after it),
+// --batch --help and --learn --help.
 struct ConsoleHelp {
   const char* head;
   const char* tail;
+  // --batch --help: the text before the lines that name the choices of each part of a configuration
+  // and the text after them; those lines' labels (method, recovery, metric, detectors), the word
+  // before the choices' numbers ("alebo 0..4") and the label of the default configurations.
+  const char* batchHead;
+  const char* batchTail;
+  std::array<const char*, 4> configParts;
+  const char* orNumbers;
+  const char* defaultConfigs;
+  // --learn --help, whole.
+  const char* learnUsage;
 };
 
 // Where the catalogue files add themselves.

@@ -131,6 +131,9 @@ std::string_view MessageIdName(MessageId id) {
     case MessageId::ModelHidden: return "ModelHidden";
     case MessageId::MapRow: return "MapRow";
     case MessageId::SituationInWords: return "SituationInWords";
+    case MessageId::OptionFault: return "OptionFault";
+    case MessageId::FileDialogTitle: return "FileDialogTitle";
+    case MessageId::FileDialogFilter: return "FileDialogFilter";
   }
   return {};
 }

@@ -12,7 +12,7 @@
 namespace tobrik {
 
 namespace {
-FileDialogRequest GenotypeDialog(const char* title) { return {title, GenotypeFileFilter, "pop"}; }
+FileDialogRequest GenotypeDialog(FileDialog dialog) { return {dialog, "pop"}; }
 }  // namespace
 
 const std::array<int, 32> DefaultGenotype = {1, 5, 1, 7, 7, 3, 7, 7,  1, 6, 3, 1, 8, 3,  2, 3,
@@ -107,7 +107,7 @@ void Knowledge::GenerateRandomGenotype() {
 }
 
 void Knowledge::LoadGenotypeFromFile() {
-  const auto path = host().OpenFileDialog(GenotypeDialog("Nahrať genotyp"));
+  const auto path = host().OpenFileDialog(GenotypeDialog(FileDialog::LoadGenotype));
   if (!path) return;
   const GenotypeFileLoad file = LoadGenotypeFile(*path);
   if (file.refusal) {
@@ -136,7 +136,7 @@ std::string GenotypeText(const std::array<int32_t, 32>& genotype) {
 }
 
 void Knowledge::SaveGenotypeToFile() {
-  const auto path = host().SaveFileDialog(GenotypeDialog("Uložiť genotyp"));
+  const auto path = host().SaveFileDialog(GenotypeDialog(FileDialog::SaveGenotype));
   if (!path) return;
   SaveAndReport(host(), *path, GenotypeText(S.Genotype));
 }

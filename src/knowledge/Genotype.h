@@ -11,9 +11,6 @@
 
 namespace tobrik {
 
-// The file dialogs' filter of genotype files, and their suffix "pop".
-inline constexpr const char* GenotypeFileFilter = "Súbory populácie (*.pop)|*.pop|Všetky súbory (*.*)|*.*";
-
 // The built-in genotype: one catalogue maneuver for each situation code.
 extern const std::array<int, 32> DefaultGenotype;
 

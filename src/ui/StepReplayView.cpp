@@ -109,8 +109,7 @@ void StepReplayView::Show(const StepView& step, int liveSteps, const DecimalForm
     form_.WriteText(Ctl::StepCounterLabel, texts.steps);
     // The words of the step in the window's language, from the messages the step keeps.
     const Language language = form_.core().language();
-    form_.WriteText(Ctl::ModifyAmmountLabel,
-                    Words(msg::ModificationCount(step.fields.GeneModificationCount), language, format));
+    form_.WriteText(Ctl::ModifyAmmountLabel, Words(texts.modifications, language, format));
     std::vector<std::string> memo;
     for (const Message& line : *step.memo) memo.push_back(Words(line, language, format));
     form_.WriteMemo(memo);

@@ -95,6 +95,9 @@ QSpinBox* Spin(int low, int high, int value) {
   return spin;
 }
 
+// The filter of genotype files in the window's language, as the main window's genotype dialogs have it.
+std::string GenotypeFilter() { return WindowWords(msg::FileDialogFilter(FileDialog::LoadGenotype)); }
+
 // A ratio as the tables show it: two decimals; none for a summary without runs at the goal.
 QString Ratio(std::optional<double> ratio) { return ratio ? QString::number(*ratio, 'f', 2) : QStringLiteral("–"); }
 
@@ -799,14 +802,14 @@ void TLearnForm::ShowTestChart() {
 }
 
 void TLearnForm::GenotypeFileButtonClick() {
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Open, tr("Štartový genotyp"), GenotypeFileFilter,
-                                     QStringLiteral("pop"));
+  const auto path =
+      FileDialogs::Ask(this, FileDialogs::Mode::Open, tr("Štartový genotyp"), GenotypeFilter(), QStringLiteral("pop"));
   if (path) GenotypeFileEdit->setText(*path);
 }
 
 void TLearnForm::SaveGenotypeButtonClick() {
   if (!result_ || result_->training.empty()) return;
-  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož naučený genotyp"), GenotypeFileFilter,
+  const auto path = FileDialogs::Ask(this, FileDialogs::Mode::Save, tr("Ulož naučený genotyp"), GenotypeFilter(),
                                      QStringLiteral("pop"));
   if (!path) return;
   // In the form "Nahraj genotyp" reads, written as the program writes its other files: a failed

@@ -35,7 +35,7 @@ void DrawStep(const StepView& step, Canvas& canvas) {
 StepTexts TextsOf(const StepView& step, const DecimalFormat& format) {
   const RunFields& f = step.fields;
   return {std::to_string(CodeOf(step)), DistanceText(f.Robot, f.Goal, format), MinStepsText(f.Robot, f.Goal),
-          std::to_string(f.StepCount), std::to_string(f.GeneModificationCount) + " krát"};
+          std::to_string(f.StepCount), msg::ModificationCount(f.GeneModificationCount)};
 }
 
 }  // namespace tobrik

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "execution/StepHistory.h"
+#include "world/Messages.h"
 #include "world/Numbers.h"
 #include "world/Ports.h"
 
@@ -19,7 +20,7 @@ struct StepTexts {
   std::string distance;       // DistanceLabel
   std::string minSteps;       // MinStepsLabel
   std::string steps;          // StepCounterLabel
-  std::string modifications;  // ModifyAmmountLabel
+  Message modifications;      // ModifyAmmountLabel: words of the language it is shown in ("3 krát")
 };
 StepTexts TextsOf(const StepView& step, const DecimalFormat& format);
 

@@ -14,9 +14,7 @@
 namespace tobrik {
 namespace {
 
-FileDialogRequest MazeDialog(const char* title) {
-  return {title, "Súbory bludiska (*.blu)|*.blu|Všetky súbory (*.*)|*.*", "blu"};
-}
+FileDialogRequest MazeDialog(FileDialog dialog) { return {dialog, "blu"}; }
 }  // namespace
 
 int ItemReader::Peek() {
@@ -181,7 +179,7 @@ MazeFileLoad LoadMazeFile(const std::string& path) {
 }
 
 void Maze::SaveMazeToFile() {
-  const auto path = host().SaveFileDialog(MazeDialog("Uložiť bludisko"));
+  const auto path = host().SaveFileDialog(MazeDialog(FileDialog::SaveMaze));
   if (!path) return;
   std::ostringstream out;
   WriteMaze(out, S.Goal, S.WorldGrid);
@@ -189,7 +187,7 @@ void Maze::SaveMazeToFile() {
 }
 
 void Maze::LoadMazeFromFile() {
-  const auto path = host().OpenFileDialog(MazeDialog("Nahrať bludisko"));
+  const auto path = host().OpenFileDialog(MazeDialog(FileDialog::LoadMaze));
   if (!path) return;
   const MazeFileLoad file = LoadMazeFile(*path);
   if (file.refusal) {

@@ -169,6 +169,11 @@ enum class MessageId {
   MapRow,              // numbers: the row (y), 1 where the map has unmapped cells; free texts: the
                        // columns of its obstacles and of its unmapped cells, as "1, 4, 11" (empty: none)
   SituationInWords,    // number: the situation code (blocked cells as weights, see knowledge/Situation.h)
+
+  // ---- the options of tobrik-cli --batch and --learn, and the file dialogs of the core ----
+  OptionFault,       // number: the fault (OptionFault below)
+  FileDialogTitle,   // number: the dialog (FileDialog below)
+  FileDialogFilter,  // number: the dialog; the filter as "Description (*.ext)|*.ext|..."
 };
 
 // A distance as it is shown: raised to the next hundredth, with the program's decimal separator.
@@ -210,7 +215,7 @@ struct Message {
 };
 
 // The identifiers in order, for whatever goes through all of them.
-inline constexpr int MessageIdCount = static_cast<int>(MessageId::SituationInWords) + 1;
+inline constexpr int MessageIdCount = static_cast<int>(MessageId::FileDialogFilter) + 1;
 
 // The names and descriptions that the window gives its controls for a screen reader where their
 // captions do not say it: the names of the pictures, the log, the speed and the direction buttons,
@@ -302,6 +307,26 @@ enum class ConsoleFault {
   ScriptIsFolder,
   ScriptEmpty,
 };
+
+// What an option of the batch comparison (--batch) or of the learning experiment (--learn) cannot
+// take. The free text is the option or the value concerned, as noted beside each; an option without a
+// value is ConsoleFault::OptionNeedsValue.
+enum class OptionFault {
+  WholeNumber,            // text: the option; detail: the range "1..11", a tab, and the value refused
+  Choice,                 // text: the option; detail: the choices "rotation | random", a tab, and the value
+  Config,                 // text: the value refused by --config
+  Goal,                   // text: the value refused by --goal
+  GoalOnStart,            // --goal on the robot's starting cell 1,1
+  UnknownBatchOption,     // text: the option
+  UnknownLearningOption,  // text: the option
+  ConfigNeedsProgram,     // text: the configuration; detail: the command line that is no program (empty: none)
+  NoObstacles,            // --learn --obstacles with 0
+  StartGenotypeShort,     // text: the file; number: the genes it holds
+  StartGenotypeLong,      // text: the file
+};
+
+// The file dialogs that the core opens: each has its title and its filter in the catalogues.
+enum class FileDialog { SaveMaze, LoadMaze, LoadGenotype, SaveGenotype, SaveRun, OpenRun, SaveStepsAsCsv };
 
 namespace msg {
 inline const Message TooManyObstacles{MessageId::TooManyObstacles};
@@ -480,6 +505,14 @@ inline Message MapRow(int row, bool hasUnmapped, const std::string& obstacles, c
   return {MessageId::MapRow, {row, hasUnmapped ? 1 : 0}, obstacles, unmapped};
 }
 inline Message SituationInWords(int code) { return {MessageId::SituationInWords, {code}}; }
+
+// ---- the options of tobrik-cli --batch and --learn, and the file dialogs of the core ----
+inline Message OptionFault(tobrik::OptionFault fault, const std::string& text = {}, const std::string& detail = {},
+                           int number = 0) {
+  return {MessageId::OptionFault, {static_cast<int>(fault), number}, text, detail};
+}
+inline Message FileDialogTitle(FileDialog dialog) { return {MessageId::FileDialogTitle, {static_cast<int>(dialog)}}; }
+inline Message FileDialogFilter(FileDialog dialog) { return {MessageId::FileDialogFilter, {static_cast<int>(dialog)}}; }
 }  // namespace msg
 
 }  // namespace tobrik

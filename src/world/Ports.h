@@ -46,10 +46,15 @@ inline PlatformError PictureNotLoadedError(const std::string& path) {
   return {msg::PictureNotLoaded(path), Message{MessageId::PictureNotLoaded, {}, path}};
 }
 
+// A file dialog the program opens: which one, and the extension a name typed without one gets. Its
+// title and filter are words of the program's language: the core fills them in from the dialog's
+// identifier before the platform shows it.
 struct FileDialogRequest {
+  FileDialogRequest(FileDialog which, std::string extension) : dialog(which), defaultExtension(std::move(extension)) {}
+  FileDialog dialog;
+  std::string defaultExtension;
   std::string title;
   std::string filter;  // "Description (*.ext)|*.ext|..."
-  std::string defaultExtension;
 };
 
 // The temporary-goal scores of every cell, [x][y].

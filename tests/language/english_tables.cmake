@@ -1,6 +1,7 @@
 # The batch comparison and the learning experiment with --lang en (given first, last, or between
 # their options): English tables and summary lines with no Slovak letter in them, and CSV files whose
-# columns are those of the Slovak run.
+# columns are those of the Slovak run; their help and the errors of their options in English too, and
+# in Slovak without --lang.
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 
@@ -31,6 +32,21 @@ function(expect_english text)
   endforeach()
 endfunction()
 
+# A command that is refused: its error line (standard error), and status 2.
+function(refused name)
+  execute_process(
+    COMMAND "${CLI}" ${ARGN}
+    WORKING_DIRECTORY "${WORKDIR}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE rc
+    TIMEOUT 120)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "tobrik-cli ${ARGN} ended with ${rc}, not 2:\n${out}\n${err}")
+  endif()
+  set(${name} "${err}" PARENT_SCOPE)
+endfunction()
+
 function(first_line file name)
   file(STRINGS "${WORKDIR}/${file}" lines LIMIT_COUNT 1 ENCODING UTF-8)
   set(${name} "${lines}" PARENT_SCOPE)
@@ -56,3 +72,27 @@ first_line(sk.csv sk)
 if(NOT en STREQUAL sk)
   message(FATAL_ERROR "the learning's CSV columns differ: ${en} / ${sk}")
 endif()
+
+run(out --lang en --batch --help)
+expect_english("${out}" "Usage: tobrik-cli --batch [OPTIONS]" "METHOD     random | genotype" "(or 1..4)"
+               "Columns of the table: at goal")
+run(out --learn --help --lang en)
+expect_english("${out}" "Usage: tobrik-cli --learn [OPTIONS]" "--start-genotype FILE" "ratio 500")
+run(out --batch --help)
+string(FIND "${out}" "Použitie: tobrik-cli --batch [VOĽBY]" at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "the batch's help without --lang is not Slovak:\n${out}")
+endif()
+refused(err --lang en --batch --mazes 2 --frobnicate)
+expect_english("${err}" "error: unknown batch option --frobnicate")
+refused(err --batch --mazes 0 --lang en)
+expect_english("${err}" "error: --mazes needs an integer 1..100000, not '0'")
+refused(err --learn --lang en --obstacles 0)
+expect_english("${err}" "error: --obstacles: without obstacles there is only one maze")
+refused(err --batch --frobnicate)
+if(NOT err STREQUAL "error: neznáma voľba dávky --frobnicate\n")
+  message(FATAL_ERROR "the batch's error without --lang is not the Slovak one:\n${err}")
+endif()
+# --lang's own error after an earlier --lang en.
+refused(err --lang en --lang)
+expect_english("${err}" "error: --lang needs a value")

@@ -181,7 +181,7 @@ void LearnWindowTests::startGenotypeFromTheMainWindowOrAWholeFile() {
   FileDialogs::SetNextFileName(whole);
   QTest::mouseClick(learn->GenotypeFileButton, Qt::LeftButton);
   QCOMPARE(learn->GenotypeFileEdit->text(), whole);
-  QCOMPARE(FileDialogs::Requests().last().nameFilter, FileDialogs::QtFilter(GenotypeFileFilter));
+  QCOMPARE(FileDialogs::Requests().last().nameFilter, QStringLiteral("Súbory populácie (*.pop);;Všetky súbory (*.*)"));
   auto read = learn->ReadOptions();
   QVERIFY(read && read->startGenotype);
   QCOMPARE(*read->startGenotype, random);

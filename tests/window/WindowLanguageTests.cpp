@@ -34,6 +34,7 @@
 #include "execution/RunFile.h"
 #include "ui/Accessibility.h"
 #include "ui/CommandLine.h"
+#include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/StepReplayView.h"
@@ -189,6 +190,7 @@ class WindowLanguageTests : public QObject {
   void switchingKeepsTheRun();
   void theChoiceIsRemembered();
   void englishCaptionsFit();
+  void fileDialogsInTheWindowsLanguage();
 };
 
 void WindowLanguageTests::languageOfTheSystem_data() {
@@ -459,6 +461,47 @@ void WindowLanguageTests::englishCaptionsFit() {
   // Back in Slovak, every control stands exactly where the table puts it.
   form.findChild<QAction*>(QStringLiteral("Language_sk"))->trigger();
   QCOMPARE(Places(form), built);
+}
+
+// The file dialogs that the core opens and the learning window's genotype dialog, in the window's
+// language: English titles and filters, and the Slovak ones again after a switch back.
+void WindowLanguageTests::fileDialogsInTheWindowsLanguage() {
+  TForm1 form(Options(QStringLiteral("en")));
+  form.show();
+  const struct {
+    Ctl item;
+    const char* title;
+    const char* filter;
+  } dialogs[] = {{Ctl::Ulobludisko1, "Save maze", "Maze files (*.blu);;All files (*.*)"},
+                 {Ctl::Nahrajbludisko1, "Load maze", "Maze files (*.blu);;All files (*.*)"},
+                 {Ctl::Nahrajgenotyp1, "Load genotype", "Population files (*.pop);;All files (*.*)"},
+                 {Ctl::Ulogenotyp1, "Save genotype", "Population files (*.pop);;All files (*.*)"},
+                 {Ctl::Ulobeh1, "Save run", "Tobrik runs (*.tobrik);;All files (*.*)"},
+                 {Ctl::Otvorbeh1, "Open run", "Tobrik runs (*.tobrik);;All files (*.*)"},
+                 {Ctl::UlokrokyakoCSV1, "Save steps as CSV", "CSV files (*.csv);;All files (*.*)"}};
+  for (const auto& dialog : dialogs) {
+    FileDialogs::ClearRequests();
+    FileDialogs::SetNextFileName(std::nullopt);
+    form.Action(dialog.item)->trigger();
+    QCOMPARE(FileDialogs::Requests().size(), 1);
+    QCOMPARE(FileDialogs::Requests()[0].title, QString::fromUtf8(dialog.title));
+    QCOMPARE(FileDialogs::Requests()[0].nameFilter, QString::fromUtf8(dialog.filter));
+  }
+  form.Action(Ctl::Ueniegenotypu1)->trigger();
+  TLearnForm* learn = form.LearningWindow();
+  QVERIFY(learn);
+  learn->StartGenotypeCombo->setCurrentIndex(2);  // a file's genotype
+  FileDialogs::SetNextFileName(std::nullopt);
+  QTest::mouseClick(learn->GenotypeFileButton, Qt::LeftButton);
+  QCOMPARE(FileDialogs::Requests().last().nameFilter, QStringLiteral("Population files (*.pop);;All files (*.*)"));
+
+  form.findChild<QAction*>(QStringLiteral("Language_sk"))->trigger();
+  FileDialogs::SetNextFileName(std::nullopt);
+  form.Action(Ctl::Ulobludisko1)->trigger();
+  QCOMPARE(FileDialogs::Requests().last().title, QStringLiteral("Uložiť bludisko"));
+  QCOMPARE(FileDialogs::Requests().last().nameFilter, QStringLiteral("Súbory bludiska (*.blu);;Všetky súbory (*.*)"));
+  FileDialogs::ClearAnswers();
+  FileDialogs::ClearRequests();
 }
 
 QTEST_MAIN(WindowLanguageTests)
