@@ -29,6 +29,7 @@
 #include "advisor/ProgramProtocol.h"
 #include "advisor/Strategies.h"
 #include "console/MemoryForm.h"
+#include "console/Options.h"
 #include "console/Program.h"
 #include "control/Core.h"
 #include "control/Words.h"
@@ -66,18 +67,6 @@ std::optional<int> ParsePart(std::string_view part, const std::array<const char*
   const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
   if (ec == std::errc() && end == part.data() + part.size() && value >= first && value < first + 4) return value;
   return std::nullopt;
-}
-
-// Splits at every separator; empty parts are kept.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 // ---- one program behind the in-memory form ------------------------------------------------------
@@ -136,27 +125,6 @@ struct CliOptions {
   bool help = false;
 };
 
-// An option that cannot be taken, with its words in the language of the command.
-class OptionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-OptionError Refused(std::string_view language, OptionFault fault, const std::string& text = {},
-                    const std::string& detail = {}) {
-  return OptionError(Said(msg::OptionFault(fault, text, detail), language));
-}
-
-long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
-                      std::string_view language) {
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw Refused(language, OptionFault::WholeNumber, option,
-                  std::to_string(low) + ".." + std::to_string(high) + "\t" + std::string(text));
-  return value;
-}
-
 std::vector<int> ObstacleList(const std::string& option, std::string_view list, std::string_view language) {
   std::vector<int> obstacles;
   for (std::string_view part : Split(list, ',')) {
@@ -188,14 +156,14 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
     } else if (arg == "--config") {
       const std::string text = value();
       const auto config = ParseConfig(text);
-      if (!config) throw Refused(language, OptionFault::Config, text);
+      if (!config) throw RefusedOption(language, OptionFault::Config, text);
       o.configs.push_back(*config);
     } else if (arg == "--goal") {
       const std::string text = value();
       const auto parts = Split(text, ',');
-      if (parts.size() != 2) throw Refused(language, OptionFault::Goal, text);
+      if (parts.size() != 2) throw RefusedOption(language, OptionFault::Goal, text);
       o.goal = {static_cast<int>(number(arg, parts[0], 1, 11)), static_cast<int>(number(arg, parts[1], 1, 11))};
-      if (o.goal == Cell{1, 1}) throw Refused(language, OptionFault::GoalOnStart);
+      if (o.goal == Cell{1, 1}) throw RefusedOption(language, OptionFault::GoalOnStart);
     } else if (arg == "--seed") {
       o.seed = static_cast<uint32_t>(number(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--threads") {
@@ -211,7 +179,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
     } else if (arg == "--program-timeout") {
       o.program.timeLimitMs = static_cast<int>(number(arg, value(), 1, 600000));
     } else {
-      throw Refused(language, OptionFault::UnknownBatchOption, arg);
+      throw RefusedOption(language, OptionFault::UnknownBatchOption, arg);
     }
   }
   if (o.configs.empty()) o.configs = DefaultConfigs();
@@ -220,7 +188,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
     if (UsesProgram(config)) {
       const auto words = program::SplitCommandLine(o.program.commandLine);
       if (!words || words->empty())
-        throw Refused(language, OptionFault::ConfigNeedsProgram, config.Name(), o.program.commandLine);
+        throw RefusedOption(language, OptionFault::ConfigNeedsProgram, config.Name(), o.program.commandLine);
     }
   return cli;
 }

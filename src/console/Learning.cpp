@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "advisor/Strategies.h"
+#include "console/Options.h"
 #include "control/Core.h"
 #include "control/Words.h"
 #include "knowledge/Genotype.h"
@@ -290,7 +291,8 @@ Result RunExperiment(const Options& options, Progress& progress, const std::func
       run.maze = testMazes[maze];
       batch::GenotypeTrace trace;
       trace.start = run.before = which == 0 ? result.start : result.learned;
-      run.result = batch::RunOne(ConfigOf(o, phase == 0 ? o.recovery : 0), run.maze, o.goal, o.tickLimit, {}, nullptr, &trace);
+      run.result =
+          batch::RunOne(ConfigOf(o, phase == 0 ? o.recovery : 0), run.maze, o.goal, o.tickLimit, {}, nullptr, &trace);
       run.genesRewritten = static_cast<int>(trace.rewritten.size());
       run.after = trace.left;
       finished[j] = 1;
@@ -743,38 +745,6 @@ bool WriteChart(const std::string& path, const Result& result, std::string_view 
 
 namespace {
 
-// An option that cannot be taken, with its words in the language of the command.
-class OptionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-OptionError Refused(std::string_view language, OptionFault fault, const std::string& text = {},
-                    const std::string& detail = {}, int number = 0) {
-  return OptionError(Said(msg::OptionFault(fault, text, detail, number), language));
-}
-
-long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
-                      std::string_view language) {
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-    throw Refused(language, OptionFault::WholeNumber, option,
-                  std::to_string(low) + ".." + std::to_string(high) + "\t" + std::string(text));
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // A name or a number first..first + names − 1.
 int Choice(const std::string& option, std::string_view text, const std::vector<std::string_view>& names, int first,
            std::string_view language) {
@@ -787,7 +757,7 @@ int Choice(const std::string& option, std::string_view text, const std::vector<s
     return value;
   std::string choices;
   for (std::string_view name : names) choices += (choices.empty() ? "" : " | ") + std::string(name);
-  throw Refused(language, OptionFault::Choice, option, choices + "\t" + std::string(text));
+  throw RefusedOption(language, OptionFault::Choice, option, choices + "\t" + std::string(text));
 }
 
 // The starting genotype: a file of exactly 32 genes, as "Nahraj genotyp" reads them.
@@ -798,7 +768,7 @@ Genes ReadStartGenotype(const std::string& path, std::string_view language) {
     const std::string words = Said(*load.refusal, language);
     throw OptionError("--start-genotype: " + words + (words.find(path) == std::string::npos ? " " + path : ""));
   }
-  if (load.count < 32) throw Refused(language, OptionFault::StartGenotypeShort, path, {}, load.count);
+  if (load.count < 32) throw RefusedOption(language, OptionFault::StartGenotypeShort, path, {}, load.count);
   // Anything after the 32nd gene would be left out by the main window without a word: here it is an error.
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -808,7 +778,7 @@ Genes ReadStartGenotype(const std::string& path, std::string_view language) {
   ReadGenotype(rest, genes);
   std::optional<ReadStop> stop;
   if (ReadGenotype(rest, more, &stop) > 0 || (stop && *stop != ReadStop::End))
-    throw Refused(language, OptionFault::StartGenotypeLong, path);
+    throw RefusedOption(language, OptionFault::StartGenotypeLong, path);
   Genes result{};
   std::copy(load.genes.begin(), load.genes.end(), result.begin());
   return result;
@@ -845,7 +815,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
       const std::string text = value();
       o.obstacles.clear();
       for (std::string_view part : Split(text, ',')) {
-        if (part == "0") throw Refused(language, OptionFault::NoObstacles);
+        if (part == "0") throw RefusedOption(language, OptionFault::NoObstacles);
         const int n = static_cast<int>(number(arg, part, 1, 119));
         if (std::find(o.obstacles.begin(), o.obstacles.end(), n) == o.obstacles.end()) o.obstacles.push_back(n);
       }
@@ -862,9 +832,9 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
     } else if (arg == "--goal") {
       const std::string text = value();
       const auto parts = Split(text, ',');
-      if (parts.size() != 2) throw Refused(language, OptionFault::Goal, text);
+      if (parts.size() != 2) throw RefusedOption(language, OptionFault::Goal, text);
       o.goal = {static_cast<int>(number(arg, parts[0], 1, 11)), static_cast<int>(number(arg, parts[1], 1, 11))};
-      if (o.goal == Cell{1, 1}) throw Refused(language, OptionFault::GoalOnStart);
+      if (o.goal == Cell{1, 1}) throw RefusedOption(language, OptionFault::GoalOnStart);
     } else if (arg == "--seed") {
       o.seed = static_cast<uint32_t>(number(arg, value(), 0, UINT32_MAX));
     } else if (arg == "--test-seed") {
@@ -880,7 +850,7 @@ CliOptions ParseOptions(const std::vector<std::string>& args, std::string_view l
     } else if (arg == "--save-genotype") {
       cli.genotype = value();
     } else {
-      throw Refused(language, OptionFault::UnknownLearningOption, arg);
+      throw RefusedOption(language, OptionFault::UnknownLearningOption, arg);
     }
   }
   return cli;

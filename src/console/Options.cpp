@@ -7,6 +7,8 @@
 #include <charconv>
 #include <limits>
 
+#include "control/Words.h"
+
 namespace tobrik {
 
 std::optional<uint32_t> ParseSeed(std::string_view text) {
@@ -36,6 +38,32 @@ std::optional<char32_t> ParseDecimalSeparator(std::string_view text) {
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph: return std::nullopt;
     default: return c;
+  }
+}
+
+OptionError RefusedOption(std::string_view language, OptionFault fault, const std::string& text,
+                          const std::string& detail, int number) {
+  return OptionError(Words(msg::OptionFault(fault, text, detail, number), language));
+}
+
+long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
+                      std::string_view language) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    throw RefusedOption(language, OptionFault::WholeNumber, option,
+                        std::to_string(low) + ".." + std::to_string(high) + "\t" + std::string(text));
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
   }
 }
 

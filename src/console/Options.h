@@ -3,7 +3,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "world/Messages.h"
 
 namespace tobrik {
 
@@ -17,5 +22,20 @@ std::optional<uint32_t> ParseSeed(std::string_view text);
 // a blank, an invisible format character, or anything that is not one valid character: the
 // console's output is read by lines and tabs, and a number must stay one word.
 std::optional<char32_t> ParseDecimalSeparator(std::string_view text);
+
+// ---- the options of --batch and --learn ----
+// An option that cannot be taken, with its words in the language of the command.
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// The error of an option refused for `fault` (msg::OptionFault), worded in `language`.
+OptionError RefusedOption(std::string_view language, OptionFault fault, const std::string& text = {},
+                          const std::string& detail = {}, int number = 0);
+// The text as a whole number low..high; otherwise an OptionError naming the option and the range.
+long long WholeNumber(const std::string& option, std::string_view text, long long low, long long high,
+                      std::string_view language);
+// Splits at every separator; empty parts are kept.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 }  // namespace tobrik

@@ -286,7 +286,6 @@ RunRecord Core::CurrentRun() const {
 
 // ---- the run file's menu items ---------------------------------------------------------------------
 namespace {
-
 // Quiet while it lives: the notices of the run file's items are no step's.
 class Quiet {
  public:

@@ -226,13 +226,6 @@ std::string ConsoleFaultText(const Message& m) {
 }
 
 // ---- the options of tobrik-cli --batch and --learn ----
-// The part of a detail before its tab, and the part after it (a value refused after what it needs).
-std::string BeforeTab(const std::string& detail) { return detail.substr(0, detail.find('\t')); }
-std::string AfterTab(const std::string& detail) {
-  const size_t tab = detail.find('\t');
-  return tab == std::string::npos ? std::string() : detail.substr(tab + 1);
-}
-
 std::string OptionFaultText(const Message& m) {
   const std::string& t = m.text;
   switch (static_cast<OptionFault>(m.Int(0))) {

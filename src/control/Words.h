@@ -91,6 +91,14 @@ const ConsoleHelp& ConsoleHelpOf(Language language);
 // The caption of a control in a language: the control table's Slovak caption, or the language's own.
 std::string_view CaptionOf(Ctl control, Language language);
 
+// For the catalogues: a message's detail that carries two texts joined by a tab (what an option
+// needs, then the value refused), its part before the tab and its part after it (empty without one).
+inline std::string BeforeTab(const std::string& detail) { return detail.substr(0, detail.find('\t')); }
+inline std::string AfterTab(const std::string& detail) {
+  const size_t tab = detail.find('\t');
+  return tab == std::string::npos ? std::string() : detail.substr(tab + 1);
+}
+
 // The Slovak words of a message, character for character as the program has always shown them.
 std::string SlovakWords(const Message& message, const DecimalFormat& format = {});
 // The English words of a message.

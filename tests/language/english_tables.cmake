@@ -5,7 +5,9 @@
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 
-function(run name)
+# tobrik-cli with ARGN, ending with `status`: the output (standard output for 0, otherwise standard
+# error, and then nothing on standard output) in `name`.
+function(cli status name)
   execute_process(
     COMMAND "${CLI}" ${ARGN}
     WORKING_DIRECTORY "${WORKDIR}"
@@ -13,10 +15,19 @@ function(run name)
     ERROR_VARIABLE err
     RESULT_VARIABLE rc
     TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "tobrik-cli ${ARGN} ended with ${rc}:\n${out}\n${err}")
+  if(NOT rc EQUAL status OR (NOT status EQUAL 0 AND NOT out STREQUAL ""))
+    message(FATAL_ERROR "tobrik-cli ${ARGN} ended with ${rc}, not ${status}:\n${out}\n${err}")
   endif()
-  set(${name} "${out}" PARENT_SCOPE)
+  if(status EQUAL 0)
+    set(${name} "${out}" PARENT_SCOPE)
+  else()
+    set(${name} "${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(run name)
+  cli(0 result ${ARGN})
+  set(${name} "${result}" PARENT_SCOPE)
 endfunction()
 
 function(expect_english text)
@@ -34,17 +45,8 @@ endfunction()
 
 # A command that is refused: its error line (standard error), and status 2.
 function(refused name)
-  execute_process(
-    COMMAND "${CLI}" ${ARGN}
-    WORKING_DIRECTORY "${WORKDIR}"
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    RESULT_VARIABLE rc
-    TIMEOUT 120)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "tobrik-cli ${ARGN} ended with ${rc}, not 2:\n${out}\n${err}")
-  endif()
-  set(${name} "${err}" PARENT_SCOPE)
+  cli(2 result ${ARGN})
+  set(${name} "${result}" PARENT_SCOPE)
 endfunction()
 
 function(first_line file name)

@@ -34,8 +34,8 @@
 #include <functional>
 #include <memory>
 
-#include "control/Words.h"
 #include "console/Program.h"
+#include "control/Words.h"
 #include "ui/Accessibility.h"
 #include "ui/FileDialogs.h"
 #include "ui/HelpWindow.h"
@@ -117,6 +117,20 @@ class MainWindowTests : public QObject {
   QStringList notices() { return MessageBoxes::RecordedTexts(); }
   Cell robot() { return form->core().S.Robot; }
   Cell goal() { return form->core().S.Goal; }
+  // A new window on seed 4 with a generated maze of 30 obstacles and `method` chosen; false when the
+  // window is not shown.
+  bool startOnSeed4Maze(Ctl method) {
+    form.reset();
+    WindowOptions options = Options();
+    options.seed = 4;
+    form = std::make_unique<TForm1>(options);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return false;
+    edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
+    QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
+    ClickIndicator(widget(method));
+    return true;
+  }
 
  private slots:
   void initTestCase();
@@ -246,14 +260,14 @@ void MainWindowTests::startUpBuildsTheWindowFromTheControlTable() {
   QCOMPARE(menus, (QStringList{"Súbor", "Bludisko", "Genotyp", "Výber metódy", "Nápoveda"}));
   QStringList methodItems;
   for (QAction* action : form->Menu(Ctl::Vbermetdy1)->actions()) methodItems.append(Caption(action));
-  QCOMPARE(methodItems, (QStringList{"Metóda pohybu", "Nastavenie programu…", "Zotavenie sa zo zacyklenia",
-                                     "Metrika pre dočasný cieľ",
-                                     "Skry model (testovanie človekom)", "Porovnanie metód"}));
+  QCOMPARE(methodItems,
+           (QStringList{"Metóda pohybu", "Nastavenie programu…", "Zotavenie sa zo zacyklenia",
+                        "Metrika pre dočasný cieľ", "Skry model (testovanie človekom)", "Porovnanie metód"}));
   QStringList fileItems, genotypeItems;
   for (QAction* action : form->Menu(Ctl::Sbor1)->actions()) fileItems.append(Caption(action));
   for (QAction* action : form->Menu(Ctl::Genotyp1)->actions()) genotypeItems.append(Caption(action));
   QCOMPARE(fileItems, (QStringList{"Inicializácia", "Ulož beh…", "Otvor beh…", "Over beh", "Ulož kroky ako CSV…",
-                                  "Port robota…", "Jazyk / Language", "Koniec"}));
+                                   "Port robota…", "Jazyk / Language", "Koniec"}));
   QCOMPARE(genotypeItems, (QStringList{"Nahraj genotyp", "Ulož genotyp", "Inicializuj genotyp",
                                        "Generuj náhodný genotyp", "Učenie genotypu…"}));
 
@@ -1117,15 +1131,7 @@ void MainWindowTests::stepLogOnScreenIsWhatAPlainTreeViewPaints() {
   // same rows paints at once: after steps made one by one (the slider shrinking), after a run at the
   // fastest speed, with a row chosen (the focus elsewhere), and scrolled. The gradient on seed 4's
   // maze: some hundred rows.
-  form.reset();
-  WindowOptions options = Options();
-  options.seed = 4;
-  form = std::make_unique<TForm1>(options);
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
-  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
-  ClickIndicator(widget(Ctl::PrimaryMethod2));
+  QVERIFY(startOnSeed4Maze(Ctl::PrimaryMethod2));
   QTreeView* log = logView();
 
   // The plain view under the log, set up as the window sets up the log.
@@ -1184,15 +1190,7 @@ void MainWindowTests::fastRunPaintsEachFrameFromOneStep() {
   // the board had it then (not as the steps after it drew it), the genotype table written with the
   // labels (not at every step) and the log's newest row the step the counter shows. The run, paused
   // right after the log's piece, shows its newest rows.
-  form.reset();
-  WindowOptions options = Options();
-  options.seed = 4;
-  form = std::make_unique<TForm1>(options);
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
-  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
-  ClickIndicator(widget(Ctl::PrimaryMethod1));
+  QVERIFY(startOnSeed4Maze(Ctl::PrimaryMethod1));
   widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
   ClickIndicator(widget(Ctl::AutoStepCheckBox));
 
@@ -1281,15 +1279,7 @@ void MainWindowTests::fastRunShowsWhatTheModelRunShows() {
   // A whole run at the fastest speed on real timers, against the same run in the in-memory form on
   // its virtual clock: at the end the window shows exactly what the logic wrote, pictures included.
   QFETCH(int, method);
-  form.reset();
-  WindowOptions options = Options();
-  options.seed = 4;
-  form = std::make_unique<TForm1>(options);
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  edit(Ctl::ObstacleAmmountEdit)->setText(QStringLiteral("30"));
-  QTest::mouseClick(widget(Ctl::GenerateModelButton), Qt::LeftButton);
-  ClickIndicator(widget(static_cast<Ctl>(method)));
+  QVERIFY(startOnSeed4Maze(static_cast<Ctl>(method)));
   widget<QSlider>(Ctl::AutoStepSpeedTrack)->setValue(5000);
   ClickIndicator(widget(Ctl::AutoStepCheckBox));
   QTest::mouseClick(widget(Ctl::SuggestStep), Qt::LeftButton);
